@@ -1,0 +1,31 @@
+#pragma once
+// The board readers of each file version (used by ParseLayout). Each reads
+// one board from the parser's position, converts it to the current fields and
+// cleans it up; on failure the parser holds the error.
+
+#include "core/board.h"
+#include "io/lay_parser.h"
+
+namespace corvane {
+
+// Version 5: name, 499-byte header, elements, connections, autoroute links.
+bool ReadBoardV5(LayParser& p, TPlatine& board);
+// Versions 3 and 4 (p.Version()): name, old header, old element records.
+bool ReadBoardV3(LayParser& p, TPlatine& board);
+// Versions 0..2: the single board of the file: width, height and elements.
+bool ReadBoardV0(LayParser& p, TPlatine& board);
+
+// Shared by the readers: fails with BadValue when an element or the header
+// holds a value later code cannot work with.
+bool CheckElement(LayParser& p, const TObjekt& e, std::size_t offset);
+bool CheckHeader(LayParser& p, const TPlatinenKopf& h, std::size_t offset);
+
+// Reads the connection list of one element: a count and element indices,
+// which must lie in 0..ids.size()-1, replaced by the elements' references.
+bool ReadConnections(LayParser& p, const std::vector<ObjRef>& ids, TObjekt& e);
+// Reads the autoroute block: two indices for every element with Autoroute
+// set, in list order. The links of tracks are set; a negative index leaves a
+// link empty.
+bool ReadAutorouteLinks(LayParser& p, ElementList& list, const std::vector<ObjRef>& ids);
+
+}  // namespace corvane
