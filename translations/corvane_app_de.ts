@@ -1,0 +1,879 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>corvane::AutoSaveDialog</name>
+    <message>
+        <location filename="../src/app/autosave_dialog.cpp" line="35"/>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/autosave_dialog.cpp" line="41"/>
+        <source>Save layout periodical</source>
+        <translation>Layout regelmäßig speichern</translation>
+    </message>
+    <message>
+        <location filename="../src/app/autosave_dialog.cpp" line="41"/>
+        <source>to backup file (*.bak)</source>
+        <translation>in Sicherungsdatei (*.bak)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/autosave_dialog.cpp" line="44"/>
+        <source>Interval:</source>
+        <translation>Intervall:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/autosave_dialog.cpp" line="54"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <location filename="../src/app/autosave_dialog.cpp" line="55"/>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::InfoWindow</name>
+    <message>
+        <location filename="../src/app/info_window.cpp" line="51"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::LayerInfoWindow</name>
+    <message>
+        <location filename="../src/app/layer_info_window.cpp" line="51"/>
+        <source>Seen from side 1</source>
+        <translation>Von Seite 1 gesehen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/layer_info_window.cpp" line="52"/>
+        <source>Seen from side 2</source>
+        <translation>Von Seite 2 gesehen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/layer_info_window.cpp" line="77"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::MainWindow</name>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="65"/>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="66"/>
+        <source>&amp;New...</source>
+        <translation>&amp;Neu...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="67"/>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="68"/>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="69"/>
+        <source>S&amp;ave as...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="71"/>
+        <source>Save as &amp;macro...</source>
+        <translation>Als &amp;Makro speichern...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="73"/>
+        <source>&amp;AutoSave...</source>
+        <translation>&amp;AutoSave...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="75"/>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xport</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="76"/>
+        <source>&amp;Gerber export...</source>
+        <translation>&amp;Gerber-Export...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="77"/>
+        <source>&amp;Drill data (Excellon)...</source>
+        <translation>&amp;Bohrdaten (Excellon)...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="84"/>
+        <source>Milling files</source>
+        <translation>Fräsdateien</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="85"/>
+        <source>Isolation milling (HPGL, *.plt)</source>
+        <translation>Isolationsfräsen (HPGL, *.plt)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="86"/>
+        <source>PCB outline milling (HPGL, *.plt)</source>
+        <translation>Platinenkontur fräsen (HPGL, *.plt)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="88"/>
+        <source>Directories...</source>
+        <translation>Verzeichnisse...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="90"/>
+        <source>P&amp;rinter Setup...</source>
+        <translation>D&amp;ruckereinrichtung...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="91"/>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="98"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="100"/>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="101"/>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="103"/>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="106"/>
+        <source>C&amp;opy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="108"/>
+        <source>&amp;Cut</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="110"/>
+        <source>&amp;Paste</source>
+        <translation>E&amp;infügen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="112"/>
+        <source>D&amp;uplicate</source>
+        <translation>D&amp;uplizieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="114"/>
+        <source>Tile...</source>
+        <translation>Kacheln...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="115"/>
+        <source>&amp;Delete [Del]</source>
+        <translation>&amp;Löschen [Entf]</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="117"/>
+        <source>Select &amp;all</source>
+        <translation>&amp;Alles markieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="120"/>
+        <source>&amp;Board</source>
+        <translation>&amp;Platine</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="121"/>
+        <source>&amp;Add new board...</source>
+        <translation>Neue Platine &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="122"/>
+        <source>&amp;Properties</source>
+        <translation>&amp;Eigenschaften</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="123"/>
+        <location filename="../src/app/main_window_boards.cpp" line="90"/>
+        <source>Copy board</source>
+        <translation>Platine kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="124"/>
+        <source>&amp;Delete board...</source>
+        <translation>Platine &amp;löschen...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="126"/>
+        <source>Set board to &amp;right</source>
+        <translation>Platine nach ganz &amp;rechts</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="127"/>
+        <source>Set board to &amp;left</source>
+        <translation>Platine nach ganz &amp;links</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="129"/>
+        <source>Move board to &amp;right</source>
+        <translation>Platine nach r&amp;echts verschieben</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="130"/>
+        <source>Move board to &amp;left</source>
+        <translation>Platine nach l&amp;inks verschieben</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="132"/>
+        <source>&amp;Import boards from file...</source>
+        <translation>Platinen aus Datei &amp;importieren...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="134"/>
+        <source>F&amp;unctions</source>
+        <translation>F&amp;unktionen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="135"/>
+        <source>&amp;Rotate</source>
+        <translation>&amp;Drehen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="138"/>
+        <source>Mirror &amp;horizontal</source>
+        <translation>&amp;Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="140"/>
+        <source>Mirror &amp;vertical</source>
+        <translation>&amp;Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="143"/>
+        <source>Build &amp;group</source>
+        <translation>&amp;Gruppe bilden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="145"/>
+        <source>Split gro&amp;up</source>
+        <translation>Gruppe a&amp;uflösen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="148"/>
+        <source>Change board side</source>
+        <translation>Platinenseite wechseln</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="150"/>
+        <source>Set to layer</source>
+        <translation>Auf Layer setzen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="153"/>
+        <source>&amp;Adjust to grid</source>
+        <translation>Am Raster &amp;ausrichten</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="155"/>
+        <source>&amp;Remove connections (rubberbands)</source>
+        <translation>&amp;Verbindungen (Gummibänder) entfernen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="157"/>
+        <source>Delete elements outside the board</source>
+        <translation>Elemente außerhalb der Platine löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="158"/>
+        <source>Reset solder mask...</source>
+        <translation>Lötstoppmaske zurücksetzen...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="160"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="161"/>
+        <source>General settings...</source>
+        <translation>Allgemeine Einstellungen...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="163"/>
+        <source>Show Properties-Panel</source>
+        <translation>Eigenschaften-Panel anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="164"/>
+        <source>Show DRC-Panel</source>
+        <translation>DRC-Panel anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="165"/>
+        <source>Show Macro-Library</source>
+        <translation>Makro-Bibliothek anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="167"/>
+        <source>&amp;Scanned copy...</source>
+        <translation>&amp;Vorlage...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="169"/>
+        <source>&amp;GroundPlane</source>
+        <translation>&amp;Massefläche</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="172"/>
+        <source>Zoom &amp;board</source>
+        <translation>Zoom &amp;Platine</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="173"/>
+        <source>Zoom &amp;objects</source>
+        <translation>Zoom &amp;Objekte</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="174"/>
+        <source>Zoom &amp;selection</source>
+        <translation>Zoom &amp;Auswahl</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="175"/>
+        <source>Zoom previous</source>
+        <translation>Vorheriger Zoom</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="176"/>
+        <source>&amp;Repaint</source>
+        <translation>&amp;Neu zeichnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="178"/>
+        <source>Project info...</source>
+        <translation>Projekt-Info...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="179"/>
+        <source>List drillings...</source>
+        <translation>Bohrungen auflisten...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="181"/>
+        <source>Footprint-Wizard...</source>
+        <translation>Footprint-Assistent...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="183"/>
+        <source>&amp;?</source>
+        <translation>&amp;?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="184"/>
+        <source>&amp;Index...</source>
+        <translation>&amp;Inhalt...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="191"/>
+        <location filename="../src/app/main_window_menus.cpp" line="253"/>
+        <source>Align elements</source>
+        <translation>Elemente ausrichten</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="192"/>
+        <location filename="../src/app/main_window_menus.cpp" line="258"/>
+        <source>Zoom functions</source>
+        <translation>Zoom-Funktionen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="193"/>
+        <location filename="../src/app/main_window_menus.cpp" line="264"/>
+        <source>Show project-info</source>
+        <translation>Projekt-Info anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="194"/>
+        <location filename="../src/app/main_window_menus.cpp" line="265"/>
+        <source>Toggle transparent mode</source>
+        <translation>Transparent-Modus umschalten</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="228"/>
+        <source>Tool bar</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="239"/>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="240"/>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="241"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="242"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="243"/>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="244"/>
+        <source>Redo</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="245"/>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="246"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="247"/>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="248"/>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="249"/>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="250"/>
+        <source>Rotate</source>
+        <translation>Drehen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="251"/>
+        <source>Mirror horizontal</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="252"/>
+        <source>Mirror vertical</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="254"/>
+        <source>Snap to grid</source>
+        <translation>Am Raster ausrichten</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="255"/>
+        <source>Remove connections (rubberbands)</source>
+        <translation>Verbindungen (Gummibänder) entfernen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="256"/>
+        <source>Build group</source>
+        <translation>Gruppe bilden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="257"/>
+        <source>Split group</source>
+        <translation>Gruppe auflösen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="259"/>
+        <source>Repaint</source>
+        <translation>Neu zeichnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="260"/>
+        <source>Scanned copy...</source>
+        <translation>Vorlage...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="261"/>
+        <source>Show/hide Properties-Panel</source>
+        <translation>Eigenschaften-Panel ein/aus</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="262"/>
+        <source>Show/hide DRC-Panel</source>
+        <translation>DRC-Panel ein/aus</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="263"/>
+        <source>Show/hide Macro-Library</source>
+        <translation>Makro-Bibliothek ein/aus</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="279"/>
+        <source>Modes</source>
+        <translation>Modi</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="294"/>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="294"/>
+        <source>Edit mode</source>
+        <translation>Bearbeitungsmodus</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="295"/>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="295"/>
+        <source>Zoom mode</source>
+        <translation>Zoom-Modus</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="296"/>
+        <source>Track</source>
+        <translation>Leiterbahn</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="296"/>
+        <source>Draw tracks</source>
+        <translation>Leiterbahnen zeichnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="297"/>
+        <source>Pad</source>
+        <translation>Lötauge</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="297"/>
+        <source>Add pads|Add pads. Click on the arrow to select a pad shape.</source>
+        <translation>Lötaugen setzen|Lötaugen setzen. Auf den Pfeil klicken, um die Form zu wählen.</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="298"/>
+        <source>SMD-Pad</source>
+        <translation>SMD-Pad</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="298"/>
+        <source>Add SMD-pads</source>
+        <translation>SMD-Pads setzen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="299"/>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="299"/>
+        <source>Circle/Arcs</source>
+        <translation>Kreise/Bögen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="300"/>
+        <source>Zone</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="300"/>
+        <source>Draw filled areas</source>
+        <translation>Gefüllte Flächen zeichnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="301"/>
+        <source>Special form</source>
+        <translation>Sonderform</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="301"/>
+        <source>Draw equilateral polygons or spirals</source>
+        <translation>Regelmäßige Vielecke oder Spiralen zeichnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="302"/>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="302"/>
+        <source>Add text</source>
+        <translation>Text setzen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="303"/>
+        <source>Connections</source>
+        <translation>Verbindungen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="303"/>
+        <source>Connections|Draw rubberbands to mark connections</source>
+        <translation>Verbindungen|Gummibänder als Verbindungen zeichnen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="304"/>
+        <source>Autorouter|Autorouter for routing rubberband connections</source>
+        <translation>Autorouter|Autorouter zum Verlegen der Gummiband-Verbindungen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="305"/>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="305"/>
+        <source>Test mode|Display all connected elements</source>
+        <translation>Testmodus|Alle verbundenen Elemente anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="306"/>
+        <source>Measure</source>
+        <translation>Messen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="306"/>
+        <source>Measure|Mode for measuring distances and angles</source>
+        <translation>Messen|Modus zum Messen von Abständen und Winkeln</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="307"/>
+        <source>Photoview</source>
+        <translation>Fotoansicht</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="307"/>
+        <source>Photoview|Display the board as WYSIWYG</source>
+        <translation>Fotoansicht|Die Platine wirklichkeitsgetreu anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="308"/>
+        <source>Solder mask</source>
+        <translation>Lötstopp</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="308"/>
+        <source>Edit solder mask|Include or exclude elements from solder mask</source>
+        <translation>Lötstoppmaske bearbeiten|Elemente in die Lötstoppmaske aufnehmen oder ausnehmen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="338"/>
+        <source>visible</source>
+        <translation>sichtbar</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="339"/>
+        <source>active</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="343"/>
+        <source>|Show/hide layer C1</source>
+        <translation>|Layer K1 ein-/ausblenden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="343"/>
+        <source>|Show/hide layer S1</source>
+        <translation>|Layer B1 ein-/ausblenden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="343"/>
+        <source>|Show/hide layer C2</source>
+        <translation>|Layer K2 ein-/ausblenden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="343"/>
+        <source>|Show/hide layer S2</source>
+        <translation>|Layer B2 ein-/ausblenden</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="344"/>
+        <source>|Show/hide layer I1 (multilayer)</source>
+        <translation>|Layer I1 ein-/ausblenden (Multilayer)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="344"/>
+        <source>|Show/hide layer I2 (multilayer)</source>
+        <translation>|Layer I2 ein-/ausblenden (Multilayer)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="345"/>
+        <source>|Show/hide layer O (PCB-Outline)</source>
+        <translation>|Layer U ein-/ausblenden (Platinenumriss)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="347"/>
+        <source>|Select ACTIVE layer C1</source>
+        <translation>|AKTIVEN Layer K1 wählen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="347"/>
+        <source>|Select ACTIVE layer S1</source>
+        <translation>|AKTIVEN Layer B1 wählen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="347"/>
+        <source>|Select ACTIVE layer C2</source>
+        <translation>|AKTIVEN Layer K2 wählen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="348"/>
+        <source>|Select ACTIVE layer S2</source>
+        <translation>|AKTIVEN Layer B2 wählen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="348"/>
+        <source>|Select ACTIVE layer I1 (multilayer)</source>
+        <translation>|AKTIVEN Layer I1 wählen (Multilayer)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="349"/>
+        <source>|Select ACTIVE layer I2 (multilayer)</source>
+        <translation>|AKTIVEN Layer I2 wählen (Multilayer)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="349"/>
+        <source>|Select ACTIVE layer O (PCB-Outline)</source>
+        <translation>|AKTIVEN Layer U wählen (Platinenumriss)</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="374"/>
+        <source>LayerInfo|Show the layer-colors and their meaning</source>
+        <translation>LayerInfo|Die Layerfarben und ihre Bedeutung anzeigen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="381"/>
+        <source>Adjust grid</source>
+        <translation>Raster einstellen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="390"/>
+        <source>GND</source>
+        <translation>GND</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="392"/>
+        <source>Enable/disable ground plane</source>
+        <translation>Massefläche ein/aus</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="414"/>
+        <source>Unit of rulers|Select mm or mil</source>
+        <translation>Lineal-Einheit|mm oder mil wählen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_menus.cpp" line="444"/>
+        <source>|Board-Zoom</source>
+        <translation>|Platinen-Zoom</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_files.cpp" line="18"/>
+        <source>Layout files (*.lay)|*.LAY|All files (*.*)|*.*</source>
+        <translation>Layout-Dateien (*.lay)|*.LAY|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_files.cpp" line="19"/>
+        <source>Layout files (*.lay)|*.LAY|All Files (*.*)|*.*</source>
+        <translation>Layout-Dateien (*.lay)|*.LAY|Alle Dateien (*.*)|*.*</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_boards.cpp" line="88"/>
+        <source>Add new board...</source>
+        <translation>Neue Platine hinzufügen...</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_boards.cpp" line="89"/>
+        <source>Board properties</source>
+        <translation>Platineneigenschaften</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_boards.cpp" line="91"/>
+        <source>Delete board</source>
+        <translation>Platine löschen</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_boards.cpp" line="93"/>
+        <source>Set board to right</source>
+        <translation>Platine nach ganz rechts</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_boards.cpp" line="94"/>
+        <source>Set board to left</source>
+        <translation>Platine nach ganz links</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_boards.cpp" line="96"/>
+        <source>Move board to right</source>
+        <translation>Platine nach rechts verschieben</translation>
+    </message>
+    <message>
+        <location filename="../src/app/main_window_boards.cpp" line="97"/>
+        <source>Move board to left</source>
+        <translation>Platine nach links verschieben</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::ProjectInfoWindow</name>
+    <message>
+        <location filename="../src/app/project_info_window.cpp" line="52"/>
+        <source>Project info</source>
+        <translation>Projekt-Info</translation>
+    </message>
+    <message>
+        <location filename="../src/app/project_info_window.cpp" line="66"/>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/project_info_window.cpp" line="67"/>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/project_info_window.cpp" line="68"/>
+        <source>Company:</source>
+        <translation>Firma:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/project_info_window.cpp" line="69"/>
+        <source>Comment:</source>
+        <translation>Kommentar:</translation>
+    </message>
+    <message>
+        <location filename="../src/app/project_info_window.cpp" line="72"/>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+</context>
+</TS>
