@@ -34,33 +34,6 @@ std::vector<const TObjekt*> DrillPads(const ElementList& list, std::optional<int
   return pads;
 }
 
-std::vector<const TObjekt*> DrillPath(const ElementList& list, std::optional<int32_t> diameter,
-                                      int32_t boardHeight, const TDrillFilter& filter) {
-  std::vector<const TObjekt*> left = DrillPads(list, diameter, filter);
-  std::vector<const TObjekt*> path;
-  path.reserve(left.size());
-  double cx = 0.0;
-  double cy = -static_cast<double>(boardHeight);
-  while (!left.empty()) {
-    std::size_t best = 0;
-    double bestDist = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < left.size(); ++i) {
-      const double dx = left[i]->X - cx;
-      const double dy = left[i]->Y - cy;
-      const double d = dx * dx + dy * dy;
-      if (d < bestDist) {  // strictly smaller: the first found keeps a tie
-        bestDist = d;
-        best = i;
-      }
-    }
-    path.push_back(left[best]);
-    cx = left[best]->X;
-    cy = left[best]->Y;
-    left.erase(left.begin() + static_cast<std::ptrdiff_t>(best));
-  }
-  return path;
-}
-
 namespace {
 
 std::string RightAligned(const std::string& s, std::size_t width) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <random>
+
 #include "drill_fixtures.h"
 
 namespace corvane {
@@ -58,6 +62,56 @@ TEST(DrillList, PathTiesGoToTheFirstInListOrder) {
   const std::vector<const TObjekt*> expected{&board.Elemente[0], &board.Elemente[2], &board.Elemente[3],
                                              &board.Elemente[1]};
   EXPECT_EQ(path, expected);
+}
+
+// The greedy walk by plain search over all remaining pads: the order the
+// faster search must reproduce exactly, ties included.
+std::vector<const TObjekt*> WalkBySearch(const TPlatine& board, int32_t height) {
+  std::vector<const TObjekt*> left = DrillPads(board.Elemente, std::nullopt);
+  std::vector<const TObjekt*> path;
+  double x = 0, y = -height;
+  while (!left.empty()) {
+    auto best = left.begin();
+    double bestDist = std::numeric_limits<double>::infinity();
+    for (auto it = left.begin(); it != left.end(); ++it) {
+      const double d = ((*it)->X - x) * ((*it)->X - x) + ((*it)->Y - y) * ((*it)->Y - y);
+      if (d < bestDist) bestDist = d, best = it;
+    }
+    path.push_back(*best);
+    x = (*best)->X;
+    y = (*best)->Y;
+    left.erase(best);
+  }
+  return path;
+}
+
+TEST(DrillList, PathOnLargeBoardsFollowsTheGreedyWalkExactly) {
+  struct Case {
+    const char* name;
+    int count;
+    std::function<TObjekt(std::mt19937&)> pad;
+  };
+  // Lattices make many equal distances; the far cluster starts outside the
+  // start point's neighbourhood; a single column has no height.
+  const Case cases[] = {
+      {"lattice", 3000, [](std::mt19937& g) { return DrillPad(100.0f * (g() % 60), -100.0f * (g() % 40), 80); }},
+      {"random", 3000,
+       [](std::mt19937& g) {
+         return DrillPad(std::uniform_real_distribution<float>(0, 50000)(g),
+                         std::uniform_real_distribution<float>(-30000, 0)(g), 80);
+       }},
+      {"far cluster", 500, [](std::mt19937& g) { return DrillPad(1e6f + (g() % 300), 5e5f + (g() % 7), 80); }},
+      {"one column", 800, [](std::mt19937& g) { return DrillPad(25, -5.0f * (g() % 400), 80); }},
+      {"one point", 50, [](std::mt19937&) { return DrillPad(7, -7, 80); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::mt19937 g(42);
+    std::vector<TObjekt> pads;
+    for (int i = 0; i < c.count; ++i) pads.push_back(c.pad(g));
+    TPlatine board = BoardOf(std::move(pads), 50000, 30000);
+    EXPECT_EQ(DrillPath(board.Elemente, std::nullopt, 30000), WalkBySearch(board, 30000));
+  }
 }
 
 TEST(DrillList, TextListsCountsSizesAndTheTotalInEachLanguage) {
