@@ -2,6 +2,8 @@
 
 #include <clocale>
 #include <locale>
+#include <sstream>
+#include <string>
 
 #include "gerber_test_files.h"
 #include "geom/element_create.h"
@@ -60,21 +62,34 @@ TEST_F(GerberFileTest, ApertureTableKeepsKindHoleAndSize) {
                                    "G54D13*"}));
 }
 
+// A decimal comma for the C++ locale, available on every machine.
+struct CommaDecimal : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
 TEST_F(GerberFileTest, MillimetresIgnoreTheLocale) {
   struct Case {
     int64_t hundredths;
     const char* text;
   } cases[] = {{25, "0.25"}, {0, "0.00"}, {5, "0.05"}, {100, "1.00"}, {12345, "123.45"}, {-105, "-1.05"}};
   for (const Case& c : cases) EXPECT_EQ(GerberMillimetres(c.hundredths), c.text);
+  // The C library's number formatting follows setlocale, the C++ one the
+  // global locale: both get a decimal comma (the C one where installed).
   const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
-  const char* found = nullptr;
+  bool cComma = false;
   for (const char* n : names)
     if (std::setlocale(LC_ALL, n) != nullptr) {
-      found = n;
+      cComma = true;
       break;
     }
-  if (found == nullptr) GTEST_SKIP() << "no locale with a decimal comma is installed";
-  std::locale::global(std::locale(found));
+  std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
+  std::ostringstream probe;
+  probe.imbue(std::locale());
+  probe << 0.5;
+  EXPECT_EQ(probe.str(), "0,5");  // the comma really is in effect
+  if (cComma) {
+    EXPECT_EQ(std::to_string(0.5).find(','), 1u);
+  }
   for (const Case& c : cases) EXPECT_EQ(GerberMillimetres(c.hundredths), c.text);
   const Strings lines = Write([](TGerberFile& g) { g.Penwidth(37); });
   std::locale::global(std::locale::classic());
