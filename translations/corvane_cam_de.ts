@@ -220,5 +220,92 @@
         <source>HPGL (*.plt)|*.PLT</source>
         <translation>HPGL (*.plt)|*.PLT</translation>
     </message>
+    <message>
+        <source>Gerber file (RS274X format)</source>
+        <translation>Gerber-Datei (RS274X-Format)</translation>
+    </message>
+    <message>
+        <source>Gerber-274X (*.gbr)|*.gbr</source>
+        <translation>Gerber-274X (*.gbr)|*.gbr</translation>
+    </message>
+    <message>
+        <source>File created successfully.</source>
+        <translation>Datei wurde erfolgreich erstellt.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TGerberDlg</name>
+    <message>
+        <source>Gerber export</source>
+        <translation>Gerber-Export</translation>
+    </message>
+    <message>
+        <source>C1 solder mask</source>
+        <translation>C1 Lötstoppmaske</translation>
+    </message>
+    <message>
+        <source>C2 solder mask</source>
+        <translation>C2 Lötstoppmaske</translation>
+    </message>
+    <message>
+        <source>C1 SMD mask</source>
+        <translation>C1 SMD-Maske</translation>
+    </message>
+    <message>
+        <source>C2 SMD mask</source>
+        <translation>C2 SMD-Maske</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>Board outline</source>
+        <translation>Platinenumriss</translation>
+    </message>
+    <message>
+        <source>Punch drill holes</source>
+        <translation>Bohrungen freistanzen</translation>
+    </message>
+    <message>
+        <source>Mark drill holes</source>
+        <translation>Bohrungen ankörnen</translation>
+    </message>
+    <message>
+        <source>&amp;Inverting output</source>
+        <translation>&amp;Invertierte Ausgabe</translation>
+    </message>
+    <message>
+        <source>Solder mask</source>
+        <translation>Lötstoppmaske</translation>
+    </message>
+    <message>
+        <source>&amp;Pads</source>
+        <translation>&amp;Lötaugen</translation>
+    </message>
+    <message>
+        <source>SMD-Pads</source>
+        <translation>SMD-Pads</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Create exp&amp;ort file...</source>
+        <translation>Exp&amp;ortdatei erstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
 </context>
 </TS>

@@ -220,5 +220,92 @@
         <source>HPGL (*.plt)|*.PLT</source>
         <translation>HPGL (*.plt)|*.PLT</translation>
     </message>
+    <message>
+        <source>Gerber file (RS274X format)</source>
+        <translation>Fichier Gerber (format RS274X)</translation>
+    </message>
+    <message>
+        <source>Gerber-274X (*.gbr)|*.gbr</source>
+        <translation>Gerber-274X (*.gbr)|*.gbr</translation>
+    </message>
+    <message>
+        <source>File created successfully.</source>
+        <translation>Fichier créé avec succès.</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TGerberDlg</name>
+    <message>
+        <source>Gerber export</source>
+        <translation>Export Gerber</translation>
+    </message>
+    <message>
+        <source>C1 solder mask</source>
+        <translation>C1 masque de soudure</translation>
+    </message>
+    <message>
+        <source>C2 solder mask</source>
+        <translation>C2 masque de soudure</translation>
+    </message>
+    <message>
+        <source>C1 SMD mask</source>
+        <translation>C1 masque CMS</translation>
+    </message>
+    <message>
+        <source>C2 SMD mask</source>
+        <translation>C2 masque CMS</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Couche</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>Board outline</source>
+        <translation>Contour du circuit</translation>
+    </message>
+    <message>
+        <source>Punch drill holes</source>
+        <translation>Dégager les perçages</translation>
+    </message>
+    <message>
+        <source>Mark drill holes</source>
+        <translation>Pointer les perçages</translation>
+    </message>
+    <message>
+        <source>&amp;Inverting output</source>
+        <translation>Sortie &amp;inversée</translation>
+    </message>
+    <message>
+        <source>Solder mask</source>
+        <translation>Masque de soudure</translation>
+    </message>
+    <message>
+        <source>&amp;Pads</source>
+        <translation>&amp;Pastilles</translation>
+    </message>
+    <message>
+        <source>SMD-Pads</source>
+        <translation>Pastilles CMS</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Create exp&amp;ort file...</source>
+        <translation>Créer le fichier d'exp&amp;ort...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
 </context>
 </TS>

@@ -9,16 +9,24 @@
 #include "app/contour_dialog.h"
 #include "app/drill_list_window.h"
 #include "app/excellon_dialog.h"
+#include "app/gerber_dialog.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "cam/contour_milling.h"
 #include "cam/excellon_export.h"
+#include "cam/gerber_export.h"
 
 namespace corvane {
 
 namespace {
 
+constexpr int kGerberHelpTopic = 33000;
 constexpr int kContourHelpTopic = 35500;
+
+// The chosen name with the extension the dialog adds to a name without one.
+QString WithSuffix(const QString& path, const char* suffix) {
+  return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + QLatin1String(suffix) : path;
+}
 
 }  // namespace
 
@@ -27,7 +35,8 @@ CamCommands::CamCommands(MainWindow& window) : QObject(&window), window_(window)
   const struct {
     QAction* action;
     void (CamCommands::*command)();
-  } commands[] = {{a.ExportDrill, &CamCommands::ExportDrill},
+  } commands[] = {{a.ExportGerber, &CamCommands::ExportGerber},
+                  {a.ExportDrill, &CamCommands::ExportDrill},
                   {a.ListDrillings, &CamCommands::ListDrillings},
                   {a.OutlineMilling, &CamCommands::OutlineMilling}};
   for (const auto& c : commands) {
@@ -51,6 +60,49 @@ QString CamCommands::StartFolder(const std::string& folder) {
   return !f.isEmpty() && QDir(f).exists() ? f : QString();
 }
 
+TGerberDlg& CamCommands::GerberDialog() {
+  if (gerberDialog_ == nullptr) {
+    gerberDialog_ = new TGerberDlg(&window_);
+    connect(gerberDialog_, &TGerberDlg::HelpRequested, this, [] { OpenHelpTopic(kGerberHelpTopic); });
+  }
+  return *gerberDialog_;
+}
+
+void CamCommands::ExportGerber() {
+  TProject& project = window_.Project();
+  if (!project.HasActiveBoard()) return;
+  window_.OfferFontTextConversion();
+  TGerberDlg& dialog = GerberDialog();
+  dialog.SetColours(window_.Scheme());
+  dialog.EnableTargets(project.ActiveBoard());
+  dialog.SetUnit(window_.View().Unit());
+  TSettings& settings = window_.MutableSettings();
+  const QString caption = tr("Gerber file (RS274X format)");
+  while (Run(dialog) == QDialog::Accepted) {
+    const std::optional<TGerberTarget> target = dialog.CheckedTarget();
+    // The export button is disabled without a target; nothing to write then.
+    if (!target) break;
+    const QString proposed = QString::fromStdString(GerberDefaultFileName(*target, window_.Language()));
+    const QString path = window_.Asker().ProposedSaveFileName(
+        &window_, StartFolder(settings.Ordner.Gerber), proposed, DialogFilter(tr("Gerber-274X (*.gbr)|*.gbr")),
+        QStringLiteral("GBR"));
+    if (path.isEmpty()) continue;
+    const QString file = WithSuffix(path, "GBR");
+    window_.StoreBoardHeader();
+    TGerberOptions options = dialog.Options();
+    options.UseOrigin = settings.Optionen.CAM_Nullpunkt;
+    const TCamResult r =
+        PlotteGerberfile(project.ActiveBoard(), *target, options, file.toStdString(), window_.Language());
+    window_.RepaintBoard();
+    if (r.Ok) {
+      settings.Ordner.Gerber = FolderOf(file);
+      window_.ShowMessage(QMessageBox::Information, tr("File created successfully."), QMessageBox::Ok, caption);
+    } else {
+      window_.ShowMessage(QMessageBox::Critical, tr("Can not create file!"), QMessageBox::Ok, caption);
+    }
+  }
+}
+
 void CamCommands::ExportDrill() {
   TProject& project = window_.Project();
   if (!project.HasActiveBoard()) return;
@@ -61,11 +113,12 @@ void CamCommands::ExportDrill() {
   if (Run(dialog) != QDialog::Accepted) return;
   options = dialog.Options();
   WriteExcellonSettings(settings, options);
-  const QString path = window_.Asker().SaveFileName(&window_, StartFolder(settings.Ordner.Gerber),
-                                                    DialogFilter(tr("Drill files (*.drl)|*.DRL")));
+  const QString path =
+      window_.Asker().ProposedSaveFileName(&window_, StartFolder(settings.Ordner.Gerber), QString(),
+                                           DialogFilter(tr("Drill files (*.drl)|*.DRL")), QStringLiteral("DRL"));
   if (path.isEmpty()) return;
-  QString target = path;
-  if (QFileInfo(target).suffix().isEmpty()) target += QStringLiteral(".DRL");
+  const QString target = WithSuffix(path, "DRL");
+  window_.StoreBoardHeader();
   const TCamResult r = WriteExcellonFile(project.ActiveBoard(), options, settings.Optionen.CAM_Nullpunkt,
                                          target.toStdString());
   if (!r.Ok) {
@@ -101,11 +154,12 @@ void CamCommands::OutlineMilling() {
   options = dialog.Options();
   referenceMarks_ = options.Referenz;
   TSettings& settings = window_.MutableSettings();
-  const QString path = window_.Asker().SaveFileName(&window_, StartFolder(settings.Ordner.PLT),
-                                                    DialogFilter(tr("HPGL (*.plt)|*.PLT")));
+  const QString path =
+      window_.Asker().ProposedSaveFileName(&window_, StartFolder(settings.Ordner.PLT), QString(),
+                                           DialogFilter(tr("HPGL (*.plt)|*.PLT")), QStringLiteral("PLT"));
   if (path.isEmpty()) return;
-  QString target = path;
-  if (QFileInfo(target).suffix().isEmpty()) target += QStringLiteral(".PLT");
+  const QString target = WithSuffix(path, "PLT");
+  window_.StoreBoardHeader();
   const TCamResult r = WriteContourFile(board, options, HpglFactor(settings.Optionen.HPGLSonderFaktor),
                                         settings.Optionen.CAM_Nullpunkt, target.toStdString());
   if (!r.Ok) {

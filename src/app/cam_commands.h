@@ -1,6 +1,6 @@
 #pragma once
-// The manufacturing commands of the main window: Excellon drill data, the
-// drill list and contour milling.
+// The manufacturing commands of the main window: Gerber export, Excellon
+// drill data, the drill list and contour milling.
 
 #include <QObject>
 #include <QString>
@@ -13,6 +13,7 @@ class QDialog;
 namespace corvane {
 
 class MainWindow;
+class TGerberDlg;
 
 class CamCommands : public QObject {
   Q_OBJECT
@@ -24,6 +25,9 @@ class CamCommands : public QObject {
   using TDialogRunner = std::function<int(QDialog&)>;
   void SetDialogRunner(TDialogRunner runner) { runner_ = std::move(runner); }
 
+  // "&Gerber export...": one file per click on "Create exp&ort file...",
+  // until the dialog is closed.
+  void ExportGerber();
   // "&Drill data (Excellon)...".
   void ExportDrill();
   // "List drillings...".
@@ -33,6 +37,9 @@ class CamCommands : public QObject {
 
   // The reference buttons shared by the isolation and contour dialogs.
   TReferenceMarks& ReferenceMarks() { return referenceMarks_; }
+  // The Gerber dialog, created on first use and kept with its choices for
+  // the rest of the program run.
+  TGerberDlg& GerberDialog();
 
  private:
   int Run(QDialog& dialog);
@@ -43,6 +50,7 @@ class CamCommands : public QObject {
   MainWindow& window_;
   TDialogRunner runner_;
   TReferenceMarks referenceMarks_;
+  TGerberDlg* gerberDialog_ = nullptr;
 };
 
 }  // namespace corvane

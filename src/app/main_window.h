@@ -186,6 +186,13 @@ class MainWindow : public QMainWindow {
   bool SaveProjectAs();
   // Runs the automatic backup once (what the timer does).
   void RunAutoBackup();
+  // Offers the conversion of the project's font texts into vector texts, as
+  // after loading a file (the manufacturing output asks first).
+  void OfferFontTextConversion();
+  // The shown board's header takes the values the window holds while it is
+  // shown (size, ground planes, origin, view), as before a save; the
+  // manufacturing output reads them from there.
+  void StoreBoardHeader();
 
   // After every change of the element list, the selection, the boards, the
   // stacks or the clipboard.

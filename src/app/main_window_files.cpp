@@ -145,6 +145,29 @@ void MainWindow::ImportBoards() {
   ShowLoadOutcome(result);
 }
 
+void MainWindow::OfferFontTextConversion() {
+  const std::size_t before = CountFontTexts(project_);
+  if (before == 0) return;
+  TFontTextOptions fontTexts;
+  fontTexts.Ask = [this](std::size_t count) {
+    return Ask(QMessageBox::Question, FontTextQuestion(count), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  };
+  fontTexts.Undo = &undo_;
+  fontTexts.Freistanz = clearance_;
+  // The conversion switches boards: the shown board keeps its current view.
+  AreaToView();
+  const std::size_t made = ConvertFontTexts(project_, fontTexts);
+  if (CountFontTexts(project_) == before) return;  // answered "No"
+  RefreshAll();
+  RepaintBoard();
+  if (made > 0) Ask(QMessageBox::Information, FontTextsConverted(), QMessageBox::Ok);
+}
+
+void MainWindow::StoreBoardHeader() {
+  AreaToView();
+  project_.StoreViewState();
+}
+
 void MainWindow::OpenRecent(int index) {
   const std::string entry = settings_.History.Entry(static_cast<std::size_t>(index));
   OpenProjectFile(QString::fromStdString(entry), true);

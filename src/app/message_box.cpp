@@ -13,6 +13,7 @@ QString DisplayText(const QString& message) {
 }
 
 QString DialogFilter(const QString& pipeFilter) {
+  if (!pipeFilter.contains(u'|')) return pipeFilter;
   const QStringList parts = pipeFilter.split(u'|');
   QStringList filters;
   for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
@@ -48,6 +49,17 @@ QString TSystemShellAsker::SaveFileName(QWidget* parent, const QString& folder, 
   dialog.setFileMode(QFileDialog::AnyFile);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("lay"));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+  return dialog.selectedFiles().front();
+}
+
+QString TSystemShellAsker::ProposedSaveFileName(QWidget* parent, const QString& folder, const QString& proposedName,
+                                                const QString& filter, const QString& defaultSuffix) {
+  QFileDialog dialog(parent, QString(), folder, DialogFilter(filter));
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDefaultSuffix(defaultSuffix);
+  if (!proposedName.isEmpty()) dialog.selectFile(proposedName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().front();
 }

@@ -20,6 +20,15 @@ class TShellAsker {
   virtual QString OpenFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
   // The save dialog, asking before an existing file is replaced; empty when cancelled.
   virtual QString SaveFileName(QWidget* parent, const QString& folder, const QString& filter) = 0;
+  // The save dialog proposing a file name; `defaultSuffix` is added to a name
+  // typed without extension. Answerers that do not show a dialog may ignore
+  // both and answer as SaveFileName does.
+  virtual QString ProposedSaveFileName(QWidget* parent, const QString& folder, const QString& proposedName,
+                                       const QString& filter, const QString& defaultSuffix) {
+    (void)proposedName;
+    (void)defaultSuffix;
+    return SaveFileName(parent, folder, filter);
+  }
 };
 
 // The real boxes and dialogs.
@@ -29,10 +38,13 @@ class TSystemShellAsker : public TShellAsker {
                                       const QString& text, QMessageBox::StandardButtons buttons) override;
   QString OpenFileName(QWidget* parent, const QString& folder, const QString& filter) override;
   QString SaveFileName(QWidget* parent, const QString& folder, const QString& filter) override;
+  QString ProposedSaveFileName(QWidget* parent, const QString& folder, const QString& proposedName,
+                               const QString& filter, const QString& defaultSuffix) override;
 };
 
 // "Description|pattern|Description|pattern" -> "Description (pattern);;...".
-// Patterns are matched without regard to case by the dialogs.
+// Patterns are matched without regard to case by the dialogs. A filter
+// without "|" is taken as already converted and returned unchanged.
 QString DialogFilter(const QString& pipeFilter);
 
 // The text as shown: carriage returns become line breaks.

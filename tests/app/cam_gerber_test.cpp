@@ -1,0 +1,471 @@
+// The Gerber export command and its dialog, with the dialogs answered by the test.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "app/cam_commands.h"
+#include "app/gerber_dialog.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/options_dialog_colours.h"
+#include "app/size_fields.h"
+#include "app/unit_button.h"
+#include "core/layers.h"
+#include "core/units.h"
+#include "geom/element_create.h"
+#include "io/lay_load.h"
+#include "messages/messages.h"
+
+namespace corvane {
+namespace {
+
+using T = TGerberTarget;
+
+struct GerberAsker : TShellAsker {
+  QStringList messages;  // "caption: text"
+  QMessageBox::StandardButton answer = QMessageBox::No;  // to questions
+  QStringList savePaths;  // answered in turn; an empty one cancels
+  struct Save {
+    QString folder, proposed, filter, suffix;
+  };
+  std::vector<Save> saves;
+
+  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon icon, const QString& caption, const QString& text,
+                                      QMessageBox::StandardButtons) override {
+    messages << caption + ": " + text;
+    return icon == QMessageBox::Question ? answer : QMessageBox::Ok;
+  }
+  QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
+  QString SaveFileName(QWidget*, const QString&, const QString&) override {
+    ADD_FAILURE() << "the export proposes a file name";
+    return {};
+  }
+  QString ProposedSaveFileName(QWidget*, const QString& folder, const QString& proposed, const QString& filter,
+                               const QString& suffix) override {
+    saves.push_back({folder, proposed, filter, suffix});
+    return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
+  }
+};
+
+QByteArray FileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+TObjekt Track(uint8_t layer) {
+  TObjekt t = CreateTrack(20, layer);
+  t.Punkte = {{100, -100}, {600, -100}};
+  return t;
+}
+
+TObjekt ThroughPad() {
+  TObjekt pad = CreatePad({300, -300}, lyC1, psCircular, 40, 80);
+  pad.Durchkontaktiert = 1;
+  return pad;
+}
+
+TObjekt SmdPad(uint8_t layer, uint8_t solderMask) {
+  TObjekt smd = CreateSmdPad({500, -500}, 150, 80, layer);
+  smd.Loetstopp = solderMask;
+  return smd;
+}
+
+TObjekt FontText() {
+  TObjekt f;
+  f.Typ = otFontText;
+  f.Text = "old";
+  f.X = 200;
+  f.Y = -800;
+  f.Mass1 = 700;
+  f.Mass2 = -1000;
+  f.Wert1 = -400;
+  f.Layer = lyS1;
+  return f;
+}
+
+std::vector<T> EnabledTargets(const TGerberDlg& dialog) {
+  std::vector<T> enabled;
+  for (T t : kGerberTargets)
+    if (dialog.Target(t)->isEnabled()) enabled.push_back(t);
+  return enabled;
+}
+
+// Clicks a button of the dialog as the modal loop would see it.
+int Press(QDialog& dialog, QPushButton* button) {
+  button->click();
+  return dialog.result();
+}
+
+class CamGerberTest : public ::testing::Test {
+ protected:
+  using Step = std::function<int(TGerberDlg&)>;
+
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    QFile language(folder_.path() + "/SPRACHE.INI");
+    ASSERT_TRUE(language.open(QIODevice::WriteOnly));
+    language.write("[Sprache]\r\nSprache=1\r\n");
+    language.close();
+    TMainWindowOptions options;
+    options.ProgramFolder = folder_.path();
+    options.ConfigFolder = folder_.path() + "/config";
+    options.ShowSplash = false;
+    auto asker = std::make_unique<GerberAsker>();
+    asker_ = asker.get();
+    window_ = std::make_unique<MainWindow>(options, std::move(asker));
+    window_->SetSkipCloseQuestion(true);
+    commands_ = window_->findChild<CamCommands*>();
+    ASSERT_NE(commands_, nullptr);
+    // Each showing of the dialog takes the next step; none left is a fault.
+    commands_->SetDialogRunner([this](QDialog& d) {
+      ++shown_;
+      if (steps_.empty()) {
+        ADD_FAILURE() << "the dialog was shown once more than expected";
+        return int(QDialog::Rejected);
+      }
+      const Step step = steps_.front();
+      steps_.pop_front();
+      return step(dynamic_cast<TGerberDlg&>(d));
+    });
+  }
+  void TearDown() override { window_.reset(); }
+
+  ElementList& Elements() { return window_->Project().ActiveElements(); }
+  void Add(TObjekt e) {
+    Elements().Add(std::move(e));
+    window_->RefreshCommandStates();
+  }
+  void RunCommand(std::initializer_list<Step> steps) {
+    steps_.assign(steps.begin(), steps.end());
+    shown_ = 0;
+    window_->Actions().ExportGerber->trigger();
+    EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps left";
+  }
+  static int Close(TGerberDlg& d) { return Press(d, d.CloseButton); }
+  static int Export(TGerberDlg& d) { return Press(d, d.ExportButton); }
+
+  QTemporaryDir folder_;
+  GerberAsker* asker_ = nullptr;
+  std::unique_ptr<MainWindow> window_;
+  CamCommands* commands_ = nullptr;
+  std::deque<Step> steps_;
+  int shown_ = 0;
+};
+
+TEST(GerberDialog, TargetsAreEnabledByTheElementsTheyNeed) {
+  const struct Case {
+    std::vector<TObjekt> elements;
+    std::vector<T> enabled;
+  } cases[] = {
+      {{}, {}},
+      {{Track(lyS1)}, {T::S1}},
+      {{Track(lyO), Track(lyS2)}, {T::S2, T::O}},
+      // A plated pad lies on every copper layer; its solder mask opening on both sides.
+      {{ThroughPad()}, {T::C1, T::C2, T::I1, T::I2, T::LStop1, T::LStop2}},
+      {{SmdPad(lyC2, 0)}, {T::C2, T::SMD2}},
+      {{SmdPad(lyC1, 1)}, {T::C1, T::LStop1, T::SMD1}},
+  };
+  TGerberDlg dialog;
+  for (const Case& c : cases) {
+    TPlatine board;
+    for (const TObjekt& e : c.elements) board.Elemente.Add(TObjekt(e));
+    dialog.EnableTargets(board);
+    EXPECT_EQ(EnabledTargets(dialog), c.enabled) << c.elements.size() << " elements";
+    EXPECT_EQ(dialog.ExportButton->isEnabled(), !c.enabled.empty());
+    if (c.enabled.empty()) {
+      EXPECT_EQ(dialog.CheckedTarget(), std::nullopt);
+    } else {
+      EXPECT_EQ(dialog.CheckedTarget(), c.enabled.front());
+    }
+  }
+}
+
+TEST(GerberDialog, TargetClicksSetTheMaskBoxesAndReplaceTheSmdOffset) {
+  const struct Case {
+    T target;
+    bool punch, pads, smdPads, others;
+    double smdOffset;
+  } cases[] = {
+      {T::SMD2, false, false, true, false, -0.10}, {T::C1, true, false, false, false, 0.10},
+      {T::LStop2, false, true, true, true, 0.10},  {T::S1, false, false, false, false, 0.10},
+      {T::SMD1, false, false, true, false, -0.10}, {T::I2, true, false, false, false, 0.10},
+      {T::LStop1, false, true, true, true, 0.10},  {T::O, false, false, false, false, 0.10},
+  };
+  TGerberDlg dialog;
+  for (const Case& c : cases) {
+    // What the user did before the click is overruled by it.
+    dialog.SE_SMDOffset->Edit()->setText("0.55");
+    for (QCheckBox* box : {dialog.CB_Loetaugen, dialog.CB_SMDPads, dialog.CB_Sonstige}) box->setChecked(!box->isChecked());
+    dialog.Target(c.target)->click();
+    const std::string name = GerberTargetName(c.target);
+    EXPECT_EQ(dialog.CheckedTarget(), c.target) << name;
+    EXPECT_EQ(dialog.BohrungenFrei->isEnabled(), c.punch) << name;
+    const struct {
+      QCheckBox* box;
+      TLaySpinEdit* field;
+      bool on;
+    } masks[] = {{dialog.CB_Loetaugen, dialog.SE_LAOffset, c.pads},
+                 {dialog.CB_SMDPads, dialog.SE_SMDOffset, c.smdPads},
+                 {dialog.CB_Sonstige, dialog.SE_SonstigeOffset, c.others}};
+    for (const auto& m : masks) {
+      EXPECT_EQ(m.box->isEnabled(), m.on) << name << " " << m.box->objectName().toStdString();
+      EXPECT_EQ(m.box->isChecked(), m.on) << name << " " << m.box->objectName().toStdString();
+      EXPECT_EQ(m.field->isEnabled(), m.on) << name << " " << m.field->objectName().toStdString();
+    }
+    EXPECT_EQ(dialog.Invertieren->isEnabled(), c.pads || c.smdPads || c.others) << name;
+    EXPECT_DOUBLE_EQ(dialog.SE_SMDOffset->GetValue(), c.smdOffset) << name;
+    EXPECT_DOUBLE_EQ(dialog.Options().SmdOffset, c.smdOffset) << name;
+  }
+}
+
+TEST(GerberDialog, MarkFollowsPunchAndIsDroppedWithIt) {
+  TGerberDlg dialog;
+  dialog.Target(T::C1)->click();
+  EXPECT_FALSE(dialog.Koernen->isEnabled());
+  dialog.BohrungenFrei->click();
+  ASSERT_TRUE(dialog.Koernen->isEnabled());
+  dialog.Koernen->click();
+  EXPECT_TRUE(dialog.Options().Mark);
+
+  dialog.Target(T::S2)->click();
+  EXPECT_FALSE(dialog.BohrungenFrei->isEnabled());
+  EXPECT_FALSE(dialog.Koernen->isEnabled());
+  EXPECT_FALSE(dialog.Koernen->isChecked());
+
+  // Back on copper the punch choice is still there, the mark is not.
+  dialog.Target(T::C2)->click();
+  EXPECT_TRUE(dialog.BohrungenFrei->isChecked());
+  EXPECT_TRUE(dialog.Koernen->isEnabled());
+  EXPECT_FALSE(dialog.Koernen->isChecked());
+  dialog.Koernen->click();
+  dialog.BohrungenFrei->click();
+  EXPECT_FALSE(dialog.Koernen->isEnabled());
+  EXPECT_FALSE(dialog.Options().Mark);
+  EXPECT_FALSE(dialog.Options().Punch);
+}
+
+TEST(GerberDialog, OffsetsKeepTheirRangesAndHelpIsAskedFor) {
+  TGerberDlg dialog;
+  dialog.Target(T::LStop1)->click();
+  const struct {
+    TLaySpinEdit* field;
+    const char* typed;
+    double mm;
+  } cases[] = {{dialog.SE_LAOffset, "0", 0.01},         {dialog.SE_LAOffset, "12", 9.99},
+               {dialog.SE_LAOffset, "0,25", 0.25},      {dialog.SE_SMDOffset, "-20", -9.99},
+               {dialog.SE_SonstigeOffset, "-0.5", -0.5}, {dialog.SE_SonstigeOffset, "99", 9.99}};
+  for (const auto& c : cases) {
+    c.field->Edit()->setText(QString::fromLatin1(c.typed));
+    EXPECT_DOUBLE_EQ(c.field->GetValue(), c.mm) << c.typed;
+  }
+  EXPECT_DOUBLE_EQ(dialog.Options().PadsOffset, 0.25);
+  EXPECT_DOUBLE_EQ(dialog.Options().OthersOffset, 9.99);
+
+  QSignalSpy help(&dialog, &TGerberDlg::HelpRequested);
+  dialog.HelpButton->click();
+  EXPECT_EQ(help.count(), 1);
+}
+
+TEST_F(CamGerberTest, AnEmptyBoardDisablesEveryTargetAndTheExportButton) {
+  ASSERT_TRUE(window_->Actions().ExportGerber->isEnabled());
+  RunCommand({[](TGerberDlg& d) {
+    EXPECT_TRUE(EnabledTargets(d).empty());
+    EXPECT_EQ(d.CheckedTarget(), std::nullopt);
+    EXPECT_FALSE(d.ExportButton->isEnabled());
+    return Close(d);
+  }});
+  EXPECT_TRUE(asker_->saves.empty());
+  EXPECT_TRUE(asker_->messages.isEmpty());
+}
+
+TEST_F(CamGerberTest, ACheckedTargetWithoutElementsGivesWayToTheFirstEnabledOne) {
+  Add(Track(lyS1));
+  Add(Track(lyS2));
+  const TFarbschema& scheme = window_->Scheme();
+  RunCommand({[&](TGerberDlg& d) {
+    EXPECT_EQ(d.CheckedTarget(), T::S1);
+    // The masks show their side's copper colour.
+    const struct {
+      T target;
+      int entry;
+    } swatches[] = {{T::C1, fsC1},     {T::S1, fsS1},     {T::C2, fsC2},   {T::S2, fsS2},
+                    {T::O, fsO},       {T::LStop1, fsC1}, {T::SMD1, fsC1}, {T::LStop2, fsC2},
+                    {T::SMD2, fsC2}};
+    for (const auto& s : swatches)
+      EXPECT_EQ(d.SwatchColour(s.target), SchemeColour(scheme.Farben[static_cast<std::size_t>(s.entry)]))
+          << GerberTargetName(s.target);
+    EXPECT_NE(d.SwatchColour(T::LStop1), d.SwatchColour(T::LStop2));
+    d.Target(T::S2)->click();
+    return Close(d);
+  }});
+
+  Elements().Erase(1);
+  Add(Track(lyC2));
+  RunCommand({[](TGerberDlg& d) {
+    EXPECT_FALSE(d.Target(T::S2)->isEnabled());
+    EXPECT_FALSE(d.Target(T::S2)->isChecked());
+    EXPECT_EQ(d.CheckedTarget(), T::S1);
+    EXPECT_TRUE(d.ExportButton->isEnabled());
+    // The options belong to the target now checked.
+    EXPECT_FALSE(d.BohrungenFrei->isEnabled());
+    d.Target(T::C2)->click();
+    return Close(d);
+  }});
+
+  // A checked target that is still enabled stays checked, with its options.
+  RunCommand({[](TGerberDlg& d) {
+    EXPECT_EQ(d.CheckedTarget(), T::C2);
+    EXPECT_TRUE(d.BohrungenFrei->isEnabled());
+    return Close(d);
+  }});
+}
+
+TEST_F(CamGerberTest, CreatesTheFileAndShowsTheDialogAgain) {
+  Add(Track(lyC1));
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("out"));
+  const std::string start = (folder_.path() + "/").toStdString();
+  window_->MutableSettings().Ordner.Gerber = start;
+  asker_->savePaths = {folder_.path() + "/out/top"};
+  TGerberDlg* first = nullptr;
+  RunCommand({[&](TGerberDlg& d) {
+                first = &d;
+                EXPECT_EQ(d.CheckedTarget(), T::C1);
+                d.Spiegeln->click();
+                return Export(d);
+              },
+              [&](TGerberDlg& d) {
+                EXPECT_EQ(&d, first);
+                EXPECT_TRUE(d.Spiegeln->isChecked());
+                return Close(d);
+              }});
+  ASSERT_EQ(asker_->saves.size(), 1u);
+  const GerberAsker::Save& save = asker_->saves.front();
+  EXPECT_EQ(save.folder.toStdString(), start);
+  EXPECT_EQ(save.proposed, "Copper1.GBR");
+  EXPECT_EQ(save.suffix, "GBR");
+  EXPECT_EQ(save.filter, DialogFilter("Gerber-274X (*.gbr)|*.gbr"));
+  // The real dialog converts the filter once more: that keeps it as it is.
+  EXPECT_EQ(DialogFilter(save.filter), save.filter);
+
+  const QString written = folder_.path() + "/out/top.GBR";
+  const QByteArray file = FileBytes(written);
+  EXPECT_TRUE(file.startsWith("%FSLAX32Y32*%")) << file.constData();
+  EXPECT_TRUE(file.contains("%LNCOPPER1*%")) << file.constData();
+  TGerberOptions mirrored;
+  mirrored.Mirror = true;
+  const QString expected = folder_.path() + "/expected.gbr";
+  ASSERT_TRUE(PlotteGerberfile(window_->Project().ActiveBoard(), T::C1, mirrored, expected.toStdString(), 1).Ok);
+  EXPECT_EQ(file, FileBytes(expected));
+  EXPECT_EQ(asker_->messages, QStringList{"Gerber file (RS274X format): File created successfully."});
+  EXPECT_EQ(window_->Settings().Ordner.Gerber, (folder_.path() + "/out/").toStdString());
+
+  // The next export starts in the new working directory with the dialog as left.
+  asker_->savePaths = {folder_.path() + "/out/second.gbr"};
+  RunCommand({[](TGerberDlg& d) {
+                EXPECT_TRUE(d.Spiegeln->isChecked());
+                return Export(d);
+              },
+              Close});
+  ASSERT_EQ(asker_->saves.size(), 2u);
+  EXPECT_EQ(asker_->saves[1].folder, folder_.path() + "/out/");
+  EXPECT_EQ(FileBytes(folder_.path() + "/out/second.gbr"), file);
+}
+
+TEST_F(CamGerberTest, CancelAndAFailedWriteReturnToTheDialog) {
+  Add(Track(lyC1));
+  const std::string before = window_->Settings().Ordner.Gerber;
+  asker_->savePaths = {QString(), folder_.path() + "/missing/top.gbr"};
+  RunCommand({Export, Export, Close});
+  EXPECT_EQ(shown_, 3);
+  EXPECT_EQ(asker_->saves.size(), 2u);
+  EXPECT_EQ(asker_->messages, QStringList{"Gerber file (RS274X format): Can not create file!"});
+  EXPECT_FALSE(QFile::exists(folder_.path() + "/missing"));
+  EXPECT_EQ(window_->Settings().Ordner.Gerber, before);
+}
+
+TEST_F(CamGerberTest, TheWindowsGroundPlaneAndOriginOptionReachTheFile) {
+  Add(Track(lyC2));
+  ASSERT_EQ(window_->Project().View.AktiverLayer, lyC2);
+  window_->Actions().GroundPlane->trigger();  // on the active layer C2, held by the window
+  ASSERT_TRUE(window_->Project().GroundPlaneOn());
+  window_->MutableSettings().Optionen.CAM_Nullpunkt = true;
+  asker_->savePaths = {folder_.path() + "/c2.gbr"};
+  RunCommand({[](TGerberDlg& d) {
+                EXPECT_EQ(d.CheckedTarget(), T::C2);
+                return Export(d);
+              },
+              Close});
+  const QByteArray file = FileBytes(folder_.path() + "/c2.gbr");
+  EXPECT_TRUE(file.contains("G36*")) << file.constData();  // the dark board of the ground plane
+
+  TGerberOptions options = commands_->GerberDialog().Options();
+  TPlatine& board = window_->Project().ActiveBoard();
+  for (bool origin : {true, false}) {
+    options.UseOrigin = origin;
+    const QString path = folder_.path() + (origin ? "/origin.gbr" : "/corner.gbr");
+    ASSERT_TRUE(PlotteGerberfile(board, T::C2, options, path.toStdString(), 1).Ok);
+    EXPECT_EQ(FileBytes(path) == file, origin);
+  }
+}
+
+TEST_F(CamGerberTest, FontTextsAreOfferedForConversionFirst) {
+  Add(Track(lyC1));
+  Add(FontText());
+  const QString question = "Corvane: " + FontTextQuestion(1);
+  const struct {
+    QMessageBox::StandardButton answer;
+    std::size_t fontTextsLeft;
+    QStringList messages;
+  } cases[] = {{QMessageBox::No, 1, {question}},
+               {QMessageBox::Yes, 0, {question, "Corvane: " + FontTextsConverted()}}};
+  for (const auto& c : cases) {
+    asker_->answer = c.answer;
+    asker_->messages.clear();
+    RunCommand({[&](TGerberDlg& d) {
+      EXPECT_EQ(CountFontTexts(window_->Project()), c.fontTextsLeft);
+      EXPECT_EQ(asker_->messages, c.messages);
+      return Close(d);
+    }});
+  }
+  // Nothing left to convert: no question.
+  asker_->messages.clear();
+  RunCommand({Close});
+  EXPECT_TRUE(asker_->messages.isEmpty());
+}
+
+TEST_F(CamGerberTest, OffsetFieldsFollowTheUnitEachTimeTheDialogIsShown) {
+  Add(SmdPad(lyC1, 1));
+  RunCommand({[](TGerberDlg& d) {
+    EXPECT_FALSE(d.SE_LAOffset->MIL());
+    EXPECT_EQ(d.SE_LAOffset->Edit()->text(), "0.30");
+    d.Target(T::SMD1)->click();
+    EXPECT_EQ(d.SE_SMDOffset->Edit()->text(), "-0.10");
+    return Close(d);
+  }});
+  auto* unit = window_->findChild<UnitButton*>("UnitButton");
+  ASSERT_NE(unit, nullptr);
+  unit->ToggleUnit();
+  ASSERT_EQ(window_->View().Unit(), umMil);
+  RunCommand({[](TGerberDlg& d) {
+    for (TLaySpinEdit* f : {d.SE_LAOffset, d.SE_SMDOffset, d.SE_SonstigeOffset}) EXPECT_TRUE(f->MIL());
+    EXPECT_EQ(d.SE_LAOffset->Edit()->text(), "11.8");
+    EXPECT_EQ(d.SE_SMDOffset->Edit()->text(), "-3.9");
+    // Values are still used in mm: -3.9 mil rounds to -0.10 mm.
+    EXPECT_EQ(Rnd(d.Options().SmdOffset * 100.0), -10);
+    return Close(d);
+  }});
+}
+
+}  // namespace
+}  // namespace corvane
