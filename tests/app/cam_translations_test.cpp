@@ -2,44 +2,39 @@
 // accelerator and filter part kept.
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QTranslator>
-#include <QXmlStreamReader>
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "translation_file.h"
 
 namespace corvane {
 namespace {
 
-bool HasAccelerator(const QString& s) {
-  for (qsizetype i = 0; i + 1 < s.size(); ++i)
-    if (s[i] == '&' && s[i + 1] != '&' && !s[i + 1].isSpace()) return true;
-  return false;
-}
+using test_support::HasAccelerator;
+using test_support::ReadSourceTsFile;
+using test_support::TsEntry;
 
 class CamTranslationFile : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CamTranslationFile, IsCompleteWithAcceleratorsAndFilterParts) {
-  QFile file(QString(CORVANE_SOURCE_DIR) + "/translations/" + GetParam());
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  QXmlStreamReader xml(&file);
-  int messages = 0;
-  QString source;
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (!xml.isStartElement()) continue;
-    if (xml.name() == QLatin1String("source")) {
-      source = xml.readElementText();
-    } else if (xml.name() == QLatin1String("translation")) {
-      const bool unfinished = xml.attributes().value("type") == QLatin1String("unfinished");
-      const QString translation = xml.readElementText();
-      ++messages;
-      EXPECT_FALSE(unfinished) << source.toStdString();
-      EXPECT_FALSE(translation.isEmpty()) << source.toStdString();
-      EXPECT_EQ(HasAccelerator(source), HasAccelerator(translation)) << source.toStdString();
-      EXPECT_EQ(source.count('|'), translation.count('|')) << source.toStdString();
-    }
+  QString problem;
+  const std::vector<TsEntry> entries = ReadSourceTsFile(GetParam(), problem);
+  ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+  EXPECT_FALSE(entries.empty());
+  std::set<std::pair<std::string, std::string>> seen;
+  for (const TsEntry& e : entries) {
+    EXPECT_FALSE(e.Unfinished) << e.Source;
+    EXPECT_FALSE(e.Translation.empty()) << e.Source;
+    EXPECT_TRUE(seen.insert({e.Context, e.Source}).second) << "twice: " << e.Source;
+    EXPECT_EQ(HasAccelerator(e.Source), HasAccelerator(e.Translation)) << e.Source;
+    EXPECT_EQ(std::count(e.Source.begin(), e.Source.end(), '|'),
+              std::count(e.Translation.begin(), e.Translation.end(), '|'))
+        << e.Source;
   }
-  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-  EXPECT_GT(messages, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CamTranslationFile, ::testing::Values("corvane_cam_de.ts", "corvane_cam_fr.ts"));

@@ -6,67 +6,27 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "app/main_window.h"
 #include "messages/messages.h"
+#include "translation_file.h"
 
 namespace corvane {
 namespace {
 
-struct TsEntry {
-  std::string Context, Source, Translation;
-  bool Unfinished = false;
-};
-
-std::vector<TsEntry> ReadTs(const QString& path, QString& problem) {
-  std::vector<TsEntry> entries;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    problem = "cannot open " + path;
-    return entries;
-  }
-  QXmlStreamReader xml(&file);
-  std::string context;
-  TsEntry current;
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (!xml.isStartElement()) continue;
-    if (xml.name() == u"name") {
-      context = xml.readElementText().toStdString();
-    } else if (xml.name() == u"message") {
-      current = TsEntry{context, {}, {}, false};
-    } else if (xml.name() == u"source") {
-      current.Source = xml.readElementText().toStdString();
-    } else if (xml.name() == u"translation") {
-      current.Unfinished = !xml.attributes().value("type").isEmpty();
-      current.Translation = xml.readElementText().toStdString();
-      entries.push_back(current);
-    }
-  }
-  if (xml.hasError()) problem = xml.errorString();
-  return entries;
-}
-
-// An accelerator is an "&" not followed by another "&".
-bool HasAccelerator(const std::string& s) {
-  for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-    if (s[i] != '&') continue;
-    if (s[i + 1] != '&') return true;
-    ++i;
-  }
-  return false;
-}
+using test_support::HasAccelerator;
+using test_support::ReadSourceTsFile;
+using test_support::TsEntry;
 
 class ShellTranslationFile : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ShellTranslationFile, IsCompleteWithAcceleratorsAndHintParts) {
   QString problem;
   const std::vector<TsEntry> entries =
-      ReadTs(QString(CORVANE_SOURCE_DIR) + "/translations/" + GetParam(), problem);
+      ReadSourceTsFile(GetParam(), problem);
   ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
   ASSERT_GT(entries.size(), 100u);
   std::set<std::pair<std::string, std::string>> seen;

@@ -5,9 +5,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <set>
 #include <string>
 #include <utility>
@@ -18,60 +16,29 @@
 #include "app/options_dialog.h"
 #include "app/photo_view_window.h"
 #include "app/text_dialog.h"
+#include "translation_file.h"
 
 namespace corvane {
 namespace {
 
-struct TsEntry {
-  std::string context, source, translation;
-  bool unfinished = false;
-};
-
-std::vector<TsEntry> ReadTs(const QString& path, QString& problem) {
-  std::vector<TsEntry> entries;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    problem = "cannot open " + path;
-    return entries;
-  }
-  QXmlStreamReader xml(&file);
-  std::string context;
-  TsEntry current;
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (!xml.isStartElement()) continue;
-    if (xml.name() == u"name") {
-      context = xml.readElementText().toStdString();
-    } else if (xml.name() == u"message") {
-      current = TsEntry{context, {}, {}, false};
-    } else if (xml.name() == u"source") {
-      current.source = xml.readElementText().toStdString();
-    } else if (xml.name() == u"translation") {
-      current.unfinished = !xml.attributes().value("type").isEmpty();
-      current.translation = xml.readElementText().toStdString();
-      entries.push_back(current);
-    }
-  }
-  if (xml.hasError()) problem = xml.errorString();
-  return entries;
-}
+using test_support::HasAccelerator;
+using test_support::ReadSourceTsFile;
+using test_support::TsEntry;
 
 std::set<std::pair<std::string, std::string>> Check(const char* name) {
-  const QString path = QString(CORVANE_SOURCE_DIR) + "/translations/" + name;
   QString problem;
-  const std::vector<TsEntry> entries = ReadTs(path, problem);
+  const std::vector<TsEntry> entries = ReadSourceTsFile(name, problem);
   EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
   EXPECT_FALSE(entries.empty()) << name;
   std::set<std::pair<std::string, std::string>> seen;
   for (const TsEntry& e : entries) {
-    EXPECT_FALSE(e.unfinished) << name << ": " << e.source;
-    EXPECT_FALSE(e.translation.empty()) << name << ": " << e.source;
-    EXPECT_TRUE(seen.insert({e.context, e.source}).second) << "twice: " << e.source;
-    EXPECT_EQ(e.source.find('&') != std::string::npos, e.translation.find('&') != std::string::npos)
-        << "accelerator of " << e.source;
+    EXPECT_FALSE(e.Unfinished) << name << ": " << e.Source;
+    EXPECT_FALSE(e.Translation.empty()) << name << ": " << e.Source;
+    EXPECT_TRUE(seen.insert({e.Context, e.Source}).second) << "twice: " << e.Source;
+    EXPECT_EQ(HasAccelerator(e.Source), HasAccelerator(e.Translation)) << "accelerator of " << e.Source;
     for (const char* mark : {"%1", "%2"})
-      EXPECT_EQ(e.source.find(mark) != std::string::npos, e.translation.find(mark) != std::string::npos)
-          << mark << " in " << e.source;
+      EXPECT_EQ(e.Source.find(mark) != std::string::npos, e.Translation.find(mark) != std::string::npos)
+          << mark << " in " << e.Source;
   }
   return seen;
 }

@@ -3,70 +3,36 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTranslator>
-#include <QXmlStreamReader>
 #include <map>
 #include <set>
 #include <string>
 
 #include "messages/messages.h"
+#include "translation_file.h"
 
 namespace corvane {
 namespace {
 
-struct TsMessage {
-  std::string context, source, translation;
-  bool unfinished = false;
-};
-
-std::vector<TsMessage> ReadTs(const QString& path, QString& problem) {
-  std::vector<TsMessage> messages;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    problem = "cannot open " + path;
-    return messages;
-  }
-  QXmlStreamReader xml(&file);
-  std::string context;
-  TsMessage current;
-  while (!xml.atEnd()) {
-    xml.readNext();
-    if (!xml.isStartElement()) continue;
-    if (xml.name() == u"name") {
-      context = xml.readElementText().toStdString();
-    } else if (xml.name() == u"message") {
-      current = TsMessage{context, {}, {}, false};
-    } else if (xml.name() == u"source") {
-      current.source = xml.readElementText().toStdString();
-    } else if (xml.name() == u"translation") {
-      const QString type = xml.attributes().value("type").toString();
-      current.unfinished = !type.isEmpty();  // "unfinished", "vanished", "obsolete"
-      current.translation = xml.readElementText().toStdString();
-      messages.push_back(current);
-    }
-  }
-  if (xml.hasError()) problem = xml.errorString();
-  return messages;
-}
+using test_support::ReadSourceTsFile;
+using test_support::TsEntry;
 
 class TranslationFile : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TranslationFile, HasNoUnfinishedOrMissingTranslation) {
-  const QString path = QString(CORVANE_SOURCE_DIR) + "/translations/" + GetParam();
   QString problem;
-  const std::vector<TsMessage> messages = ReadTs(path, problem);
+  const std::vector<TsEntry> messages = ReadSourceTsFile(GetParam(), problem);
   ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
   ASSERT_FALSE(messages.empty());
   std::set<std::pair<std::string, std::string>> seen;
-  for (const TsMessage& m : messages) {
-    EXPECT_FALSE(m.unfinished) << m.source;
-    EXPECT_FALSE(m.translation.empty()) << m.source;
-    EXPECT_TRUE(seen.insert({m.context, m.source}).second) << "twice: " << m.source;
+  for (const TsEntry& m : messages) {
+    EXPECT_FALSE(m.Unfinished) << m.Source;
+    EXPECT_FALSE(m.Translation.empty()) << m.Source;
+    EXPECT_TRUE(seen.insert({m.Context, m.Source}).second) << "twice: " << m.Source;
     // Placeholders survive translation.
     for (const char* mark : {"%1", "%2", "%3", "%4"})
-      EXPECT_EQ(m.source.find(mark) != std::string::npos, m.translation.find(mark) != std::string::npos)
-          << mark << " in " << m.source;
+      EXPECT_EQ(m.Source.find(mark) != std::string::npos, m.Translation.find(mark) != std::string::npos)
+          << mark << " in " << m.Source;
   }
   for (const char* source : MessageSourceTexts())
     EXPECT_TRUE(seen.count({kMessagesContext, source})) << "missing: " << source;

@@ -1,0 +1,67 @@
+#pragma once
+// Reads a Qt Linguist .ts file for the tests that check the translations.
+
+#include <QFile>
+#include <QString>
+#include <QXmlStreamReader>
+#include <string>
+#include <vector>
+
+namespace corvane::test_support {
+
+struct TsEntry {
+  std::string Context, Source, Translation;
+  bool Unfinished = false;  // "unfinished", "vanished" or "obsolete"
+};
+
+// Every message of the file in file order; `problem` names what went wrong
+// (unreadable file, broken XML) and stays empty otherwise.
+inline std::vector<TsEntry> ReadTsFile(const QString& path, QString& problem) {
+  std::vector<TsEntry> entries;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    problem = "cannot open " + path;
+    return entries;
+  }
+  QXmlStreamReader xml(&file);
+  std::string context;
+  TsEntry current;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) continue;
+    if (xml.name() == u"name") {
+      context = xml.readElementText().toStdString();
+    } else if (xml.name() == u"message") {
+      current = TsEntry{context, {}, {}, false};
+    } else if (xml.name() == u"source") {
+      current.Source = xml.readElementText().toStdString();
+    } else if (xml.name() == u"translation") {
+      current.Unfinished = !xml.attributes().value("type").isEmpty();
+      current.Translation = xml.readElementText().toStdString();
+      entries.push_back(current);
+    }
+  }
+  if (xml.hasError()) problem = path + ": " + xml.errorString();
+  return entries;
+}
+
+// The .ts file of the source tree with this name.
+inline std::vector<TsEntry> ReadSourceTsFile(const char* name, QString& problem) {
+  return ReadTsFile(QString(CORVANE_SOURCE_DIR) + "/translations/" + name, problem);
+}
+
+// An accelerator is an "&" followed by a character other than "&" (the
+// escaped ampersand) or a blank (a plain "and" sign).
+inline bool HasAccelerator(const std::string& s) {
+  for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+    if (s[i] != '&') continue;
+    if (s[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    if (s[i + 1] != ' ') return true;
+  }
+  return false;
+}
+
+}  // namespace corvane::test_support
