@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -275,6 +277,32 @@ TEST(GerberDialog, OffsetsKeepTheirRangesAndHelpIsAskedFor) {
   QSignalSpy help(&dialog, &TGerberDlg::HelpRequested);
   dialog.HelpButton->click();
   EXPECT_EQ(help.count(), 1);
+}
+
+// The embedded translations reach the dialog and the command's messages
+// (their contexts are the class names with the namespace).
+TEST(GerberDialog, EmbeddedTranslationsReachTheDialogAndTheCommand) {
+  const struct {
+    const char* qm;
+    const char* exportButton;
+    const char* smdMask;
+    const char* created;
+  } cases[] = {
+      {":/i18n/corvane_cam_de.qm", "Exp&ortdatei erstellen...", "C1 SMD-Maske", "Datei wurde erfolgreich erstellt."},
+      {":/i18n/corvane_cam_fr.qm", "Cr\u00e9er le fichier d'exp&ort...", "C1 masque CMS",
+       "Fichier cr\u00e9\u00e9 avec succ\u00e8s."},
+  };
+  for (const auto& c : cases) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QString::fromLatin1(c.qm))) << c.qm;
+    QCoreApplication::installTranslator(&translator);
+    TGerberDlg dialog;
+    EXPECT_EQ(dialog.ExportButton->text(), QString::fromUtf8(c.exportButton)) << c.qm;
+    EXPECT_EQ(dialog.Target(T::SMD1)->text(), QString::fromUtf8(c.smdMask)) << c.qm;
+    EXPECT_EQ(dialog.Target(T::C1)->text(), "C1") << c.qm;
+    EXPECT_EQ(CamCommands::tr("File created successfully."), QString::fromUtf8(c.created)) << c.qm;
+    QCoreApplication::removeTranslator(&translator);
+  }
 }
 
 TEST_F(CamGerberTest, AnEmptyBoardDisablesEveryTargetAndTheExportButton) {
