@@ -10,6 +10,10 @@
 #include <QString>
 #include <QTransform>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -64,9 +68,10 @@ int DeviceCoord(double v) { return TCanvas::DeviceCoordinate(v); }
 // A stored coordinate rounded to whole world units as Rnd does (NaN gives 0,
 // the int32 range saturates), without its library calls.
 int32_t WorldUnits(double v) {
-  if (!(v == v)) return 0;
-  if (!(v > -2147483648.0)) return INT32_MIN;
-  if (!(v < 2147483647.0)) return INT32_MAX;
+  // Branch-free: NaN becomes 0, the bounds are whole numbers and stay as they are.
+  v = v == v ? v : 0.0;
+  v = v > -2147483648.0 ? v : -2147483648.0;
+  v = v < 2147483647.0 ? v : 2147483647.0;
   return static_cast<int32_t>((v + kRoundShift) - kRoundShift);
 }
 
@@ -265,10 +270,45 @@ void TCanvas::LineTo(TIntPoint p) {
 template <typename Point>
 void TCanvas::FillScratch(std::span<const Point> points) {
   scratch_.resize(static_cast<qsizetype>(points.size()));
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    const TIntPoint p{WorldUnits(points[i].x), WorldUnits(points[i].y)};
-    scratch_[static_cast<qsizetype>(i)] = ToDevice(p);
+  // Written through the raw pointer: indexing a QPolygon checks for sharing
+  // on every access.
+  QPoint* out = scratch_.data();
+  for (const Point& p : points) *out++ = ToDevice(TIntPoint{WorldUnits(p.x), WorldUnits(p.y)});
+}
+
+// Stored points are the most frequent input: both coordinates of a point go
+// through rounding to world units, the mapping and rounding to pixels side by
+// side, with the same operations in the same order as WorldUnits, DeviceX,
+// DeviceY and DeviceCoordinate, so the pixels are the same.
+template <>
+void TCanvas::FillScratch(std::span<const TFloatPoint> points) {
+  scratch_.resize(static_cast<qsizetype>(points.size()));
+  QPoint* out = scratch_.data();
+#if defined(__SSE2__)
+  static_assert(sizeof(TFloatPoint) == 8 && sizeof(QPoint) == 8);
+  const TDeviceMapping& m = mapping_;
+  const __m128d worldLow = _mm_set1_pd(-2147483648.0), worldHigh = _mm_set1_pd(2147483647.0);
+  const __m128d deviceLow = _mm_set1_pd(-4.0e6), deviceHigh = _mm_set1_pd(4.0e6);
+  const __m128d shift = _mm_set1_pd(kRoundShift);
+  // Lane 0 is x, lane 1 is y: device = origin + (offset + sign * world) * scale,
+  // where only the mirrored x has offset W and sign -1 (W - x).
+  const __m128d offset = _mm_set_pd(0.0, m.mirrored ? static_cast<double>(m.boardWidth) : 0.0);
+  const __m128d sign = _mm_set_pd(1.0, m.mirrored ? -1.0 : 1.0);
+  const __m128d scale = _mm_set_pd(-m.zoom, m.zoom);
+  const __m128d origin = _mm_set_pd(m.top, m.left);
+  for (const TFloatPoint& p : points) {
+    __m128d v = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p))));
+    v = _mm_and_pd(v, _mm_cmpord_pd(v, v));  // NaN gives 0
+    v = _mm_min_pd(_mm_max_pd(v, worldLow), worldHigh);
+    v = _mm_sub_pd(_mm_add_pd(v, shift), shift);
+    __m128d d = _mm_add_pd(origin, _mm_mul_pd(_mm_add_pd(offset, _mm_mul_pd(sign, v)), scale));
+    d = _mm_min_pd(_mm_max_pd(d, deviceLow), deviceHigh);  // max gives the bound for NaN
+    d = _mm_sub_pd(_mm_add_pd(d, shift), shift);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out++), _mm_cvttpd_epi32(d));
   }
+#else
+  for (const TFloatPoint& p : points) *out++ = ToDevice(TIntPoint{WorldUnits(p.x), WorldUnits(p.y)});
+#endif
 }
 
 void TCanvas::DrawScratchPolyline() {
@@ -341,6 +381,9 @@ void TCanvas::Ellipse(const TIntRect& box) {
   if (!brushOn && !penOn) return;
   const bool thinPen = penOn && DeviceWidth(pen_.width) <= 1 && pen_.style != TPenStyle::Dot;
   const bool disc = brushOn && (!penOn || (thinPen && brush_.colour == pen_.colour));
+  // An empty box leaves nothing of a figure with an outline: the painter
+  // draws nothing for it either.
+  if (r.isEmpty() && !disc && FastPath() != nullptr) return;
   if ((disc || thinPen) && !r.isEmpty()) {
     if (TSpanRaster* raster = FastPath()) {
       const int shrink = penOn ? 0 : 1;

@@ -87,10 +87,12 @@ class TCanvas {
   // within +-4e6, well inside what the rasterisers handle; NaN gives -4e6.
   // Adding and removing 1.5 * 2^52 rounds in the current (nearest, ties to
   // even) mode without a library call.
+  // The comparisons are written so that they compile to min/max
+  // instructions instead of branches.
   static int DeviceCoordinate(double v) {
     constexpr double kLimit = 4.0e6, kShift = 6755399441055744.0;
-    if (!(v > -kLimit)) v = -kLimit;
-    if (!(v < kLimit)) v = kLimit;
+    v = v > -kLimit ? v : -kLimit;
+    v = v < kLimit ? v : kLimit;
     return static_cast<int>((v + kShift) - kShift);
   }
   QPoint ToDevice(int32_t x, int32_t y) const { return ToDevice(TIntPoint{x, y}); }

@@ -14,13 +14,15 @@ constexpr double kBias = 1.0 / 512.0;
 constexpr double kLimit = 1.0e8;
 
 // floor and ceil by truncation, which is much cheaper than the library calls.
-int Floor(double v) {
+// They run for every row of every figure: always inlined, so that the rows'
+// conversions overlap.
+[[gnu::always_inline]] inline int Floor(double v) {
   if (!(v > -kLimit)) v = -kLimit;
   if (!(v < kLimit)) v = kLimit;
   const int i = static_cast<int>(v);
   return i - (v < i);
 }
-int Ceil(double v) {
+[[gnu::always_inline]] inline int Ceil(double v) {
   if (!(v > -kLimit)) v = -kLimit;
   if (!(v < kLimit)) v = kLimit;
   const int i = static_cast<int>(v);
@@ -32,19 +34,19 @@ int Ceil(double v) {
 TSpanRaster::TSpanRaster(QImage& image, const QRect& clip)
     : bits_(image.bits()), stride_(image.bytesPerLine()), clip_(clip.intersected(image.rect())) {}
 
-bool TSpanRaster::PixelRange(double a, double b, int& x0, int& x1) {
+inline bool TSpanRaster::PixelRange(double a, double b, int& x0, int& x1) {
   x0 = Ceil(a - 0.5 - kBias);
   x1 = Floor(b - 0.5 - kBias);
   return x0 <= x1;
 }
 
-int TSpanRaster::FirstRow(double top) const { return std::max(clip_.top(), Ceil(top - 0.5 - kBias)); }
+inline int TSpanRaster::FirstRow(double top) const { return std::max(clip_.top(), Ceil(top - 0.5 - kBias)); }
 
-int TSpanRaster::LastRow(double bottom) const { return std::min(clip_.bottom(), Floor(bottom - 0.5 - kBias)); }
+inline int TSpanRaster::LastRow(double bottom) const { return std::min(clip_.bottom(), Floor(bottom - 0.5 - kBias)); }
 
-void TSpanRaster::Span(int y, int x0, int x1) { SpanColour(y, x0, x1, rgb_); }
+inline void TSpanRaster::Span(int y, int x0, int x1) { SpanColour(y, x0, x1, rgb_); }
 
-void TSpanRaster::SpanColour(int y, int x0, int x1, uint32_t rgb) {
+inline void TSpanRaster::SpanColour(int y, int x0, int x1, uint32_t rgb) {
   x0 = std::max(x0, clip_.left());
   x1 = std::min(x1, clip_.right());
   if (x0 > x1 || y < clip_.top() || y > clip_.bottom()) return;
@@ -154,35 +156,58 @@ void TSpanRaster::FillCapsule(QPointF a, QPointF b, double h) {
 }
 
 void TSpanRaster::FillRect(const QRect& r) {
-  const QRect c = r.normalized().intersected(clip_);
-  for (int y = c.top(); y <= c.bottom(); ++y) Span(y, c.left(), c.right());
+  const QRect c = r.normalized();
+  FillBlock(c.top(), c.bottom(), c.left(), c.right());
 }
 
 void TSpanRaster::FillAxisCapsule(QPointF a, QPointF b, double h) {
-  // Along a row or a column: a rectangle with half discs, one root per row.
+  // Along a row or a column: a rectangle with half discs, one root per row
+  // of the caps; the rows beside a column's straight part are all alike.
   const bool horizontal = a.y() == b.y();
   const double x0 = std::min(a.x(), b.x()), x1 = std::max(a.x(), b.x());
   const double y0 = std::min(a.y(), b.y()), y1 = std::max(a.y(), b.y());
-  const int last = LastRow(y1 + h);
+  const int first = FirstRow(y0 - h), last = LastRow(y1 + h);
   const double hh = h * h;
-  for (int y = FirstRow(y0 - h); y <= last; ++y) {
-    const double yc = y + 0.5 + kBias;
-    double lo, hi;
-    if (horizontal) {
-      const double dy = yc - y0;
-      if (dy * dy > hh) continue;
-      const double dx = std::sqrt(hh - dy * dy);
-      lo = x0 - dx;
-      hi = x1 + dx;
-    } else {
-      const double dy = yc < y0 ? y0 - yc : yc > y1 ? yc - y1 : 0.0;
-      if (dy * dy > hh) continue;
-      const double dx = dy == 0.0 ? h : std::sqrt(hh - dy * dy);
-      lo = x0 - dx;
-      hi = x0 + dx;
-    }
+  auto capRow = [&](int y, double dy, double left, double right) {
+    if (dy * dy > hh) return;
+    const double dx = std::sqrt(hh - dy * dy);
     int p0, p1;
-    if (PixelRange(lo, hi, p0, p1)) Span(y, p0, p1);
+    if (PixelRange(left - dx, right + dx, p0, p1)) Span(y, p0, p1);
+  };
+  if (horizontal) {
+    for (int y = first; y <= last; ++y) capRow(y, y + 0.5 + kBias - y0, x0, x1);
+    return;
+  }
+  // Rows whose sampling point lies within y0..y1 take the full width.
+  const int bodyFirst = std::max(first, Ceil(y0 - 0.5 - kBias));
+  const int bodyLast = std::min(last, Floor(y1 - 0.5 - kBias));
+  for (int y = first; y <= last && y < bodyFirst; ++y) capRow(y, y0 - (y + 0.5 + kBias), x0, x0);
+  int p0, p1;
+  if (bodyFirst <= bodyLast && PixelRange(x0 - h, x0 + h, p0, p1)) FillBlock(bodyFirst, bodyLast, p0, p1);
+  for (int y = std::max(first, bodyLast + 1); y <= last; ++y) capRow(y, (y + 0.5 + kBias) - y1, x0, x0);
+}
+
+void TSpanRaster::FillBlock(int y0, int y1, int x0, int x1) {
+  x0 = std::max(x0, clip_.left());
+  x1 = std::min(x1, clip_.right());
+  y0 = std::max(y0, clip_.top());
+  y1 = std::min(y1, clip_.bottom());
+  if (x0 > x1 || y0 > y1) return;
+  const qsizetype count = x1 - x0 + 1;
+  uchar* row = bits_ + static_cast<qsizetype>(y0) * stride_ + static_cast<qsizetype>(x0) * 4;
+  const uint32_t rgb = rgb_, opaque = 0xFF000000u | rgb_;
+  for (int y = y0; y <= y1; ++y, row += stride_) {
+    uint32_t* p = reinterpret_cast<uint32_t*>(row);
+    uint32_t* const end = p + count;
+    switch (mode_) {
+      case TSpanMode::Copy: std::fill(p, end, opaque); break;
+      case TSpanMode::Merge:
+        for (; p != end; ++p) *p |= opaque;
+        break;
+      case TSpanMode::MaskNotPen:
+        for (; p != end; ++p) *p = (*p & ~rgb) | 0xFF000000u;
+        break;
+    }
   }
 }
 
@@ -230,7 +255,7 @@ void TSpanRaster::FillPolygon(const QPolygon& polygon) { FillAnyPolygon(polygon)
 
 void TSpanRaster::FillPolygon(const QPolygonF& polygon) { FillAnyPolygon(polygon); }
 
-template <typename Paint>
+template <bool kChecked, typename Paint>
 void TSpanRaster::Bresenham(QPoint a, QPoint b, Paint paint) {
   const int dx = std::abs(b.x() - a.x()), dy = -std::abs(b.y() - a.y());
   const int sx = a.x() < b.x() ? 1 : -1, sy = a.y() < b.y() ? 1 : -1;
@@ -238,7 +263,7 @@ void TSpanRaster::Bresenham(QPoint a, QPoint b, Paint paint) {
   const auto width = static_cast<unsigned>(clip_.width()), height = static_cast<unsigned>(clip_.height());
   int x = a.x(), y = a.y(), err = dx + dy;
   for (;;) {
-    if (static_cast<unsigned>(x - left) < width && static_cast<unsigned>(y - top) < height)
+    if (!kChecked || (static_cast<unsigned>(x - left) < width && static_cast<unsigned>(y - top) < height))
       paint(reinterpret_cast<uint32_t*>(bits_ + static_cast<qsizetype>(y) * stride_) + x);
     if (x == b.x() && y == b.y()) break;
     const int e2 = 2 * err;
@@ -253,15 +278,36 @@ void TSpanRaster::Bresenham(QPoint a, QPoint b, Paint paint) {
   }
 }
 
+template <typename Paint>
+void TSpanRaster::Line(QPoint a, QPoint b, Paint paint) {
+  if (a.x() == b.x()) {
+    // A column: the pixels Bresenham would visit, without its steps.
+    if (a.x() < clip_.left() || a.x() > clip_.right()) return;
+    const int y0 = std::max(std::min(a.y(), b.y()), clip_.top());
+    const int y1 = std::min(std::max(a.y(), b.y()), clip_.bottom());
+    uchar* row = bits_ + static_cast<qsizetype>(y0) * stride_ + static_cast<qsizetype>(a.x()) * 4;
+    for (int y = y0; y <= y1; ++y, row += stride_) paint(reinterpret_cast<uint32_t*>(row));
+    return;
+  }
+  if (clip_.contains(a) && clip_.contains(b))
+    Bresenham<false>(a, b, paint);  // both ends inside: so is every pixel between
+  else
+    Bresenham<true>(a, b, paint);
+}
+
 void TSpanRaster::HairLine(QPoint a, QPoint b) {
   if (std::max(a.x(), b.x()) < clip_.left() || std::min(a.x(), b.x()) > clip_.right() ||
       std::max(a.y(), b.y()) < clip_.top() || std::min(a.y(), b.y()) > clip_.bottom())
     return;
+  if (a.y() == b.y()) {
+    Span(a.y(), std::min(a.x(), b.x()), std::max(a.x(), b.x()));
+    return;
+  }
   const uint32_t rgb = rgb_, opaque = 0xFF000000u | rgb_;
   switch (mode_) {
-    case TSpanMode::Copy: Bresenham(a, b, [opaque](uint32_t* p) { *p = opaque; }); break;
-    case TSpanMode::Merge: Bresenham(a, b, [opaque](uint32_t* p) { *p |= opaque; }); break;
-    case TSpanMode::MaskNotPen: Bresenham(a, b, [rgb](uint32_t* p) { *p = (*p & ~rgb) | 0xFF000000u; }); break;
+    case TSpanMode::Copy: Line(a, b, [opaque](uint32_t* p) { *p = opaque; }); break;
+    case TSpanMode::Merge: Line(a, b, [opaque](uint32_t* p) { *p |= opaque; }); break;
+    case TSpanMode::MaskNotPen: Line(a, b, [rgb](uint32_t* p) { *p = (*p & ~rgb) | 0xFF000000u; }); break;
   }
 }
 

@@ -51,17 +51,22 @@ class TSpanRaster {
 
  private:
   // Paints row y from pixel x0 to x1 (inclusive) within the clip.
-  void Span(int y, int x0, int x1);
-  void SpanColour(int y, int x0, int x1, uint32_t rgb);
+  [[gnu::always_inline]] void Span(int y, int x0, int x1);
+  [[gnu::always_inline]] void SpanColour(int y, int x0, int x1, uint32_t rgb);
   void FillAxisCapsule(QPointF a, QPointF b, double halfWidth);
+  // Paints rows y0..y1, each from pixel x0 to x1 (inclusive), within the clip.
+  void FillBlock(int y0, int y1, int x0, int x1);
   template <typename Polygon>
   void FillAnyPolygon(const Polygon& polygon);
-  template <typename Paint>
+  template <bool kChecked, typename Paint>
   void Bresenham(QPoint a, QPoint b, Paint paint);
+  // Every pixel of a one-pixel line within the clip, end pixels included.
+  template <typename Paint>
+  void Line(QPoint a, QPoint b, Paint paint);
   // The pixel range of centres within [a, b] on a row.
-  static bool PixelRange(double a, double b, int& x0, int& x1);
-  int FirstRow(double top) const;
-  int LastRow(double bottom) const;
+  [[gnu::always_inline]] static bool PixelRange(double a, double b, int& x0, int& x1);
+  [[gnu::always_inline]] int FirstRow(double top) const;
+  [[gnu::always_inline]] int LastRow(double bottom) const;
 
   uchar* bits_;
   qsizetype stride_;
