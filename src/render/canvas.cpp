@@ -199,8 +199,8 @@ TSpanRaster* TCanvas::FastPath() {
 
 void TCanvas::FastPolygonOutline(TSpanRaster& raster) {
   const int w = DeviceWidth(pen_.width);
-  const qsizetype n = scratch_.size();
-  for (qsizetype i = 0; i < n; ++i) {
+  const std::size_t n = scratch_.size();
+  for (std::size_t i = 0; i < n; ++i) {
     if (w > 1)
       raster.FillCapsule(scratch_[i], scratch_[(i + 1) % n], w / 2.0);
     else
@@ -213,7 +213,7 @@ bool TCanvas::ShortLine(QPoint a, QPoint b) {
 }
 
 bool TCanvas::ScratchShort() const {
-  for (qsizetype i = 0; i + 1 < scratch_.size(); ++i)
+  for (std::size_t i = 0; i + 1 < scratch_.size(); ++i)
     if (!ShortLine(scratch_[i], scratch_[i + 1])) return false;
   return scratch_.size() < 2 || ShortLine(scratch_.back(), scratch_.front());
 }
@@ -269,9 +269,7 @@ void TCanvas::LineTo(TIntPoint p) {
 
 template <typename Point>
 void TCanvas::FillScratch(std::span<const Point> points) {
-  scratch_.resize(static_cast<qsizetype>(points.size()));
-  // Written through the raw pointer: indexing a QPolygon checks for sharing
-  // on every access.
+  scratch_.resize(points.size());
   QPoint* out = scratch_.data();
   for (const Point& p : points) *out++ = ToDevice(TIntPoint{WorldUnits(p.x), WorldUnits(p.y)});
 }
@@ -282,7 +280,7 @@ void TCanvas::FillScratch(std::span<const Point> points) {
 // DeviceY and DeviceCoordinate, so the pixels are the same.
 template <>
 void TCanvas::FillScratch(std::span<const TFloatPoint> points) {
-  scratch_.resize(static_cast<qsizetype>(points.size()));
+  scratch_.resize(points.size());
   QPoint* out = scratch_.data();
 #if defined(__SSE2__)
   static_assert(sizeof(TFloatPoint) == 8 && sizeof(QPoint) == 8);
@@ -315,7 +313,7 @@ void TCanvas::DrawScratchPolyline() {
   if (scratch_.size() < 2 || !PenVisible()) return;
   if (TSpanRaster* raster = ScratchShort() ? FastPath() : nullptr) {
     const int w = DeviceWidth(pen_.width);
-    for (qsizetype i = 0; i + 1 < scratch_.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < scratch_.size(); ++i) {
       if (w > 1)
         raster->FillCapsule(scratch_[i], scratch_[i + 1], w / 2.0);
       else
@@ -327,7 +325,7 @@ void TCanvas::DrawScratchPolyline() {
   if (scratch_.size() == 2)
     painter_.drawLine(scratch_[0], scratch_[1]);
   else
-    painter_.drawPolyline(scratch_);
+    painter_.drawPolyline(scratch_.data(), static_cast<int>(scratch_.size()));
 }
 
 void TCanvas::DrawScratchPolygon() {
@@ -345,14 +343,14 @@ void TCanvas::DrawScratchPolygon() {
   }
   if (ModeToggles() && BrushVisible() && PenVisible()) {
     QPainterPath path;
-    path.addPolygon(scratch_);
+    path.addPolygon(QPolygon(scratch_.begin(), scratch_.end()));
     path.closeSubpath();
     path.setFillRule(Qt::OddEvenFill);
     DrawClosed(path, true);
     return;
   }
   Prepare(true, true);
-  painter_.drawPolygon(scratch_, Qt::OddEvenFill);
+  painter_.drawPolygon(scratch_.data(), static_cast<int>(scratch_.size()), Qt::OddEvenFill);
 }
 
 void TCanvas::Polyline(std::span<const TIntPoint> points) {
@@ -487,7 +485,7 @@ void TCanvas::Chord(const TIntRect& box, TIntPoint start, TIntPoint end) {
     const QPolygonF points = ArcPoints(frame, a.start, a.span);
     if (BrushVisible()) {
       raster->SetColour(brush_.colour.Rgb32(), raster->Mode());
-      raster->FillPolygon(points);
+      raster->FillPolygon(std::span<const QPointF>(points.constData(), static_cast<std::size_t>(points.size())));
       raster->SetColour(pen_.colour.Rgb32(), raster->Mode());
     }
     if (PenVisible()) {

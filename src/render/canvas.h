@@ -21,6 +21,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/float_point.h"
 #include "geom/device_mapping.h"
@@ -208,7 +209,7 @@ class TCanvas {
   TBrushState brush_;
   TPenMode mode_ = TPenMode::Copy;
   TIntPoint current_{};
-  QPolygon scratch_;  // device points of the figure being drawn, reused
+  std::vector<QPoint> scratch_;  // device points of the figure being drawn, reused
 
   // What the painter currently holds, to skip redundant state changes.
   bool applied_ = false;

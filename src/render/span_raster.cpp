@@ -211,49 +211,72 @@ void TSpanRaster::FillBlock(int y0, int y1, int x0, int x1) {
   }
 }
 
-template <typename Polygon>
-void TSpanRaster::FillAnyPolygon(const Polygon& polygon) {
-  const int n = static_cast<int>(polygon.size());
+template <typename Point>
+void TSpanRaster::FillAnyPolygon(std::span<const Point> polygon) {
+  const std::size_t n = polygon.size();
   if (n < 3) return;
-  // The edges that are not horizontal, with the x at their upper end and
-  // the step of x per row, so that each row needs no division.
-  edges_.clear();
   double top = polygon[0].y(), bottom = top;
-  for (int i = 0; i < n; ++i) {
-    const auto& p = polygon[i];
-    const auto& q = polygon[i + 1 < n ? i + 1 : 0];
+  for (const Point& p : polygon) {
     top = std::min<double>(top, p.y());
     bottom = std::max<double>(bottom, p.y());
+  }
+  const int first = FirstRow(top), last = LastRow(bottom);
+  if (first > last) return;
+  // The edges that are not horizontal, with the x at their upper end and
+  // the step of x per row, so that each row needs no division.
+  edges_.resize(n);
+  TEdge* const edges = edges_.data();
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Point& p = polygon[i];
+    const Point& q = polygon[i + 1 < n ? i + 1 : 0];
     if (p.y() == q.y()) continue;
     const bool down = p.y() < q.y();
-    const auto& upper = down ? p : q;
-    const auto& lower = down ? q : p;
+    const Point& upper = down ? p : q;
+    const Point& lower = down ? q : p;
     const double slope = (lower.x() - upper.x()) / static_cast<double>(lower.y() - upper.y());
-    edges_.push_back({static_cast<double>(upper.y()), static_cast<double>(lower.y()),
-                      static_cast<double>(upper.x()), slope});
+    edges[count++] = {static_cast<double>(upper.y()), static_cast<double>(lower.y()), static_cast<double>(upper.x()),
+                      slope};
   }
-  std::vector<double>& xs = crossings_;
-  const int last = LastRow(bottom);
-  for (int y = FirstRow(top); y <= last; ++y) {
+  crossings_.resize(count);
+  double* const xs = crossings_.data();
+  for (int y = first; y <= last; ++y) {
     const double yc = y + 0.5 + kBias;
-    xs.clear();
-    for (const TEdge& e : edges_)
-      if (yc >= e.y0 && yc < e.y1) xs.push_back(e.x0 + (yc - e.y0) * e.slope);
-    if (xs.size() == 2) {
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const TEdge& e = edges[i];
+      if (yc >= e.y0 && yc < e.y1) xs[k++] = e.x0 + (yc - e.y0) * e.slope;
+    }
+    if (k == 2) {
       if (xs[0] > xs[1]) std::swap(xs[0], xs[1]);
     } else {
-      std::sort(xs.begin(), xs.end());
+      std::sort(xs, xs + k);
     }
-    for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+    for (std::size_t j = 0; j + 1 < k; j += 2) {
       int x0, x1;
-      if (PixelRange(xs[k], xs[k + 1], x0, x1)) Span(y, x0, x1);
+      if (PixelRange(xs[j], xs[j + 1], x0, x1)) Span(y, x0, x1);
     }
   }
 }
 
-void TSpanRaster::FillPolygon(const QPolygon& polygon) { FillAnyPolygon(polygon); }
+void TSpanRaster::FillPolygon(std::span<const QPoint> polygon) {
+  // Rectangles along the axes (most pads) are one block: the same rows and
+  // columns that the edges would give.
+  if (polygon.size() == 4) {
+    const QPoint &a = polygon[0], &b = polygon[1], &c = polygon[2], &d = polygon[3];
+    if ((a.x() == b.x() && b.y() == c.y() && c.x() == d.x() && d.y() == a.y()) ||
+        (a.y() == b.y() && b.x() == c.x() && c.y() == d.y() && d.x() == a.x())) {
+      const int first = FirstRow(std::min(a.y(), c.y())), last = LastRow(std::max(a.y(), c.y()));
+      int x0, x1;
+      if (first <= last && PixelRange(std::min(a.x(), c.x()), std::max(a.x(), c.x()), x0, x1))
+        FillBlock(first, last, x0, x1);
+      return;
+    }
+  }
+  FillAnyPolygon(polygon);
+}
 
-void TSpanRaster::FillPolygon(const QPolygonF& polygon) { FillAnyPolygon(polygon); }
+void TSpanRaster::FillPolygon(std::span<const QPointF> polygon) { FillAnyPolygon(polygon); }
 
 template <bool kChecked, typename Paint>
 void TSpanRaster::Bresenham(QPoint a, QPoint b, Paint paint) {

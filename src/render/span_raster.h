@@ -15,6 +15,7 @@
 #include <QRect>
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace corvane {
@@ -44,8 +45,8 @@ class TSpanRaster {
   // Every pixel of the rectangle.
   void FillRect(const QRect& r);
   // Alternate (even-odd) filling of a closed polygon.
-  void FillPolygon(const QPolygon& polygon);
-  void FillPolygon(const QPolygonF& polygon);
+  void FillPolygon(std::span<const QPoint> polygon);
+  void FillPolygon(std::span<const QPointF> polygon);
   // A line one pixel wide from a to b, both end pixels included.
   void HairLine(QPoint a, QPoint b);
 
@@ -56,8 +57,8 @@ class TSpanRaster {
   void FillAxisCapsule(QPointF a, QPointF b, double halfWidth);
   // Paints rows y0..y1, each from pixel x0 to x1 (inclusive), within the clip.
   void FillBlock(int y0, int y1, int x0, int x1);
-  template <typename Polygon>
-  void FillAnyPolygon(const Polygon& polygon);
+  template <typename Point>
+  void FillAnyPolygon(std::span<const Point> polygon);
   template <bool kChecked, typename Paint>
   void Bresenham(QPoint a, QPoint b, Paint paint);
   // Every pixel of a one-pixel line within the clip, end pixels included.
