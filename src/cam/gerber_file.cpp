@@ -339,9 +339,10 @@ void TGerberFile::PlotObjekt(const TObjekt& e, int32_t grow, bool clearancePass)
 void TGerberFile::PlotThermalPad(const TObjekt& pad) {
   Penwidth(PadSpokeWidth(pad));
   const TIntPoint c = Out({pad.X, pad.Y});
+  const double angle = PadAngle(pad);
   for (int i = 1; i <= 8; ++i) {
     if (!SpokeSet(pad.Wert2, i)) continue;
-    const TIntPoint end = Out(PadSpokeEnd(pad, i));
+    const TIntPoint end = Out(PadSpokeEnd(pad, i, angle));
     MoveTo(end.x, end.y);
     LineTo(c.x, c.y);
   }
@@ -350,9 +351,10 @@ void TGerberFile::PlotThermalPad(const TObjekt& pad) {
 void TGerberFile::PlotThermalSMD(const TObjekt& smd) {
   Penwidth(SmdSpokeWidth(smd));
   const TIntPoint c = Out(SmdCentre(smd));
+  const double angle = SmdAngle(smd);
   for (int i = 1; i <= 8; ++i) {
     if (!SpokeSet(smd.Wert2, i)) continue;
-    const TIntPoint end = Out(SmdSpokeEnd(smd, i));
+    const TIntPoint end = Out(SmdSpokeEnd(smd, i, angle));
     MoveTo(end.x, end.y);
     LineTo(c.x, c.y);
   }

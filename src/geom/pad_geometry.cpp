@@ -79,7 +79,9 @@ void RebuildPadPoints(TObjekt& pad, int newShape) {
   for (int i = 0; i < outline.count; ++i) pad.Punkte.push_back(TurnClockwise(outline.points[i], centre, angle));
 }
 
-TFloatPoint PadSpokeEnd(const TObjekt& pad, int spoke) {
+TFloatPoint PadSpokeEnd(const TObjekt& pad, int spoke) { return PadSpokeEnd(pad, spoke, PadAngle(pad)); }
+
+TFloatPoint PadSpokeEnd(const TObjekt& pad, int spoke, double angle) {
   const TFloatPoint centre{pad.X, pad.Y};
   if (spoke < 1 || spoke > 8) return centre;
   const int shape = pad.Form;
@@ -91,7 +93,7 @@ TFloatPoint PadSpokeEnd(const TObjekt& pad, int spoke) {
   static constexpr int sx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
   static constexpr int sy[8] = {1, 1, 0, -1, -1, -1, 0, 1};
   const TFloatPoint end = MakePoint(pad.X + sx[spoke - 1] * ex, pad.Y + sy[spoke - 1] * ey);
-  return TurnClockwise(end, centre, PadAngle(pad));
+  return TurnClockwise(end, centre, angle);
 }
 
 int32_t PadSpokeWidth(const TObjekt& pad) { return Rnd(pad.Mass1 / 1.5 / 100 * pad.Wert3); }

@@ -42,6 +42,9 @@ void RebuildPadPoints(TObjekt& pad, int newShape = -1);
 // End point of spoke 1..8 (mask bit spoke - 1), rotated with the pad; the
 // spoke runs from there to the centre. Another spoke number gives the centre.
 TFloatPoint PadSpokeEnd(const TObjekt& pad, int spoke);
+// The same with the pad's angle (PadAngle) worked out by the caller, for
+// callers that need several spokes of one pad.
+TFloatPoint PadSpokeEnd(const TObjekt& pad, int spoke, double angle);
 
 // Spoke width in world units: rnd(R / 1.5 / 100 * percent).
 int32_t PadSpokeWidth(const TObjekt& pad);

@@ -44,7 +44,9 @@ void ResizeSmd(TObjekt& smd, double w, double h) {
   smd.Mass2 = static_cast<float>(h);
 }
 
-TFloatPoint SmdSpokeEnd(const TObjekt& smd, int spoke) {
+TFloatPoint SmdSpokeEnd(const TObjekt& smd, int spoke) { return SmdSpokeEnd(smd, spoke, SmdAngle(smd)); }
+
+TFloatPoint SmdSpokeEnd(const TObjekt& smd, int spoke, double angle) {
   const TFloatPoint centre = SmdCentre(smd);
   if (spoke < 1 || spoke > 8) return centre;
   const double q = smd.Freistanz;
@@ -52,7 +54,7 @@ TFloatPoint SmdSpokeEnd(const TObjekt& smd, int spoke) {
   static constexpr int sx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
   static constexpr int sy[8] = {1, 1, 0, -1, -1, -1, 0, 1};
   const TFloatPoint end = MakePoint(centre.x + sx[spoke - 1] * ex, centre.y + sy[spoke - 1] * ey);
-  return TurnClockwise(end, centre, SmdAngle(smd));
+  return TurnClockwise(end, centre, angle);
 }
 
 int32_t SmdSpokeWidth(const TObjekt& smd) {

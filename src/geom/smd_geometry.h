@@ -37,6 +37,8 @@ void ResizeSmd(TObjekt& smd, double w, double h);
 // End point of spoke 1..8 (mask bit spoke - 1) at w/2 + clearance and
 // h/2 + clearance from the centre, rotated with the pad.
 TFloatPoint SmdSpokeEnd(const TObjekt& smd, int spoke);
+// The same with the pad's angle (SmdAngle) worked out by the caller.
+TFloatPoint SmdSpokeEnd(const TObjekt& smd, int spoke, double angle);
 
 // Spoke width in world units: rnd(min(w, h) / 3 / 100 * percent).
 int32_t SmdSpokeWidth(const TObjekt& smd);

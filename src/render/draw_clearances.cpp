@@ -106,9 +106,10 @@ void DrawSpokes(const TObjekt& e, TCanvas& canvas, const TRenderContext& ctx) {
   canvas.SetPenWidth(pad ? PadSpokeWidth(e) : SmdSpokeWidth(e));
   canvas.SetPenStyle(TPenStyle::Solid);
   const TIntPoint centre = RoundPoint(ElementCentre(e));
+  const double angle = pad ? PadAngle(e) : SmdAngle(e);
   for (int spoke = 1; spoke <= 8; ++spoke) {
     if (!SpokeSet(e.Wert2, spoke)) continue;
-    canvas.MoveTo(RoundPoint(pad ? PadSpokeEnd(e, spoke) : SmdSpokeEnd(e, spoke)));
+    canvas.MoveTo(RoundPoint(pad ? PadSpokeEnd(e, spoke, angle) : SmdSpokeEnd(e, spoke, angle)));
     canvas.LineTo(centre);
   }
 }

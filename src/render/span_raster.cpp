@@ -113,8 +113,19 @@ void TSpanRaster::FillCapsule(QPointF a, QPointF b, double h) {
   }
   const double dxs = b.x() - a.x(), dys = b.y() - a.y();
   const double length = std::hypot(dxs, dys);
-  const double ux = length > 0 ? dxs / length : 0, uy = length > 0 ? dys / length : 0;
+  // Along an axis, or so close to one that the slanted formulas below would
+  // divide by almost nothing (less than a millionth of a pixel off).
+  if (std::fabs(dxs) <= 1e-12 * length || std::fabs(dys) <= 1e-12 * length) {
+    FillAxisCapsule(a, std::fabs(dxs) <= 1e-12 * length ? QPointF(a.x(), b.y()) : QPointF(b.x(), a.y()), h);
+    return;
+  }
+  // Per row: the two end discs and the band 0 <= (X - a).u <= length,
+  // |(X - a).n| <= h, whose limits are linear in x; the row's pixels run
+  // from the leftmost to the rightmost of them (the capsule is convex).
+  const double ux = dxs / length, uy = dys / length;
   const double nx = -uy, ny = ux;
+  const double inverseU = 1.0 / ux, inverseN = 1.0 / nx;
+  const double ax = a.x(), ay = a.y();
   const int last = LastRow(std::max(a.y(), b.y()) + h);
   for (int y = FirstRow(std::min(a.y(), b.y()) - h); y <= last; ++y) {
     const double yc = y + 0.5 + kBias;
@@ -128,27 +139,15 @@ void TSpanRaster::FillCapsule(QPointF a, QPointF b, double h) {
     };
     disc(a);
     disc(b);
-    if (length > 0) {
-      // The band: 0 <= (X - a).u <= length and |(X - a).n| <= h, linear in x.
-      double bandLo = -1e300, bandHi = 1e300;
-      auto limit = [&](double coefficient, double offset, double min, double max) {
-        // min <= coefficient * (x - a.x) + offset <= max
-        if (std::fabs(coefficient) < 1e-12) {
-          if (offset < min || offset > max) bandLo = 1e300;
-          return;
-        }
-        double x0 = a.x() + (min - offset) / coefficient, x1 = a.x() + (max - offset) / coefficient;
-        if (x0 > x1) std::swap(x0, x1);
-        bandLo = std::max(bandLo, x0);
-        bandHi = std::min(bandHi, x1);
-      };
-      const double ry = yc - a.y();
-      limit(ux, ry * uy, 0, length);
-      limit(nx, ry * ny, -h, h);
-      if (bandLo <= bandHi) {
-        lo = std::min(lo, bandLo);
-        hi = std::max(hi, bandHi);
-      }
+    const double ry = yc - ay;
+    double u0 = ax + (0.0 - ry * uy) * inverseU, u1 = ax + (length - ry * uy) * inverseU;
+    double n0 = ax + (-h - ry * ny) * inverseN, n1 = ax + (h - ry * ny) * inverseN;
+    if (u0 > u1) std::swap(u0, u1);
+    if (n0 > n1) std::swap(n0, n1);
+    const double bandLo = std::max(u0, n0), bandHi = std::min(u1, n1);
+    if (bandLo <= bandHi) {
+      lo = std::min(lo, bandLo);
+      hi = std::max(hi, bandHi);
     }
     int x0, x1;
     if (lo <= hi && PixelRange(lo, hi, x0, x1)) Span(y, x0, x1);
