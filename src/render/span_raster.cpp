@@ -129,6 +129,18 @@ void TSpanRaster::FillCapsule(QPointF a, QPointF b, double h) {
   const int last = LastRow(std::max(a.y(), b.y()) + h);
   for (int y = FirstRow(std::min(a.y(), b.y()) - h); y <= last; ++y) {
     const double yc = y + 0.5 + kBias;
+    const double ry = yc - ay;
+    double u0 = ax + (0.0 - ry * uy) * inverseU, u1 = ax + (length - ry * uy) * inverseU;
+    double n0 = ax + (-h - ry * ny) * inverseN, n1 = ax + (h - ry * ny) * inverseN;
+    if (u0 > u1) std::swap(u0, u1);
+    if (n0 > n1) std::swap(n0, n1);
+    int x0, x1;
+    if (u0 <= n0 && n1 <= u1) {
+      // Beside the straight part: the discs lie within the band here (a
+      // disc point is as close to the axis as the band asks).
+      if (PixelRange(n0, n1, x0, x1)) Span(y, x0, x1);
+      continue;
+    }
     double lo = 1e300, hi = -1e300;
     auto disc = [&](QPointF c) {
       const double dy = yc - c.y();
@@ -139,17 +151,11 @@ void TSpanRaster::FillCapsule(QPointF a, QPointF b, double h) {
     };
     disc(a);
     disc(b);
-    const double ry = yc - ay;
-    double u0 = ax + (0.0 - ry * uy) * inverseU, u1 = ax + (length - ry * uy) * inverseU;
-    double n0 = ax + (-h - ry * ny) * inverseN, n1 = ax + (h - ry * ny) * inverseN;
-    if (u0 > u1) std::swap(u0, u1);
-    if (n0 > n1) std::swap(n0, n1);
     const double bandLo = std::max(u0, n0), bandHi = std::min(u1, n1);
     if (bandLo <= bandHi) {
       lo = std::min(lo, bandLo);
       hi = std::max(hi, bandHi);
     }
-    int x0, x1;
     if (lo <= hi && PixelRange(lo, hi, x0, x1)) Span(y, x0, x1);
   }
 }
