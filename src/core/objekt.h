@@ -72,50 +72,62 @@ struct TObjekt {
   // Identity used by ObjRef; unique among all elements created in this process.
   ObjRef Id() const { return id_.value(); }
 
-  // --- disk part (77 bytes, see disk_image.h) ---
+  // The fields are ordered by use, not as stored in files (disk_image.h
+  // reads and writes the 77 bytes field by field): the identity, kind, flags
+  // and sizes that every drawing pass and every index query reads share the
+  // first 64 bytes, the point lists follow; what only editing, connectivity
+  // and the files use comes last. Large boards are drawn mostly from memory
+  // that is not in the cache, so this halves the lines a repaint loads.
+
+ private:
+  ElementIdentity id_;
+
+ public:
+  // --- stored in files (the disk part) ---
   uint8_t Typ = otNone;
-  float X = 0, Y = 0;
-  float Mass1 = 0, Mass2 = 0;
-  int32_t Wert1 = 0;
   uint8_t Markiert = 0;
   uint8_t Layer = 0;
   uint8_t Form = 0;
-  std::vector<TFloatPoint> Punkte;
-  int16_t AltGruppe = 0;
   uint8_t Merker = 0;
-  int32_t Wert2 = 0;
-  std::vector<int32_t> Gruppen;  // stack of group ids; back() is the outermost group
-  uint8_t Fuellung = 0;
-  int32_t Freistanz = 0;
-  std::vector<ObjRef> Luftlinien;  // rubber-band connections (pads and SMD pads)
   uint8_t Autoroute = 0;
   uint8_t Schalter1 = 0;
   uint8_t Schalter2 = 0;
-  uint8_t Sperrflaeche = 0;
+  float X = 0, Y = 0;
+  float Mass1 = 0, Mass2 = 0;
+  int32_t Wert1 = 0;
+  int32_t Wert2 = 0;
   int32_t Wert3 = 0;
+  int32_t Freistanz = 0;
+  uint8_t Sperrflaeche = 0;
   uint8_t Durchkontaktiert = 0;
   uint8_t Loetstopp = 0;
-  uint32_t ThermalStempel = 0;
-
-  // --- memory-only fields ---
+  uint8_t Fuellung = 0;
+  // --- memory only ---
   uint8_t Geschlossen = 1;  // zone polygon closed (0 while being drawn)
-  int32_t Partner = 0;      // used while reading version 3 and 4 files
   uint8_t Hervorgehoben = 0;
+  // --- stored ---
+  int16_t AltGruppe = 0;
+  uint32_t ThermalStempel = 0;
+  std::vector<TFloatPoint> Punkte;
+  std::vector<int32_t> Gruppen;  // stack of group ids; back() is the outermost group
+  // --- memory only ---
+  std::vector<TObjekt> Striche;  // vector text: owned stroke tracks
+  // --- stored ---
+  std::vector<ObjRef> Luftlinien;  // rubber-band connections (pads and SMD pads)
+
+  // --- memory only ---
+  int32_t Partner = 0;  // used while reading version 3 and 4 files
+  uint8_t Kopiert = 0;
   std::shared_ptr<Area> Region;     // cached area for connectivity work
   std::shared_ptr<Area> DrcRegion;  // cached area grown by the DRC clearance
   ObjRef RouteStart = kNoRef;
   ObjRef RouteEnde = kNoRef;
-  uint8_t Kopiert = 0;
-  std::vector<TObjekt> Striche;  // vector text: owned stroke tracks
-  std::string Text;              // code page 1252 bytes
-  std::string Name;              // code page 1252 bytes
+  std::string Text;  // code page 1252 bytes
+  std::string Name;  // code page 1252 bytes
   std::vector<ObjRef> DrcTreffer;
 
   // Group id of the outermost group, 0 when ungrouped.
   int32_t LastGroupId() const { return Gruppen.empty() ? 0 : Gruppen.back(); }
-
- private:
-  ElementIdentity id_;
 };
 
 // Kind tests.

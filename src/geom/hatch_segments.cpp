@@ -32,7 +32,7 @@ void CutLines(std::vector<TVertex> v, int64_t s, int64_t first, int64_t end, boo
     cuts.clear();
     for (std::size_t i = 0; i < n; ++i) {
       const TVertex& p = v[i];
-      const TVertex& q = v[(i + 1) % n];
+      const TVertex& q = v[i + 1 < n ? i + 1 : 0];
       if (!((p.along < at && at < q.along) || (q.along < at && at < p.along))) continue;
       const double t = static_cast<double>(at - p.along) / static_cast<double>(q.along - p.along);
       cuts.push_back(Rnd(static_cast<double>(p.across) + t * static_cast<double>(q.across - p.across)));

@@ -10,9 +10,6 @@
 #include <QString>
 #include <QTransform>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <algorithm>
 #include <cmath>
@@ -182,8 +179,7 @@ void TCanvas::Prepare(bool usePen, bool useBrush) {
 }
 
 TSpanRaster* TCanvas::FastPath() {
-  // Writing the pixels directly is safe only while no other image shares them.
-  if (image_ == nullptr || !image_->isDetached()) return nullptr;
+  if (image_ == nullptr) return nullptr;
   if (pen_.style == TPenStyle::Dot || brush_.style == TBrushStyle::DiagonalHatch) return nullptr;
   TSpanMode mode;
   switch (mode_) {
@@ -192,7 +188,13 @@ TSpanRaster* TCanvas::FastPath() {
     case TPenMode::MaskNotPen: mode = TSpanMode::MaskNotPen; break;
     default: return nullptr;
   }
-  if (!raster_) raster_.emplace(*image_, clipDevice_);
+  if (!raster_) {
+    // Writing the pixels directly is safe only while no other image shares
+    // them; the painter's own engine keeps writing to them as they were at
+    // this point too.
+    if (!image_->isDetached()) return nullptr;
+    raster_.emplace(*image_, clipDevice_);
+  }
   raster_->SetColour(pen_.colour.Rgb32(), mode);
   return &*raster_;
 }
@@ -301,8 +303,8 @@ void TCanvas::FillScratch(std::span<const TFloatPoint> points) {
     v = _mm_sub_pd(_mm_add_pd(v, shift), shift);
     __m128d d = _mm_add_pd(origin, _mm_mul_pd(_mm_add_pd(offset, _mm_mul_pd(sign, v)), scale));
     d = _mm_min_pd(_mm_max_pd(d, deviceLow), deviceHigh);  // max gives the bound for NaN
-    d = _mm_sub_pd(_mm_add_pd(d, shift), shift);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(out++), _mm_cvttpd_epi32(d));
+    // The conversion rounds in the current mode, as DeviceCoordinate does.
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out++), _mm_cvtpd_epi32(d));
   }
 #else
   for (const TFloatPoint& p : points) *out++ = ToDevice(TIntPoint{WorldUnits(p.x), WorldUnits(p.y)});

@@ -16,6 +16,10 @@
 #include <QPolygon>
 #include <QRect>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -86,15 +90,21 @@ class TCanvas {
   }
   // A device coordinate rounded to the nearest pixel (ties to even) and kept
   // within +-4e6, well inside what the rasterisers handle; NaN gives -4e6.
-  // Adding and removing 1.5 * 2^52 rounds in the current (nearest, ties to
-  // even) mode without a library call.
-  // The comparisons are written so that they compile to min/max
-  // instructions instead of branches.
   static int DeviceCoordinate(double v) {
-    constexpr double kLimit = 4.0e6, kShift = 6755399441055744.0;
-    v = v > -kLimit ? v : -kLimit;
-    v = v < kLimit ? v : kLimit;
+    constexpr double kLimit = 4.0e6;
+#if defined(__SSE2__)
+    // Branch-free: max gives its second operand for NaN, and the conversion
+    // rounds in the current mode (nearest, ties to even).
+    __m128d x = _mm_max_sd(_mm_set_sd(v), _mm_set_sd(-kLimit));
+    x = _mm_min_sd(x, _mm_set_sd(kLimit));
+    return _mm_cvtsd_si32(x);
+#else
+    // Adding and removing 1.5 * 2^52 rounds in the current mode without a library call.
+    constexpr double kShift = 6755399441055744.0;
+    if (!(v > -kLimit)) v = -kLimit;
+    if (!(v < kLimit)) v = kLimit;
     return static_cast<int>((v + kShift) - kShift);
+#endif
   }
   QPoint ToDevice(int32_t x, int32_t y) const { return ToDevice(TIntPoint{x, y}); }
   // The device rectangle covered by a world box (corners in any order),

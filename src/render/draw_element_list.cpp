@@ -71,12 +71,13 @@ void DrawSortedElements(TCanvas& canvas, const TSortedElements& sorted, const TR
     if (!state.Visible(layer)) continue;
     ForEachPrefetched(byLayer[layer - 1], [&](const TObjekt& e) { DrawElement(e, canvas, ctx); });
     const bool copper = IsCopperLayer(layer);
-    constexpr std::size_t kAhead = 8;
+    auto drawn = [&](const TSortedElements::TPad& p) { return p.layer == layer || (p.through && copper); };
     for (std::size_t i = 0; i < pads.size(); ++i) {
-      const std::size_t j = i + kAhead;
-      if (j < pads.size() && (pads[j].layer == layer || (pads[j].through && copper))) PrefetchElement(pads[j].e);
+      const std::size_t j = i + kDrawAhead, k = i + kDrawAhead / 2;
+      if (j < pads.size() && drawn(pads[j])) PrefetchElement(pads[j].e);
+      if (k < pads.size() && drawn(pads[k])) PrefetchPoints(pads[k].e);
       const TSortedElements::TPad& p = pads[i];
-      if (p.layer == layer || (p.through && copper)) DrawElement(*p.e, canvas, ctx);
+      if (drawn(p)) DrawElement(*p.e, canvas, ctx);
     }
   }
   for (const TObjekt* e : sorted.selected) DrawElement(*e, canvas, ctx);

@@ -108,9 +108,8 @@ bool TElementIndex::Collect(const TIntRect& clip) {
   if (queried * 2 >= int64_t{columns_} * rows_) {
     // Most of the board: a pass over all entries is cheaper than the cells.
     for (uint32_t i = 0; i < entries_.size(); ++i) {
-      // The identity lies at the end of the record: ask for it ahead.
-      if (i + 8 < entries_.size())
-        __builtin_prefetch(reinterpret_cast<const char*>(entries_[i + 8].element) + sizeof(TObjekt) - sizeof(ObjRef));
+      // Ask for the record's first line (identity, kind, flags) ahead.
+      if (i + 8 < entries_.size()) __builtin_prefetch(entries_[i + 8].element);
       if (!take(i)) return false;
     }
     return true;

@@ -10,12 +10,12 @@
 
 namespace corvane {
 
-// The parts of the record that drawing reads: kind, geometry, flags.
+// The parts of the record that drawing reads: identity, kind, flags and
+// sizes in its first 64 bytes, the point lists in the next.
 inline void PrefetchElement(const TObjekt* e) {
   const char* p = reinterpret_cast<const char*>(e);
   __builtin_prefetch(p);
   __builtin_prefetch(p + 64);
-  __builtin_prefetch(p + 128);
 }
 
 inline void PrefetchPoints(const TObjekt* e) {

@@ -317,7 +317,10 @@ void TSpanRaster::Line(QPoint a, QPoint b, Paint paint) {
     for (int y = y0; y <= y1; ++y, row += stride_) paint(reinterpret_cast<uint32_t*>(row));
     return;
   }
-  if (clip_.contains(a) && clip_.contains(b))
+  auto inside = [this](QPoint p) {
+    return p.x() >= clip_.left() && p.x() <= clip_.right() && p.y() >= clip_.top() && p.y() <= clip_.bottom();
+  };
+  if (inside(a) && inside(b))
     Bresenham<false>(a, b, paint);  // both ends inside: so is every pixel between
   else
     Bresenham<true>(a, b, paint);
