@@ -495,5 +495,20 @@ TEST_F(CamGerberTest, OffsetFieldsFollowTheUnitEachTimeTheDialogIsShown) {
   }});
 }
 
+// The save dialog adds the extension of the file being written to a name
+// typed without one (it used to add the project file's).
+TEST_F(CamGerberTest, DrillAndContourExportsHandTheirExtensionToTheSaveDialog) {
+  TObjekt outline = CreateTrack(20, lyO);
+  outline.Punkte = {{0, -1000}, {1000, -1000}};
+  Add(std::move(outline));
+  commands_->SetDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
+  commands_->ExportDrill();
+  commands_->OutlineMilling();
+  ASSERT_EQ(asker_->saves.size(), 2u);
+  EXPECT_EQ(asker_->saves[0].suffix, "DRL");
+  EXPECT_EQ(asker_->saves[1].suffix, "PLT");
+  EXPECT_TRUE(asker_->messages.isEmpty()) << asker_->messages.join("\n").toStdString();
+}
+
 }  // namespace
 }  // namespace corvane
