@@ -5,6 +5,10 @@
 #include <cstdint>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace corvane {
 
 // One world unit is 0.01 mm; all stored geometry uses it.
@@ -23,12 +27,16 @@ inline double RoundEven(double v) {
 // the range saturate, so no caller can trigger undefined conversions.
 inline int32_t Rnd(double v) {
   if (std::isnan(v)) return 0;
-  const double r = std::nearbyint(v);
-  if (r >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-    return std::numeric_limits<int32_t>::max();
-  if (r <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-    return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(r);
+  // Values that round to a bound or beyond give the bound.
+  if (v >= 2147483646.5) return v > 2147483646.5 ? std::numeric_limits<int32_t>::max() : 2147483646;
+  if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
+#if defined(__SSE2__)
+  // The conversion rounds in the current mode (nearest, ties to even) as
+  // nearbyint does, without its library call: Rnd runs for every coordinate.
+  return _mm_cvtsd_si32(_mm_set_sd(v));
+#else
+  return static_cast<int32_t>(std::nearbyint(v));
+#endif
 }
 
 // Millimetres typed by the user to world units (x100, rounded).

@@ -381,9 +381,9 @@ void TCanvas::Ellipse(const TIntRect& box) {
   if (!brushOn && !penOn) return;
   const bool thinPen = penOn && DeviceWidth(pen_.width) <= 1 && pen_.style != TPenStyle::Dot;
   const bool disc = brushOn && (!penOn || (thinPen && brush_.colour == pen_.colour));
-  // An empty box leaves nothing of a figure with an outline: the painter
-  // draws nothing for it either.
-  if (r.isEmpty() && !disc && FastPath() != nullptr) return;
+  // On images the painter draws nothing for an empty box with an outline, nor
+  // for a disc whose box has no width (tiny drill holes at low zoom).
+  if ((r.width() <= 0 || (r.isEmpty() && !disc)) && FastPath() != nullptr) return;
   if ((disc || thinPen) && !r.isEmpty()) {
     if (TSpanRaster* raster = FastPath()) {
       const int shrink = penOn ? 0 : 1;

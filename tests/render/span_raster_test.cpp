@@ -216,5 +216,36 @@ TEST(SpanRaster, StoredPointsDrawLikeTheirWholeUnitPoints) {
   }
 }
 
+
+// Ellipses whose device box has no width or height: the canvas skips them on
+// images because the painter, which draws them on other targets, leaves
+// nothing of them either.
+TEST(SpanRaster, EllipsesWithoutWidthOrHeightDrawLikeThePainter) {
+  const TIntRect boxes[] = {{10, -10, 10, -14}, {10, -10, 14, -10}, {20, -20, 20, -20}, {5, -30, 5, -31}};
+  for (const bool ring : {false, true}) {
+    for (const TIntRect& box : boxes) {
+      auto draw = [&](QImage::Format format) {
+        QImage image(kSize, kSize, format);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        TCanvas canvas(painter);
+        TDeviceMapping m;
+        m.zoom = 1.0;
+        canvas.SetMapping(m);
+        canvas.SetBrushColour({0, 0, 0});
+        canvas.SetPenColour(ring ? TRgb{255, 0, 0} : TRgb{0, 0, 0});
+        canvas.SetPenWidth(0);
+        canvas.SetPenStyle(ring ? TPenStyle::Solid : TPenStyle::Clear);
+        canvas.Ellipse(box);
+        painter.end();
+        return image.convertToFormat(QImage::Format_RGB32);
+      };
+      // RGB888 has no span painter: everything goes through the painter.
+      EXPECT_EQ(draw(QImage::Format_RGB32), draw(QImage::Format_RGB888))
+          << box.left << "," << box.top << " " << box.right << "," << box.bottom << (ring ? " ring" : " disc");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace corvane
