@@ -56,11 +56,7 @@ TRgb Emulated(TPenMode m, TRgb c, TRgb backdrop) {
   return c;
 }
 
-// Longer one-pixel lines go through the painter, which clips them first.
-constexpr int kMaxHairLine = 4096;
 constexpr double kRoundShift = 6755399441055744.0;
-
-int DeviceCoord(double v) { return TCanvas::DeviceCoordinate(v); }
 
 // A stored coordinate rounded to whole world units as Rnd does (NaN gives 0,
 // the int32 range saturates), without its library calls.
@@ -108,10 +104,6 @@ TIntRect TCanvas::ToWorldRect(const QRect& device) const {
   return {lo(x0, x1), lo(y0, y1), hi(x0, x1), hi(y0, y1)};
 }
 
-int TCanvas::DeviceWidth(int32_t worldWidth) const {
-  if (worldWidth <= 0) return 1;
-  return std::max(1, DeviceCoord(worldWidth * mapping_.zoom));
-}
 
 // --- clip ---
 
@@ -178,7 +170,7 @@ void TCanvas::Prepare(bool usePen, bool useBrush) {
   applied_ = true;
 }
 
-TSpanRaster* TCanvas::FastPath() {
+TSpanRaster* TCanvas::AnyFastPath() {
   if (image_ == nullptr) return nullptr;
   if (pen_.style == TPenStyle::Dot || brush_.style == TBrushStyle::DiagonalHatch) return nullptr;
   TSpanMode mode;
@@ -208,10 +200,6 @@ void TCanvas::FastPolygonOutline(TSpanRaster& raster) {
     else
       raster.HairLine(scratch_[i], scratch_[(i + 1) % n]);
   }
-}
-
-bool TCanvas::ShortLine(QPoint a, QPoint b) {
-  return std::abs(a.x() - b.x()) <= kMaxHairLine && std::abs(a.y() - b.y()) <= kMaxHairLine;
 }
 
 bool TCanvas::ScratchShort() const {

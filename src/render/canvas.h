@@ -21,6 +21,7 @@
 #endif
 
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <string>
@@ -113,7 +114,11 @@ class TCanvas {
   // The world box covering a device rectangle, one unit wider on every side.
   TIntRect ToWorldRect(const QRect& device) const;
   // Device pixels of a pen width given in world units: 0 = one pixel.
-  int DeviceWidth(int32_t worldWidth) const;
+  int DeviceWidth(int32_t worldWidth) const {
+    if (worldWidth <= 0) return 1;
+    const int w = DeviceCoordinate(worldWidth * mapping_.zoom);
+    return w > 1 ? w : 1;
+  }
 
   // --- clip rectangle ---
   // Limits drawing to a device rectangle; ClipWorld is the world box it covers.
@@ -201,10 +206,23 @@ class TCanvas {
 
   // The span fast path set to the pen colour and mode, or nullptr when the
   // figure goes through the painter.
-  TSpanRaster* FastPath();
+  // Inline for the figures that take it most (pen unchanged since the last).
+  TSpanRaster* FastPath() {
+    if (raster_ && mode_ == TPenMode::Copy && pen_.style != TPenStyle::Dot &&
+        brush_.style != TBrushStyle::DiagonalHatch) {
+      raster_->SetColour(pen_.colour.Rgb32(), TSpanMode::Copy);
+      return &*raster_;
+    }
+    return AnyFastPath();
+  }
+  TSpanRaster* AnyFastPath();
   void FastPolygonOutline(TSpanRaster& raster);
   // Lines the fast path draws pixel by pixel must be short enough.
-  static bool ShortLine(QPoint a, QPoint b);
+  static bool ShortLine(QPoint a, QPoint b) {
+    return std::abs(a.x() - b.x()) <= kMaxHairLine && std::abs(a.y() - b.y()) <= kMaxHairLine;
+  }
+  // Longer one-pixel lines go through the painter, which clips them first.
+  static constexpr int kMaxHairLine = 4096;
   bool ScratchShort() const;
 
   QPainter& painter_;
