@@ -1,9 +1,31 @@
 #include "core/element_list.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 namespace corvane {
+
+uint64_t ElementList::NextRevision() {
+  static std::atomic<uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+ElementList::ElementList(ElementList&& other) noexcept
+    : items_(std::move(other.items_)), index_(std::move(other.index_)), index_valid_(other.index_valid_) {
+  other.Changed();
+}
+
+ElementList& ElementList::operator=(ElementList&& other) noexcept {
+  items_ = std::move(other.items_);
+  index_ = std::move(other.index_);
+  index_valid_ = other.index_valid_;
+  revision_ = NextRevision();
+  other.items_.clear();
+  other.index_.clear();
+  other.Changed();
+  return *this;
+}
 
 TObjekt& ElementList::Add(TObjekt element) {
   return Add(std::make_unique<TObjekt>(std::move(element)));
@@ -12,20 +34,21 @@ TObjekt& ElementList::Add(TObjekt element) {
 TObjekt& ElementList::Add(std::unique_ptr<TObjekt> element) {
   items_.push_back(std::move(element));
   if (index_valid_) index_.emplace(items_.back()->Id(), static_cast<long>(items_.size() - 1));
+  revision_ = NextRevision();
   return *items_.back();
 }
 
 TObjekt& ElementList::Insert(std::size_t index, std::unique_ptr<TObjekt> element) {
   index = std::min(index, items_.size());
   auto it = items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(index), std::move(element));
-  index_valid_ = false;
+  Changed();
   return **it;
 }
 
 std::unique_ptr<TObjekt> ElementList::Take(std::size_t index) {
   std::unique_ptr<TObjekt> e = std::move(items_[index]);
   items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(index));
-  index_valid_ = false;
+  Changed();
   return e;
 }
 
@@ -40,18 +63,18 @@ void ElementList::Move(std::size_t from, std::size_t to) {
   else
     std::rotate(first + static_cast<std::ptrdiff_t>(to), first + static_cast<std::ptrdiff_t>(from),
                 first + static_cast<std::ptrdiff_t>(from) + 1);
-  index_valid_ = false;
+  Changed();
 }
 
 void ElementList::Swap(std::size_t a, std::size_t b) {
   std::swap(items_[a], items_[b]);
-  index_valid_ = false;
+  Changed();
 }
 
 void ElementList::Clear() {
   items_.clear();
   index_.clear();
-  index_valid_ = false;
+  Changed();
 }
 
 void ElementList::RebuildIndex() const {

@@ -3,6 +3,7 @@
 // order and file order. Elements keep their address while they are in the list.
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <unordered_map>
@@ -46,8 +47,9 @@ class ElementList {
   ElementList() = default;
   ElementList(const ElementList&) = delete;  // copies go through CopyElement/RemapReferences
   ElementList& operator=(const ElementList&) = delete;
-  ElementList(ElementList&&) noexcept = default;
-  ElementList& operator=(ElementList&&) noexcept = default;
+  // A move gives both lists new revisions.
+  ElementList(ElementList&& other) noexcept;
+  ElementList& operator=(ElementList&& other) noexcept;
 
   std::size_t size() const { return items_.size(); }
   bool empty() const { return items_.empty(); }
@@ -74,7 +76,7 @@ class ElementList {
   std::size_t EraseIf(Pred pred) {
     std::size_t before = items_.size();
     std::erase_if(items_, [&](const std::unique_ptr<TObjekt>& p) { return pred(*p); });
-    if (items_.size() != before) index_valid_ = false;
+    if (items_.size() != before) Changed();
     return before - items_.size();
   }
   // Moves the element at index `from` so that it ends up at index `to`.
@@ -82,6 +84,11 @@ class ElementList {
   void Swap(std::size_t a, std::size_t b);
   void Clear();
   void Reserve(std::size_t n) { items_.reserve(n); }
+
+  // A number that changes whenever elements are added, removed or reordered
+  // and whenever the list is moved; no two lists ever share one. Changes
+  // inside elements leave it alone.
+  uint64_t Revision() const { return revision_; }
 
   // Position of the referenced element in this list, or -1 when it is not here.
   long IndexOf(ObjRef ref) const;
@@ -92,8 +99,15 @@ class ElementList {
 
  private:
   void RebuildIndex() const;
+  static uint64_t NextRevision();
+  // After a change of order or membership: the lookup must be rebuilt.
+  void Changed() {
+    index_valid_ = false;
+    revision_ = NextRevision();
+  }
 
   Storage items_;
+  uint64_t revision_ = NextRevision();
   mutable std::unordered_map<ObjRef, long> index_;
   mutable bool index_valid_ = false;
 };

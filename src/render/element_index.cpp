@@ -17,10 +17,7 @@ constexpr int64_t kMaxCells = int64_t{1} << 20;
 }  // namespace
 
 bool TElementIndex::Matches(const ElementList& list) const {
-  if (entries_.size() != list.size()) return false;
-  for (std::size_t i = 0; i < entries_.size(); ++i)
-    if (entries_[i].element != &list[i]) return false;
-  return true;
+  return list_ == &list && revision_ == list.Revision() && entries_.size() == list.size();
 }
 
 int32_t TElementIndex::CellX(int64_t x) const {
@@ -34,6 +31,8 @@ int32_t TElementIndex::CellY(int64_t y) const {
 void TElementIndex::Build(const ElementList& list) {
   ++builds_;
   valid_ = true;
+  list_ = &list;
+  revision_ = list.Revision();
   entries_.clear();
   entries_.reserve(list.size());
   const TLayerState anyState;  // the spokes are included whatever the ground planes

@@ -7,8 +7,8 @@
 // (TObjekt::Id) and list position, and the index is rebuilt lazily by the
 // next query when
 //  - Invalidate() was called since the last build,
-//  - the list has another length or another element at any position
-//    (elements added, removed or reordered), or
+//  - it is asked about another list, or the list's revision changed
+//    (elements added, removed or reordered, the list moved), or
 //  - a candidate found has another identity than the one recorded.
 // Changes inside an element (moved, resized, other layer, clearance, thermal
 // switch, connections) are not visible to these checks: whoever edits elements in
@@ -63,6 +63,8 @@ class TElementIndex {
   int32_t CellY(int64_t y) const;
 
   bool valid_ = false;
+  const ElementList* list_ = nullptr;
+  uint64_t revision_ = 0;
   std::size_t builds_ = 0;
   std::vector<TEntry> entries_;
   TIntRect extent_{};  // union of all bounds

@@ -77,6 +77,26 @@ TEST(ElementIndex, RebuildsWhenTheListChanges) {
   EXPECT_EQ(index.BuildCount(), 5u);
 }
 
+TEST(ElementIndex, RebuildsForAnotherListOrAListMovedIn) {
+  ElementList list = Board();
+  TElementIndex index;
+  const TIntRect clip{900, -950, 1100, -850};
+  index.Query(list, clip);
+  // Another list of the same length at another address.
+  ElementList other = Board();
+  other.Add(Track({{950, -900}, {1050, -900}}, 10, lyC1));
+  other.Erase(other.size() - 2);
+  ASSERT_EQ(other.size(), list.size());
+  EXPECT_EQ(index.Query(other, clip), Linear(other, clip));
+  // A list moved into the one the index knows (undo, redo, a board loaded).
+  list = std::move(other);
+  EXPECT_EQ(index.Query(list, clip), Linear(list, clip));
+  EXPECT_EQ(index.BuildCount(), 3u);
+  // Asked again without a change: no new build.
+  index.Query(list, clip);
+  EXPECT_EQ(index.BuildCount(), 3u);
+}
+
 TEST(ElementIndex, InPlaceEditsNeedInvalidate) {
   ElementList list = Board();
   TElementIndex index;
