@@ -46,13 +46,11 @@ inline int TSpanRaster::LastRow(double bottom) const { return std::min(clip_.bot
 
 inline void TSpanRaster::Span(int y, int x0, int x1) { SpanColour(y, x0, x1, rgb_); }
 
-inline void TSpanRaster::SpanColour(int y, int x0, int x1, uint32_t rgb) {
-  x0 = std::max(x0, clip_.left());
-  x1 = std::min(x1, clip_.right());
-  if (x0 > x1 || y < clip_.top() || y > clip_.bottom()) return;
-  uint32_t* p = reinterpret_cast<uint32_t*>(bits_ + static_cast<qsizetype>(y) * stride_) + x0;
-  uint32_t* const end = p + (x1 - x0 + 1);
-  switch (mode_) {
+namespace {
+
+// Pixels p..end-1 combined with colour rgb (0x00RRGGBB) in the mode.
+[[gnu::always_inline]] inline void PaintRun(uint32_t* p, uint32_t* const end, uint32_t rgb, TSpanMode mode) {
+  switch (mode) {
     case TSpanMode::Copy: std::fill(p, end, 0xFF000000u | rgb); break;
     case TSpanMode::Merge:
       for (; p != end; ++p) *p |= 0xFF000000u | rgb;
@@ -61,6 +59,16 @@ inline void TSpanRaster::SpanColour(int y, int x0, int x1, uint32_t rgb) {
       for (; p != end; ++p) *p = (*p & ~rgb) | 0xFF000000u;
       break;
   }
+}
+
+}  // namespace
+
+inline void TSpanRaster::SpanColour(int y, int x0, int x1, uint32_t rgb) {
+  x0 = std::max(x0, clip_.left());
+  x1 = std::min(x1, clip_.right());
+  if (x0 > x1 || y < clip_.top() || y > clip_.bottom()) return;
+  uint32_t* p = reinterpret_cast<uint32_t*>(bits_ + static_cast<qsizetype>(y) * stride_) + x0;
+  PaintRun(p, p + (x1 - x0 + 1), rgb, mode_);
 }
 
 void TSpanRaster::FillEllipse(double cx, double cy, double rx, double ry) {
@@ -200,19 +208,9 @@ void TSpanRaster::FillBlock(int y0, int y1, int x0, int x1) {
   if (x0 > x1 || y0 > y1) return;
   const qsizetype count = x1 - x0 + 1;
   uchar* row = bits_ + static_cast<qsizetype>(y0) * stride_ + static_cast<qsizetype>(x0) * 4;
-  const uint32_t rgb = rgb_, opaque = 0xFF000000u | rgb_;
   for (int y = y0; y <= y1; ++y, row += stride_) {
     uint32_t* p = reinterpret_cast<uint32_t*>(row);
-    uint32_t* const end = p + count;
-    switch (mode_) {
-      case TSpanMode::Copy: std::fill(p, end, opaque); break;
-      case TSpanMode::Merge:
-        for (; p != end; ++p) *p |= opaque;
-        break;
-      case TSpanMode::MaskNotPen:
-        for (; p != end; ++p) *p = (*p & ~rgb) | 0xFF000000u;
-        break;
-    }
+    PaintRun(p, p + count, rgb_, mode_);
   }
 }
 
