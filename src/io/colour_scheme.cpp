@@ -6,6 +6,7 @@
 
 #include "core/byte_order.h"
 #include "core/layers.h"
+#include "io/file_bytes.h"
 
 namespace corvane {
 
@@ -79,27 +80,7 @@ IoError WriteColourScheme(const std::filesystem::path& file, const TFarbschema& 
   std::array<uint8_t, kSchemeFileSize> bytes{};
   for (int i = 0; i < kSchemeColourCount; ++i)
     PutLE<int32_t>(bytes.data() + 4 * i, scheme.Farben[static_cast<std::size_t>(i)]);
-
-  std::filesystem::path temp = file;
-  temp += ".tmp";
-  std::error_code ec;
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) return ErrorOf(IoErrorKind::CannotWrite, file, "cannot create " + temp.filename().string());
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::filesystem::remove(temp, ec);
-      return ErrorOf(IoErrorKind::CannotWrite, file, "writing failed");
-    }
-  }
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    const std::string why = ec.message();
-    std::filesystem::remove(temp, ec);
-    return ErrorOf(IoErrorKind::CannotWrite, file, why);
-  }
-  return {};
+  return WriteFileReplacing(file.string(), std::span<const uint8_t>(bytes));
 }
 
 }  // namespace corvane

@@ -60,8 +60,8 @@ struct TColourSchemeRead {
 // after the first 48 are ignored.
 TColourSchemeRead ReadColourScheme(const std::filesystem::path& file);
 
-// Writes the 48 bytes to a temporary file beside `file` and renames it over
-// `file`, so that a failed write leaves an existing scheme file intact.
+// Writes the 48 bytes through the safe writer (WriteFileReplacing): a failed
+// write leaves an existing scheme file intact.
 IoError WriteColourScheme(const std::filesystem::path& file, const TFarbschema& scheme);
 
 }  // namespace corvane

@@ -22,6 +22,7 @@ const char* KindText(IoErrorKind kind) {
     case IoErrorKind::StringTooLong: return "a text is longer than its field";
     case IoErrorKind::BadValue: return "a value is out of range";
     case IoErrorKind::CannotWrite: return "cannot be written";
+    case IoErrorKind::ReadOnly: return "is read-only";
     case IoErrorKind::Unsupported: return "this kind of file is not supported";
   }
   return "unknown error";

@@ -17,7 +17,8 @@ enum class IoErrorKind {
   BadIndex,       // an element or board index outside its list
   StringTooLong,  // a string longer than its field
   BadValue,       // a value later code cannot work with
-  CannotWrite,    // the file cannot be created or written
+  CannotWrite,    // the file cannot be created or written (Detail: the system's reason)
+  ReadOnly,       // the file to replace is marked read-only and no permission was given
   Unsupported,    // a kind of file this program part cannot read
 };
 

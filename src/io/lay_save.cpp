@@ -26,7 +26,9 @@ IoError SaveLayout(const std::string& path, TProject& project, const TSaveOption
     project.StoreViewState();
   }
   const std::vector<uint8_t> bytes = EncodeLayout(project);
-  IoError error = WriteFileReplacing(path, bytes);
+  TWriteOptions write;
+  write.OverwriteReadOnly = options.OverwriteReadOnly;
+  IoError error = WriteFileReplacing(path, bytes, write);
   project.Saved = error.ok();
   if (!error.ok()) return error;
   if (!options.AutoBackup) project.Modified = false;

@@ -12,16 +12,19 @@ namespace corvane {
 struct TSaveOptions {
   bool AutoBackup = false;        // the automatic backup: nothing is removed, the modified mark stays
   RecentFiles* Recent = nullptr;  // gets the file after a successful save
+  bool OverwriteReadOnly = false;  // the user agreed to replace a read-only file
 };
 
 // 1. Unless it is the automatic backup: removes the elements of the shown
 //    board whose bounds do not touch the board rectangle, then CleanUpBoard.
 // 2. CompactGroupIds on the shown board; its view state goes into its header.
-// 3. Writes the file through a temporary file beside it, replacing the old
-//    file only when everything was written.
+// 3. Writes the file through the safe writer (WriteFileReplacing): through
+//    a symbolic link to its target, keeping the old file's mode, replacing
+//    the old file only when everything was written.
 // Success sets the saved flag, clears the modified mark (not for the backup)
-// and adds the file to the recent files. Failure (CannotWrite) clears the
-// saved flag and leaves an existing file as it was.
+// and adds the file to the recent files. Failure clears the saved flag and
+// leaves an existing file as it was: CannotWrite with the system's reason, or
+// ReadOnly for a read-only file without OverwriteReadOnly.
 IoError SaveLayout(const std::string& path, TProject& project, const TSaveOptions& options = {});
 
 // Step 1 on its own: removes the elements of the list that lie wholly outside

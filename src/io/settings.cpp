@@ -270,7 +270,7 @@ IoError WriteSettings(const std::string& path, const TSettings& settings) {
     }
   }
   const std::string text = SettingsText(settings);
-  return WriteFileReplacing(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+  return WriteFileReplacing(path, std::string_view(text));
 }
 
 }  // namespace corvane

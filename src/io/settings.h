@@ -153,9 +153,9 @@ struct TSettingsRead {
 };
 TSettingsRead ReadSettings(const std::string& path, const std::string& programFolder);
 
-// Writes to a temporary file beside `path` and renames it over `path`;
-// creates a missing folder. A failure leaves an existing file unchanged and
-// is returned as CannotWrite.
+// Writes through the safe writer (WriteFileReplacing); creates a missing
+// folder. A failure leaves an existing file unchanged and is returned as
+// CannotWrite with the system's reason (ReadOnly for a read-only file).
 IoError WriteSettings(const std::string& path, const TSettings& settings);
 
 }  // namespace corvane

@@ -28,6 +28,13 @@ class ColourSchemeFile : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   fs::path Path(const std::string& name) const { return dir_ / name; }
+  // Files a writer left in the folder besides the scheme files.
+  std::size_t Leftovers() const {
+    std::size_t n = 0;
+    for (const auto& e : fs::directory_iterator(dir_))
+      if (e.path().filename().string().find(".DAT.") != std::string::npos) ++n;
+    return n;
+  }
 
   void WriteBytes(const fs::path& p, const std::vector<uint8_t>& bytes) const {
     std::ofstream out(p, std::ios::binary);
@@ -90,7 +97,7 @@ TEST_F(ColourSchemeFile, WriteThenReadGivesTheSameColoursLittleEndian) {
   const TColourSchemeRead r = ReadColourScheme(p);
   ASSERT_TRUE(r.Error.ok()) << r.Error.Describe();
   EXPECT_EQ(r.Scheme, s);
-  EXPECT_FALSE(fs::exists(Path("C_USER1.DAT.tmp")));
+  EXPECT_EQ(Leftovers(), 0u);
 }
 
 TEST_F(ColourSchemeFile, NegativeColoursBecomeZeroExceptForI1I2AndO) {
@@ -168,13 +175,13 @@ TEST_F(ColourSchemeFile, FailedWritesAreReportedAndLeaveNothingBehind) {
   EXPECT_EQ(e1.Kind, IoErrorKind::CannotWrite);
   EXPECT_EQ(e1.File, missing.string());
 
-  // The target is a folder: the rename fails, and the temporary file goes.
+  // The target is a folder: it is refused, and no temporary file stays.
   const fs::path folder = Path("C_USER2.DAT");
   fs::create_directory(folder);
   const IoError e2 = WriteColourScheme(folder, Distinct());
   EXPECT_EQ(e2.Kind, IoErrorKind::CannotWrite);
   EXPECT_TRUE(fs::is_directory(folder));
-  EXPECT_FALSE(fs::exists(Path("C_USER2.DAT.tmp")));
+  EXPECT_EQ(Leftovers(), 0u);
 }
 
 }  // namespace

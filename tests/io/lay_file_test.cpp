@@ -9,6 +9,7 @@
 #include "io/lay_parse.h"
 #include "io/lay_save.h"
 #include "io/lay_write.h"
+#include "file_size_limit.h"
 #include "lay_fixtures.h"
 
 namespace corvane {
@@ -74,14 +75,18 @@ TEST_F(LayFile, VersionWords) {
 TEST_F(LayFile, AFailedSaveLeavesTheOldFileAndReportsFailure) {
   const std::string target = Path("board.lay");
   Write("board.lay", {1, 2, 3});
-  // The temporary file cannot be made where a folder of its name is.
-  fs::create_directory(target + ".tmp" + std::to_string(::getpid()));
   TProject p = fixtures::SampleProject();
   p.Modified = true;
-  const IoError e = SaveLayout(target, p);
+  IoError e;
+  {
+    // The disk fills after the first two bytes.
+    testing_support::TFileSizeLimit full(2);
+    ASSERT_TRUE(full.ok());
+    e = SaveLayout(target, p);
+  }
   EXPECT_EQ(e.Kind, IoErrorKind::CannotWrite);
   EXPECT_EQ(e.File, target);
-  EXPECT_FALSE(e.Detail.empty());
+  EXPECT_EQ(e.Detail, "File too large");
   EXPECT_TRUE(p.Modified);
   EXPECT_FALSE(p.Saved);
   std::vector<uint8_t> bytes;
@@ -107,6 +112,32 @@ TEST_F(LayFile, ASuccessfulSaveReplacesTheFileAndLeavesNoTemporaryFile) {
   ASSERT_TRUE(ReadFileBytes(target, bytes).ok());
   EXPECT_TRUE(bytes == EncodeLayout(p));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(LayFile, AReadOnlyProjectIsSavedOnlyWithPermission) {
+  const std::string target = Path("board.lay");
+  Write("board.lay", {1, 2, 3});
+  fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+  TProject p = fixtures::SampleProject();
+  p.Modified = true;
+  RecentFiles recent;
+  TSaveOptions options;
+  options.Recent = &recent;
+  EXPECT_EQ(SaveLayout(target, p, options).Kind, IoErrorKind::ReadOnly);
+  EXPECT_TRUE(p.Modified);
+  EXPECT_FALSE(p.Saved);
+  EXPECT_EQ(recent.Entry(0), "");
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(ReadFileBytes(target, bytes).ok());
+  EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 2, 3}));
+
+  options.OverwriteReadOnly = true;
+  ASSERT_TRUE(SaveLayout(target, p, options).ok());
+  EXPECT_FALSE(p.Modified);
+  EXPECT_EQ(recent.Entry(0), target);
+  ASSERT_TRUE(ReadFileBytes(target, bytes).ok());
+  EXPECT_TRUE(bytes == EncodeLayout(p));
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read);
 }
 
 }  // namespace
