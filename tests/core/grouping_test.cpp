@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "core/element_ops.h"
 #include "core/grouping.h"
 
@@ -97,6 +99,49 @@ TEST(ConvertVersion1Groups, ALoneOldNumberMakesNoGroup) {
   ConvertVersion1Groups(list);
   EXPECT_TRUE(list[0].Gruppen.empty());
   EXPECT_TRUE(list[1].Gruppen.empty());
+}
+
+// The conversion as a pass per element: select the element and every later
+// one with its old number, group the selection, clear the selection.
+void ConvertVersion1GroupsLiterally(ElementList& list) {
+  if (list.size() < 2) return;
+  for (std::size_t i = 0; i + 1 < list.size(); ++i) {
+    TObjekt& e = list[i];
+    if (e.AltGruppe == 0) continue;
+    for (std::size_t j = i; j < list.size(); ++j)
+      if (j == i || list[j].AltGruppe == e.AltGruppe) list[j].Markiert = 1;
+    GroupSelection(list);
+    for (TObjekt& x : list) x.Markiert = 0;
+    e.AltGruppe = 0;
+  }
+}
+
+TEST(ConvertVersion1Groups, SameResultAsAPassPerElementOnRandomLists) {
+  std::mt19937 random(20261213);
+  for (int round = 0; round < 400; ++round) {
+    const int n = static_cast<int>(random() % 40);
+    const int numbers = 1 + static_cast<int>(random() % 8);  // few numbers: groups of many elements
+    ElementList list, expected;
+    for (int i = 0; i < n; ++i) {
+      TObjekt e;
+      e.Typ = otLeiterbahn;
+      e.AltGruppe = random() % 3 == 0 ? 0 : static_cast<int16_t>(1 + random() % numbers);
+      // Some elements come grouped already (sharing ids or not), a few selected.
+      const int ids = static_cast<int>(random() % 3);
+      for (int k = 0; k < ids; ++k) e.Gruppen.push_back(1 + static_cast<int32_t>(random() % 4));
+      e.Markiert = random() % 10 == 0;
+      expected.Add(TObjekt(e));
+      list.Add(std::move(e));
+    }
+    ConvertVersion1GroupsLiterally(expected);
+    ConvertVersion1Groups(list);
+    ASSERT_EQ(list.size(), expected.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      EXPECT_EQ(list[i].Gruppen, expected[i].Gruppen) << "round " << round << " element " << i;
+      EXPECT_EQ(list[i].AltGruppe, expected[i].AltGruppe) << "round " << round << " element " << i;
+      EXPECT_EQ(list[i].Markiert, expected[i].Markiert) << "round " << round << " element " << i;
+    }
+  }
 }
 
 }  // namespace
