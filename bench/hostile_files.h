@@ -29,21 +29,22 @@ inline std::vector<uint8_t> Encode(TProject& p) {
   return EncodeLayout(p);
 }
 
-// A grid of round pads, `columns` wide, 2.54 mm apart, on a board that just holds them.
-inline TProject PadGrid(int count, int columns) {
+// A grid of round pads, `columns` wide, `pitch` apart, on a board that just holds them.
+inline TProject PadGrid(int count, int columns, int32_t pitch) {
   const int rows = (count + columns - 1) / columns;
-  TProject p = OneBoard(columns * 254 + 254, rows * 254 + 254);
+  TProject p = OneBoard(columns * pitch + pitch, rows * pitch + pitch);
   for (int i = 0; i < count; ++i) {
-    const float x = static_cast<float>(254 + (i % columns) * 254);
-    const float y = -static_cast<float>(254 + (i / columns) * 254);
+    const float x = static_cast<float>(pitch + (i % columns) * pitch);
+    const float y = -static_cast<float>(pitch + (i / columns) * pitch);
     p.ActiveElements().Add(CreatePad({x, y}, lyC1, psCircular, 20, 50));
   }
   return p;
 }
 
-// 100 pads; the first one lists 1,000,000 connections, going round the 99 others.
+// 100 pads 20 mm apart; the first one lists 1,000,000 connections, going
+// round the 99 others (lines of about 1,000 pixels at 300 dpi).
 inline std::vector<uint8_t> PadWithMillionConnections() {
-  TProject p = PadGrid(100, 10);
+  TProject p = PadGrid(100, 10, 2000);
   ElementList& list = p.ActiveElements();
   std::vector<ObjRef>& links = list[0].Luftlinien;
   links.reserve(1'000'000);
@@ -51,9 +52,10 @@ inline std::vector<uint8_t> PadWithMillionConnections() {
   return Encode(p);
 }
 
-// 1,500 pads, each connected to all the others (both ends list each connection).
+// 1,500 pads 2.54 mm apart, each connected to all the others (both ends
+// list each connection).
 inline std::vector<uint8_t> AllPadsConnected(int count = 1500) {
-  TProject p = PadGrid(count, 39);
+  TProject p = PadGrid(count, 39, 254);
   ElementList& list = p.ActiveElements();
   for (std::size_t i = 0; i < list.size(); ++i) {
     list[i].Luftlinien.reserve(list.size() - 1);
