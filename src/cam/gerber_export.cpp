@@ -1,13 +1,17 @@
 #include "cam/gerber_export.h"
 
+#include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <memory>
 
+#include "cam/excellon_export.h"
 #include "cam/gerber_file.h"
 #include "cam/origin_shift.h"
 #include "core/element_ops.h"
 #include "core/layers.h"
 #include "core/units.h"
+#include "io/file_set.h"
 
 namespace corvane {
 
@@ -224,6 +228,93 @@ TCamResult PlotteGerberfile(TPlatine& board, TGerberTarget t, const TGerberOptio
   }
   if (!g.Finish()) return TCamResult::Failure(g.Error());
   return TCamResult::Success();
+}
+
+std::vector<std::string> GerberSetFileNames() {
+  std::vector<std::string> names;
+  for (const TTargetInfo& info : kInfo)
+    for (const char* name : info.File)
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+  names.emplace_back(kGerberSetDrillFile);
+  return names;
+}
+
+namespace {
+
+// A writer's error names the staging file; the user knows the target.
+std::string NamingTarget(std::string error, const std::string& staging, const std::string& target) {
+  for (std::size_t at = error.find(staging); at != std::string::npos; at = error.find(staging, at + target.size()))
+    error.replace(at, staging.size(), target);
+  return error;
+}
+
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+// Files in the folder that carry a name of the set (in any case) but were not
+// written now.
+std::vector<std::string> StaleSetFiles(const std::string& folder, const std::vector<std::string>& written) {
+  namespace fs = std::filesystem;
+  const std::vector<std::string> names = GerberSetFileNames();
+  std::vector<std::string> stale;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const bool ofSet = std::any_of(names.begin(), names.end(), [&](const std::string& n) { return SameNameIgnoringCase(n, name); });
+    const bool now = std::any_of(written.begin(), written.end(),
+                                 [&](const std::string& w) { return fs::path(w).filename() == name; });
+    if (ofSet && !now) stale.push_back(it->path().string());
+  }
+  std::sort(stale.begin(), stale.end());
+  return stale;
+}
+
+}  // namespace
+
+TGerberSetResult ExportGerberSet(TPlatine& board, const std::string& folder, bool useOrigin, int language) {
+  namespace fs = std::filesystem;
+  TGerberSetResult result;
+  result.Leftovers = RemoveWriterLeftovers(folder, GerberSetFileNames());
+  TFileSet set;
+  std::vector<std::string> paths;
+  auto stage = [&](const std::string& name, std::string& staging) {
+    const std::string path = (fs::path(folder) / name).string();
+    const IoError e = set.Stage(path, staging);
+    if (!e.ok()) result.Error = e.Describe();
+    paths.push_back(path);
+    return e.ok();
+  };
+  for (TGerberTarget t : kGerberTargets) {
+    if (!GerberTargetEnabled(board, t)) continue;
+    TGerberOptions o;
+    o.UseOrigin = useOrigin;
+    ApplyGerberDialogRules(t, o);
+    std::string staging;
+    if (!stage(GerberDefaultFileName(t, language), staging)) return result;
+    const TCamResult r = PlotteGerberfile(board, t, o, staging, language);
+    if (!r.Ok) {
+      result.Error = NamingTarget(r.Error, staging, paths.back());
+      return result;
+    }
+  }
+  std::string staging;
+  if (!stage(kGerberSetDrillFile, staging)) return result;
+  const TCamResult drill = WriteExcellonFile(board, TExcellonOptions{}, useOrigin, staging);
+  if (!drill.Ok) {
+    result.Error = NamingTarget(drill.Error, staging, paths.back());
+    return result;
+  }
+  if (const IoError e = set.Commit(); !e.ok()) {
+    result.Error = e.Describe();
+    return result;
+  }
+  result.Ok = true;
+  result.Written = std::move(paths);
+  result.Stale = StaleSetFiles(folder, result.Written);
+  return result;
 }
 
 }  // namespace corvane

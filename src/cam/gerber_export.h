@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cam/cam_result.h"
 #include "core/board.h"
@@ -81,5 +82,29 @@ bool GerberSichtbar(const TObjekt& e, TGerberTarget t);
 // when UseOrigin is on and is exactly as before afterwards, also on failure.
 TCamResult PlotteGerberfile(TPlatine& board, TGerberTarget t, const TGerberOptions& options,
                             const std::string& path, int language = 1);
+
+// The whole set of a board: every enabled target under its default name and
+// the drill file, in one folder.
+inline constexpr const char* kGerberSetDrillFile = "Drill.drl";
+
+// Every name a set export may write: each target's default name in the three
+// languages and the drill file.
+std::vector<std::string> GerberSetFileNames();
+
+struct TGerberSetResult {
+  bool Ok = false;
+  std::string Error;                   // naming the file and the reason; empty when Ok
+  std::vector<std::string> Written;    // the files put in place, in order (empty on failure)
+  std::vector<std::string> Stale;      // files of the set from an earlier export that this one did not write
+  std::vector<std::string> Leftovers;  // unfinished files of a stopped earlier export, removed
+};
+
+// Writes the set into `folder` all or nothing: every file goes to a staging
+// file beside its target first, and only when all were written are they
+// renamed over the old ones; on any failure every old file stays as it was and
+// no staging file remains. Leftovers of the set from a stopped earlier run are
+// removed first. Files of the set that this run did not write are named in
+// Stale and left alone. The board must have at least one enabled target.
+TGerberSetResult ExportGerberSet(TPlatine& board, const std::string& folder, bool useOrigin, int language);
 
 }  // namespace corvane

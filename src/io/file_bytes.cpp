@@ -47,16 +47,6 @@ bool IsReadOnly(const struct stat& st, const std::string& path) {
   return ::geteuid() != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
-// Makes a rename in the folder of `path` durable; a failure changes nothing
-// about the file itself, so it is not reported.
-void SyncFolder(const std::string& path) {
-  std::string folder = PathFolder(path);
-  if (folder.empty()) folder = ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  (void)::fsync(fd);
-  ::close(fd);
-}
 
 // Closes a descriptor when it goes out of scope.
 struct Fd {
@@ -103,6 +93,16 @@ IoError ReadFileStart(const std::string& path, std::size_t n, std::vector<uint8_
 bool FileExists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A failure changes nothing about the files themselves, so it is not reported.
+void SyncFolderOf(const std::string& path) {
+  std::string folder = PathFolder(path);
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
 }
 
 IoError SystemError(IoErrorKind kind, const std::string& path, int err) {
@@ -319,7 +319,7 @@ IoError TSafeFile::Commit() {
     return error_;
   }
   tempPath_.clear();
-  SyncFolder(target_.Path);
+  SyncFolderOf(target_.Path);
   return {};
 }
 

@@ -116,6 +116,9 @@ class TSafeFile {
 IoError WriteFileReplacing(const std::string& path, std::span<const uint8_t> bytes, const TWriteOptions& options = {});
 IoError WriteFileReplacing(const std::string& path, std::string_view bytes, const TWriteOptions& options = {});
 
+// Makes renames in the folder of `path` durable (best effort).
+void SyncFolderOf(const std::string& path);
+
 // The folder part of a path ("" for a bare name) and the name part.
 std::string PathFolder(const std::string& path);
 std::string PathName(const std::string& path);

@@ -100,8 +100,32 @@ TEST_F(CamFileTest, WriteFailureAfterStartIsReportedAndRemovesThePartialFile) {
   ::signal(SIGXFSZ, oldHandler);
   EXPECT_FALSE(committed);
   EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+  EXPECT_NE(error.find("File too large"), std::string::npos) << error;
   EXPECT_EQ(Read(target), "old");
   EXPECT_EQ(Entries(), 1u);
+}
+
+// Manufacturing files go through the program's one safe writer: links are
+// followed, the old mode stays, a read-only file is refused.
+TEST_F(CamFileTest, LinksModesAndReadOnlyFilesAsForEveryOtherFile) {
+  const fs::path real = dir_ / "real.gbr";
+  { std::ofstream(real, std::ios::binary) << "old"; }
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink(real, dir_ / "link.gbr");
+  TCamFile f;
+  ASSERT_TRUE(f.Open((dir_ / "link.gbr").string()));
+  f.Line("new");
+  ASSERT_TRUE(f.Commit()) << f.Error();
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.gbr"));
+  EXPECT_EQ(Read(real), "new\r\n");
+  EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  fs::permissions(real, fs::perms::owner_read);
+  EXPECT_FALSE(f.Open(real.string()));
+  EXPECT_EQ(f.IoFailure().Kind, IoErrorKind::ReadOnly);
+  EXPECT_NE(f.Error().find("read-only"), std::string::npos) << f.Error();
+  EXPECT_EQ(Read(real), "new\r\n");
+  EXPECT_EQ(Entries(), 2u);
 }
 
 }  // namespace
