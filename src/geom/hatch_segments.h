@@ -15,6 +15,17 @@ namespace corvane {
 // Hatch spacings below this are raised to it.
 inline constexpr int32_t kMinHatchSpacing = 10;
 
+// Bounds on the hatch of one zone, in each direction: at most this many
+// lines, and at most this many crossings of a line with an edge of the
+// outline (each pair of crossings is one segment). A zone that would exceed
+// them is hatched at the smallest multiple of its spacing that keeps within
+// both. No real board comes near: a 1 m zone at the smallest spacing has
+// 10,000 lines, and 1,000,000 crossings are 100 edges met by each of them.
+// The bounds keep the work (and a Gerber file) of hostile zones small: 100 m
+// boards and outlines of millions of corners.
+inline constexpr int64_t kMaxHatchLines = 20'000;
+inline constexpr int64_t kMaxHatchCrossings = 1'000'000;
+
 struct THatchSegment {
   TIntPoint a;
   TIntPoint b;
@@ -25,13 +36,17 @@ struct THatchSegment {
 // (Schalter2), else the zone's pitch Wert3; at least kMinHatchSpacing.
 int32_t HatchSpacing(const TObjekt& zone);
 
+// The pitch a zone's hatch lines are laid at for `spacing`: the spacing
+// (at least kMinHatchSpacing), widened to a multiple of it as the bounds above require.
+int32_t HatchPitch(const TObjekt& zone, int32_t spacing);
+
 // The segments inside the zone's polygon (closing edge included) on the lines
-// x = k*s, then y = k*s, each set ordered by line and along it. Vertices are
+// x = k*s, then y = k*s (s = HatchPitch(zone, spacing)), each set ordered by line and along it. Vertices are
 // rounded, and a vertex lying on a line is moved 2 units right (vertical
 // lines) or up (horizontal lines), so no line passes through a vertex. The
 // lines run over the zone's ElementBounds; with `limit` only the lines inside
 // it are made (the segments themselves are not cut).
-std::vector<THatchSegment> HatchSegments(const TObjekt& zone, int32_t s,
+std::vector<THatchSegment> HatchSegments(const TObjekt& zone, int32_t spacing,
                                          const std::optional<TIntRect>& limit = std::nullopt);
 
 }  // namespace corvane
