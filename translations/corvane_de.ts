@@ -127,5 +127,17 @@
         <source>Autosave...</source>
         <translation>Automatisches Speichern...</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is read-only.</source>
+        <translation>Die Datei „%1“ ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Replace it anyway?</source>
+        <translation>Trotzdem ersetzen?</translation>
+    </message>
+    <message>
+        <source>The output can not be written.</source>
+        <translation>Die Ausgabe kann nicht geschrieben werden.</translation>
+    </message>
 </context>
 </TS>

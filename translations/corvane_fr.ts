@@ -127,5 +127,17 @@
         <source>Autosave...</source>
         <translation>Enregistrement automatique...</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; is read-only.</source>
+        <translation>Le fichier « %1 » est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Replace it anyway?</source>
+        <translation>Le remplacer quand même ?</translation>
+    </message>
+    <message>
+        <source>The output can not be written.</source>
+        <translation>La sortie ne peut pas être écrite.</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,9 @@ const char* const NewerVersion = QT_TRANSLATE_NOOP("Messages", "\"%1\" was creat
 const char* const CannotOpenNewer = QT_TRANSLATE_NOOP("Messages", "Your version of Corvane is not able to open this file.");
 const char* const NotLayoutFile = QT_TRANSLATE_NOOP("Messages", "\"%1\" is not a Corvane file.");
 const char* const CannotWrite = QT_TRANSLATE_NOOP("Messages", "The file \"%1\" can not be written.");
+const char* const ReadOnly = QT_TRANSLATE_NOOP("Messages", "The file \"%1\" is read-only.");
+const char* const ReplaceReadOnly = QT_TRANSLATE_NOOP("Messages", "Replace it anyway?");
+const char* const CannotWriteOutput = QT_TRANSLATE_NOOP("Messages", "The output can not be written.");
 const char* const CannotRead = QT_TRANSLATE_NOOP("Messages", "The file \"%1\" can not be read.");
 const char* const DoesNotExist = QT_TRANSLATE_NOOP("Messages", "The file \"%1\" does not exist.");
 const char* const Unsupported = QT_TRANSLATE_NOOP("Messages", "\"%1\" cannot be opened: files of this kind are not supported yet.");
@@ -73,6 +76,11 @@ QString DamagePlace(const IoError& e) {
   return Tr(text::PlaceFile).arg(field, offset);
 }
 
+// The system's reason, when known, as a line of its own.
+QString WithReason(const QString& message, const IoError& e) {
+  return e.Detail.empty() ? message : message + kLineBreak + QString::fromLocal8Bit(e.Detail.c_str());
+}
+
 std::vector<std::unique_ptr<QTranslator>>& InstalledTranslators() {
   static std::vector<std::unique_ptr<QTranslator>> translators;
   return translators;
@@ -108,7 +116,8 @@ QString IoErrorMessage(const IoError& e) {
     case IoErrorKind::NewerVersion:
       return Tr(text::NewerVersion).arg(name).arg(e.Version) + kLineBreak + Tr(text::CannotOpenNewer);
     case IoErrorKind::NotLayoutFile: return Tr(text::NotLayoutFile).arg(name);
-    case IoErrorKind::CannotWrite: return Tr(text::CannotWrite).arg(path);
+    case IoErrorKind::CannotWrite: return WithReason(Tr(text::CannotWrite).arg(path), e);
+    case IoErrorKind::ReadOnly: return Tr(text::ReadOnly).arg(path);
     case IoErrorKind::CannotRead: return Tr(text::CannotRead).arg(path);
     case IoErrorKind::FileNotFound: return Tr(text::DoesNotExist).arg(path);
     case IoErrorKind::Unsupported: return Tr(text::Unsupported).arg(name);
@@ -120,6 +129,14 @@ QString IoErrorMessage(const IoError& e) {
       return Tr(text::Damaged).arg(name) + kLineBreak + DamageReason(e.Kind) + kLineBreak + DamagePlace(e);
   }
   return {};
+}
+
+QString ReadOnlyQuestion(const IoError& error) {
+  return Tr(text::ReadOnly).arg(FromCp1252(error.File)) + kLineBreak + Tr(text::ReplaceReadOnly);
+}
+
+QString OutputWriteError(const std::string& reason) {
+  return Tr(text::CannotWriteOutput) + kLineBreak + QString::fromLocal8Bit(reason.c_str());
 }
 
 QString CaptionCorvane() { return QStringLiteral("Corvane"); }
@@ -153,7 +170,8 @@ const std::vector<const char*>& MessageSourceTexts() {
       text::PlaceFile,     text::Open,            text::FileNotFoundMenu, text::FileNotFoundRecent,
       text::OlderVersion,  text::Exchanged,       text::NewLayers,     text::FontTexts,     text::NotSupported,
       text::ReplaceFontTexts, text::Converted,    text::SaveChanges,   text::BoardAdded,    text::DeleteBoard,
-      text::OnlyBoard,     text::Autosave,
+      text::OnlyBoard,     text::Autosave,        text::ReadOnly,      text::ReplaceReadOnly,
+      text::CannotWriteOutput,
   };
   return all;
 }

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "io/io_error.h"
@@ -21,8 +22,13 @@ bool InstallLanguage(int languageIndex);
 
 // The message for a failed read or write. Rejected files name the file
 // without its folder ("newer version", "not a Corvane file"); write errors
-// name the full path; damaged files say what is wrong and where.
+// name the full path and add the system's reason as a second line; damaged
+// files say what is wrong and where.
 QString IoErrorMessage(const IoError& error);
+// Asked before a read-only file (a ReadOnly error) is replaced.
+QString ReadOnlyQuestion(const IoError& error);
+// Standard output could not be written, with the system's reason.
+QString OutputWriteError(const std::string& reason);
 
 // Captions of message boxes.
 QString CaptionCorvane();

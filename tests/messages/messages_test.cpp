@@ -56,6 +56,32 @@ TEST(Messages, DamagedFilesSayWhatAndWhere) {
             "\"amp.lay\" is damaged and cannot be opened.\rThe file ends early.\rTitle, byte offset 12345.");
 }
 
+TEST(Messages, WriteErrorsNameTheFileAndTheSystemsReason) {
+  IoError full = Error(IoErrorKind::CannotWrite);
+  full.Detail = "No space left on device";
+  const IoError readOnly = Error(IoErrorKind::ReadOnly);
+  const struct {
+    int language;
+    std::string full, readOnly, question;
+  } cases[] = {
+      {1, "The file \"/home/u/boards/amp.lay\" can not be written.\rNo space left on device",
+       "The file \"/home/u/boards/amp.lay\" is read-only.",
+       "The file \"/home/u/boards/amp.lay\" is read-only.\rReplace it anyway?"},
+      {0, "Die Datei „/home/u/boards/amp.lay“ kann nicht geschrieben werden.\rNo space left on device",
+       "Die Datei „/home/u/boards/amp.lay“ ist schreibgeschützt.",
+       "Die Datei „/home/u/boards/amp.lay“ ist schreibgeschützt.\rTrotzdem ersetzen?"},
+      {2, "Le fichier « /home/u/boards/amp.lay » ne peut pas être écrit.\rNo space left on device",
+       "Le fichier « /home/u/boards/amp.lay » est en lecture seule.",
+       "Le fichier « /home/u/boards/amp.lay » est en lecture seule.\rLe remplacer quand même ?"},
+  };
+  for (const auto& c : cases) {
+    Language language(c.language);
+    EXPECT_EQ(IoErrorMessage(full).toStdString(), c.full);
+    EXPECT_EQ(IoErrorMessage(readOnly).toStdString(), c.readOnly);
+    EXPECT_EQ(ReadOnlyQuestion(readOnly).toStdString(), c.question);
+  }
+}
+
 TEST(Messages, GermanAndFrench) {
   IoError newer = Error(IoErrorKind::NewerVersion, "C:\\x\\B\xE4ume.lay");  // code page 1252 a umlaut
   newer.Version = 7;
