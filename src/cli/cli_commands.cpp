@@ -1,7 +1,9 @@
 #include "cli/cli_commands.h"
 
 #include <QString>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "io/lay_load.h"
 #include "io/lay_save.h"
@@ -35,8 +37,16 @@ IoError Unsupported(const std::string& file) {
   return e;
 }
 
+// Writes the dump to standard output; a failure (a full disk, a closed pipe)
+// is reported with the system's reason.
 bool Write(const std::string& text) {
-  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0) return true;
+  const int err = errno != 0 ? errno : EIO;
+  QString message = OutputWriteError(std::strerror(err));
+  message.replace(QChar(u'\r'), QChar(u'\n'));
+  std::fprintf(stderr, "corvane-cli dump: %s\n", message.toUtf8().constData());
+  return false;
 }
 
 bool Load(const std::string& file, int language, bool convertFontTexts, TProject& project, int& version) {

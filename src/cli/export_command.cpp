@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-#include "cam/excellon_export.h"
 #include "cam/gerber_export.h"
 #include "cli/export_drill_commands.h"
 #include "core/project.h"
@@ -70,7 +69,8 @@ const TExportCommand kExportCommands[] = {
      "         [--origin] [--board N] [--lang N]"},
     {"gerber-all", GerberAllCommand,
      "gerber-all FILE.lay -o DIR [--origin] [--board N] [--lang N]\n"
-     "         (every Gerber target that has elements under its default name, and Drill.drl)"},
+     "         (every Gerber target that has elements under its default name, and Drill.drl; all\n"
+     "         files are replaced together or none; written and stale files are listed)"},
     {"excellon", [](TExportRun& r) { return RunDrillCommand(r, ExcellonExportCommand); }, kExcellonUsage},
     {"drill-list", [](TExportRun& r) { return RunDrillCommand(r, DrillListCommand); }, kDrillListUsage},
     {"contour", [](TExportRun& r) { return RunDrillCommand(r, ContourExportCommand); }, kContourUsage},
@@ -173,22 +173,15 @@ int GerberAllCommand(TExportRun& run) {
   if (run.Out.empty()) return run.UsageError("-o DIR is missing");
   std::error_code ec;
   if (!std::filesystem::is_directory(run.Out, ec)) return run.Fail("the folder " + run.Out + " does not exist");
-  const std::filesystem::path dir(run.Out);
-  int written = 0;
-  for (TGerberTarget t : kGerberTargets) {
-    if (!GerberTargetEnabled(*run.Board, t)) continue;
-    TGerberOptions o;
-    o.UseOrigin = useOrigin;
-    ApplyGerberDialogRules(t, o);
-    const std::string path = (dir / GerberDefaultFileName(t, run.Language)).string();
-    const TCamResult r = PlotteGerberfile(*run.Board, t, o, path, run.Language);
-    if (!r.Ok) return run.Fail(r.Error);
-    ++written;
-  }
-  if (written == 0) return run.Fail(run.File + ": the board has no elements");
-  const TCamResult drill = WriteExcellonFile(*run.Board, TExcellonOptions{}, useOrigin, (dir / "Drill.drl").string());
-  if (!drill.Ok) return run.Fail(drill.Error);
-  return 0;
+  bool any = false;
+  for (TGerberTarget t : kGerberTargets) any = any || GerberTargetEnabled(*run.Board, t);
+  if (!any) return run.Fail(run.File + ": the board has no elements");
+  const TGerberSetResult r = ExportGerberSet(*run.Board, run.Out, useOrigin, run.Language);
+  for (const std::string& file : r.Leftovers) std::printf("removed unfinished: %s\n", file.c_str());
+  if (!r.Ok) return run.Fail(r.Error);
+  for (const std::string& file : r.Written) std::printf("written: %s\n", file.c_str());
+  for (const std::string& file : r.Stale) std::printf("stale, from an earlier export: %s\n", file.c_str());
+  return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
 void PrintLoadError(const IoError& error) {

@@ -1,5 +1,7 @@
 #include "cli/render_command.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QString>
@@ -11,6 +13,7 @@
 
 #include "core/project.h"
 #include "io/colour_scheme.h"
+#include "io/file_bytes.h"
 #include "io/ini_file.h"
 #include "io/language_file.h"
 #include "io/lay_load.h"
@@ -41,7 +44,7 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-void PrintLoadError(const IoError& error) {
+void PrintIoError(const IoError& error) {
   QString text = IoErrorMessage(error);
   text.replace(QChar(u'\r'), QChar(u'\n'));
   std::fprintf(stderr, "%s\n", text.toUtf8().constData());
@@ -126,7 +129,7 @@ int RenderMain(int argc, char** argv) {
   options.FontTexts = &fontTexts;
   const TLoadResult loaded = LoadLayout(args->File, project, options);
   if (!loaded.ok()) {
-    PrintLoadError(loaded.Error);
+    PrintIoError(loaded.Error);
     return 1;
   }
   if (project.BoardCount() == 0) return Fail(args->File + " holds no board");
@@ -142,8 +145,17 @@ int RenderMain(int argc, char** argv) {
                                                    StandardColourScheme(), TRenderSettings{},
                                                    args->Photo ? &args->PhotoOptions : nullptr);
   if (!picture.ok()) return Fail(args->File + ": " + picture.Error);
-  if (!picture.Image.save(QString::fromStdString(args->Out), format))
-    return Fail("cannot write " + args->Out);
+  // Encoded in memory first: the old picture stays until the new one is whole.
+  QByteArray encoded;
+  QBuffer buffer(&encoded);
+  if (!buffer.open(QIODevice::WriteOnly) || !picture.Image.save(&buffer, format))
+    return Fail("cannot encode the picture for " + args->Out);
+  const IoError written =
+      WriteFileReplacing(args->Out, std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())));
+  if (!written.ok()) {
+    PrintIoError(written);
+    return 1;
+  }
   return 0;
 }
 

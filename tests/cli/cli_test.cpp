@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "io/file_bytes.h"
+#include "file_size_limit.h"
 #include "io/lay_write.h"
 #include "io/macro_file.h"
 #include "lay_fixtures.h"
@@ -113,7 +114,31 @@ TEST_F(Cli, ConvertWritesVersion5) {
 
   const Outcome failed = Run("convert " + Path("old.lay") + " " + Path("no/folder/new.lay") + " --lang 1");
   EXPECT_EQ(failed.status, 1);
-  EXPECT_EQ(failed.err, "The file \"" + Path("no/folder/new.lay") + "\" can not be written.\n");
+  EXPECT_EQ(failed.err,
+            "The file \"" + Path("no/folder/new.lay") + "\" can not be written.\nNo such file or directory\n");
+}
+
+TEST_F(Cli, ConvertRefusesAReadOnlyTarget) {
+  Write("old.lay", fixtures::FileV3V4(4, {fixtures::OldBoard{}}, 0));
+  Write("new.lay", {1, 2, 3});
+  fs::permissions(Path("new.lay"), fs::perms::owner_read);
+  const Outcome r = Run("convert " + Path("old.lay") + " " + Path("new.lay") + " --lang 1");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "The file \"" + Path("new.lay") + "\" is read-only.\n");
+  EXPECT_EQ(Slurp(Path("new.lay")), std::string("\x01\x02\x03"));
+}
+
+TEST_F(Cli, DumpReportsOutputItCannotWrite) {
+  Write("sample.lay", EncodeLayout(fixtures::SampleProject()));
+  Outcome r;
+  {
+    // Standard output is a file that fills after 100 bytes.
+    testing_support::TFileSizeLimit full(100);
+    ASSERT_TRUE(full.ok());
+    r = Run("dump " + Path("sample.lay") + " --lang 1");
+  }
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "corvane-cli dump: The output can not be written.\nFile too large\n");
 }
 
 TEST_F(Cli, TheLanguageFileBesideTheProgramIsTheDefault) {

@@ -5,9 +5,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "file_size_limit.h"
 
 namespace corvane {
 namespace {
@@ -19,6 +24,7 @@ const std::string kDemo = std::string(CORVANE_SOURCE_DIR) + "/examples/demo.lay"
 struct Outcome {
   int status = -1;
   std::string err;
+  std::string out;
 };
 
 class ExportCli : public ::testing::Test {
@@ -42,13 +48,15 @@ class ExportCli : public ::testing::Test {
     return names;
   }
   Outcome Run(const std::string& args) const {
-    const std::string err = Path("stderr.txt");
-    const std::string command = std::string(CORVANE_CLI) + " export " + args + " >/dev/null 2>" + err;
+    const std::string err = Path("stderr.txt"), out = Path("stdout.txt");
+    const std::string command = std::string(CORVANE_CLI) + " export " + args + " >" + out + " 2>" + err;
     Outcome r;
     const int raw = std::system(command.c_str());
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;  // a crash is no exit
     std::ifstream in(err);
     r.err = std::string(std::istreambuf_iterator<char>(in), {});
+    std::ifstream outIn(out);
+    r.out = std::string(std::istreambuf_iterator<char>(outIn), {});
     return r;
   }
   fs::path dir_;
@@ -70,6 +78,75 @@ TEST_F(ExportCli, GerberAllWritesEveryEnabledTargetAndTheDrillFile) {
   const Outcome one = Run("gerber " + kDemo + " --target C2 --lang 0 -o " + Path("c2.gbr"));
   ASSERT_EQ(one.status, 0) << one.err;
   EXPECT_EQ(Text("c2.gbr"), copper);
+}
+
+// The files a gerber-all run reports as written, in order.
+std::vector<std::string> WrittenFiles(const std::string& out) {
+  std::vector<std::string> files;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("written: ", 0) == 0) files.push_back(line.substr(9));
+  return files;
+}
+
+TEST_F(ExportCli, GerberAllListsWrittenFilesAndStaleOnesOfTheSet) {
+  std::ofstream(dir_ / "out" / "Outline.GBR") << "from an English export";
+  std::ofstream(dir_ / "out" / "notes.txt") << "mine";
+  const Outcome r = Run("gerber-all " + kDemo + " -o " + Path("out") + " --lang 0");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> written = WrittenFiles(r.out);
+  EXPECT_EQ(written.front(), Path("out/Kupfer1.GBR"));
+  EXPECT_EQ(written.back(), Path("out/Drill.drl"));
+  std::set<std::string> names;
+  for (const std::string& w : written) names.insert(fs::path(w).filename().string());
+  EXPECT_EQ(names.size(), written.size());
+  std::set<std::string> others = Files("out");
+  others.erase("Outline.GBR");
+  others.erase("notes.txt");
+  EXPECT_EQ(names, others);
+  EXPECT_NE(r.out.find("stale, from an earlier export: " + Path("out/Outline.GBR") + "\n"), std::string::npos)
+      << r.out;
+  EXPECT_EQ(r.out.find("notes.txt"), std::string::npos) << r.out;
+  EXPECT_EQ(Text("out/Outline.GBR"), "from an English export");
+}
+
+TEST_F(ExportCli, GerberAllThatFailsHalfWayKeepsTheOldSetAndLeavesNothingBehind) {
+  const Outcome first = Run("gerber-all " + kDemo + " -o " + Path("out") + " --lang 1");
+  ASSERT_EQ(first.status, 0) << first.err;
+  const std::vector<std::string> written = WrittenFiles(first.out);
+  // A limit that the first files of the set fit and a later one does not.
+  std::uintmax_t limit = 0;
+  std::string failing;
+  for (const std::string& w : written) {
+    const std::uintmax_t size = fs::file_size(w);
+    if (limit > 0 && size > limit) {
+      failing = w;
+      break;
+    }
+    limit = std::max(limit, size);
+  }
+  ASSERT_FALSE(failing.empty());
+  std::map<std::string, std::string> old;
+  for (const std::string& w : written) {
+    std::ofstream(w, std::ios::binary) << "old " << w;
+    old[w] = "old " + w;
+  }
+  const std::set<std::string> before = Files("out");
+  Outcome r;
+  {
+    testing_support::TFileSizeLimit full(limit);
+    ASSERT_TRUE(full.ok());
+    r = Run("gerber-all " + kDemo + " -o " + Path("out") + " --lang 1");
+  }
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find(failing), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+  for (const auto& [file, text] : old) {
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text) << file;
+  }
+  EXPECT_EQ(Files("out"), before);
 }
 
 TEST_F(ExportCli, OptionsChangeTheFile) {

@@ -12,6 +12,7 @@
 
 #include "core/project.h"
 #include "core/units.h"
+#include "file_size_limit.h"
 #include "io/lay_load.h"
 
 namespace corvane {
@@ -142,7 +143,7 @@ TEST_F(RenderCli, ErrorsAreMessagesWithStatus1) {
       {kDemo + " -o " + Path("x.gif"), ".png or .bmp"},
       {kDemo + " -o " + Path("x.png") + " --board 9", "no board 9"},
       {Path("missing.lay") + " -o " + Path("x.png"), "missing.lay"},
-      {kDemo + " -o " + Path("no/such/folder/x.png"), "cannot write"},
+      {kDemo + " -o " + Path("no/such/folder/x.png"), "can not be written.\nNo such file or directory"},
   };
   for (const Case& c : cases) {
     const Outcome r = Run(c.args + " --lang 1");
@@ -150,6 +151,33 @@ TEST_F(RenderCli, ErrorsAreMessagesWithStatus1) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
   }
   EXPECT_FALSE(fs::exists(Path("x.png")));
+}
+
+TEST_F(RenderCli, AFailedWriteKeepsTheOldPictureByteIdentical) {
+  ASSERT_EQ(Run(kDemo + " -o " + Path("demo.png") + " --dpi 100").status, 0);
+  const std::vector<uint8_t> old = Bytes("demo.png");
+  ASSERT_GT(old.size(), 2000u);
+  Outcome r;
+  {
+    // The disk fills part-way through the new, larger picture.
+    testing_support::TFileSizeLimit full(old.size());
+    ASSERT_TRUE(full.ok());
+    r = Run(kDemo + " -o " + Path("demo.png") + " --dpi 300 --lang 1");
+  }
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find(Path("demo.png")), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("File too large"), std::string::npos) << r.err;
+  EXPECT_EQ(Bytes("demo.png"), old);
+  std::size_t entries = 0;
+  for (const auto& e : fs::directory_iterator(dir_)) entries += e.path().filename() != "stderr.txt";
+  EXPECT_EQ(entries, 1u);
+
+  // A read-only picture is refused and stays.
+  fs::permissions(Path("demo.png"), fs::perms::owner_read);
+  r = Run(kDemo + " -o " + Path("demo.png") + " --dpi 300 --lang 1");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.err.find("is read-only"), std::string::npos) << r.err;
+  EXPECT_EQ(Bytes("demo.png"), old);
 }
 
 TEST_F(RenderCli, BadArgumentsShowTheUsage) {
