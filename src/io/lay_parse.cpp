@@ -36,7 +36,7 @@ bool ReadBoards(LayParser& p, TLayoutData& data) {
                                                          : p.Version() == 4 ? kHeaderSizeV4
                                                                             : kBoardHeaderSize) + 4;
   const std::size_t at = p.In().Offset();
-  if (!p.Count<int32_t>(minBoard, "Platinen", count)) return false;
+  if (!p.Count<int32_t>(minBoard, "Platinen", count, TCounted::Boards)) return false;
   if (count < 1) return p.FailAt(IoErrorKind::BadValue, "Platinen", at, "no boards");
   data.Boards.reserve(static_cast<std::size_t>(count));
   for (int32_t b = 0; b < count; ++b) {
@@ -60,12 +60,13 @@ bool ReadTrailer(LayParser& p, TLayoutData& data) {
   return p.ShortString(kProjectInfoFieldLength, data.Info.Title, "Title") &&
          p.ShortString(kProjectInfoFieldLength, data.Info.Author, "Author") &&
          p.ShortString(kProjectInfoFieldLength, data.Info.Company, "Company") &&
-         p.LongString(data.Info.Comment, SIZE_MAX, "Comment");
+         p.LongString(data.Info.Comment, p.Limits().CommentLength, "Comment");
 }
 
 }  // namespace
 
-IoError ParseLayout(std::span<const uint8_t> bytes, const std::string& fileName, int language, TLayoutData& out) {
+IoError ParseLayout(std::span<const uint8_t> bytes, const std::string& fileName, int language, TLayoutData& out,
+                    const TReadLimits& limits) {
   out = TLayoutData{};
   uint32_t word = 0;
   int version = -1;
@@ -79,8 +80,9 @@ IoError ParseLayout(std::span<const uint8_t> bytes, const std::string& fileName,
   }
   word = GetLE<uint32_t>(bytes.data());
   if (IoError error = CheckVersionWord(word, fileName, version); !error.ok()) return error;
+  if (IoError error = CheckFileSize(bytes.size(), fileName, limits); !error.ok()) return error;
 
-  LayParser p(bytes, fileName, version);
+  LayParser p(bytes, fileName, version, limits);
   p.In().Take(4);
   TLayoutData data;
   data.Version = version;

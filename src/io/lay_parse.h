@@ -9,6 +9,7 @@
 #include "core/board.h"
 #include "core/project_info.h"
 #include "io/io_error.h"
+#include "io/lay_parser.h"
 
 namespace corvane {
 
@@ -26,7 +27,9 @@ IoError CheckVersionWord(uint32_t word, const std::string& fileName, int& versio
 
 // Reads every board of the file with the post-processing of its version
 // (old-version conversions, CleanUpBoard). `language` names the single board
-// of version 0..2 files. On any error `out` is left empty.
-IoError ParseLayout(std::span<const uint8_t> bytes, const std::string& fileName, int language, TLayoutData& out);
+// of version 0..2 files. On any error `out` is left empty. Files beyond
+// `limits` are refused.
+IoError ParseLayout(std::span<const uint8_t> bytes, const std::string& fileName, int language, TLayoutData& out,
+                    const TReadLimits& limits = {});
 
 }  // namespace corvane

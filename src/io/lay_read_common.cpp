@@ -1,4 +1,5 @@
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "io/lay_format.h"
@@ -30,7 +31,7 @@ bool CheckConvertedBoard(LayParser& p, const ElementList& list, std::size_t boar
 
 bool ReadConnections(LayParser& p, const std::vector<ObjRef>& ids, TObjekt& e) {
   int32_t count = 0;
-  if (!p.Count<int32_t>(4, "Luftlinien", count)) return false;
+  if (!p.Count<int32_t>(4, "Luftlinien", count, TCounted::Connections)) return false;
   e.Luftlinien.clear();
   e.Luftlinien.reserve(static_cast<std::size_t>(count));
   for (int32_t c = 0; c < count; ++c) {
@@ -42,6 +43,19 @@ bool ReadConnections(LayParser& p, const std::vector<ObjRef>& ids, TObjekt& e) {
     e.Luftlinien.push_back(ids[static_cast<std::size_t>(index)]);
   }
   return true;
+}
+
+void DropRepeatedConnections(ElementList& list) {
+  std::unordered_set<ObjRef> seen;
+  for (TObjekt& e : list) {
+    std::vector<ObjRef>& links = e.Luftlinien;
+    if (links.empty()) continue;
+    seen.clear();
+    std::size_t kept = 0;
+    for (ObjRef ref : links)
+      if (ref != e.Id() && seen.insert(ref).second) links[kept++] = ref;
+    links.resize(kept);
+  }
 }
 
 bool ReadAutorouteLinks(LayParser& p, ElementList& list, const std::vector<ObjRef>& ids) {

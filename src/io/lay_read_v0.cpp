@@ -17,7 +17,7 @@ bool ReadElementV0(LayParser& p, TObjekt& e) {
   if (!ConvertRecordV0(record, e)) return p.FailAt(IoErrorKind::StringTooLong, "Text", at + 14);
   if (p.Version() == 2) {
     int32_t groups = 0;
-    if (!p.Count<int16_t>(2, "Gruppen", groups)) return false;
+    if (!p.Count<int16_t>(2, "Gruppen", groups, TCounted::Groups)) return false;
     e.Gruppen.resize(static_cast<std::size_t>(groups));
     for (int32_t& id : e.Gruppen) {
       int16_t raw = 0;
@@ -27,7 +27,7 @@ bool ReadElementV0(LayParser& p, TObjekt& e) {
   }
   if (e.Typ == otFlaeche || e.Typ == otLeiterbahn) {
     int32_t count = 0;
-    if (!p.Count<int16_t>(4, "Punkte", count)) return false;
+    if (!p.Count<int16_t>(4, "Punkte", count, TCounted::Points)) return false;
     e.Punkte.resize(static_cast<std::size_t>(count));
     for (TFloatPoint& pt : e.Punkte) {
       int16_t x = 0, y = 0;
@@ -49,7 +49,7 @@ bool ReadBoardV0(LayParser& p, TPlatine& board) {
 
   int32_t count = 0;
   const std::size_t minElement = kRecordSizeV0 + (p.Version() == 2 ? 2 : 0);
-  if (!p.Count<int16_t>(minElement, "Elemente", count)) return false;
+  if (!p.Count<int16_t>(minElement, "Elemente", count, TCounted::Elements)) return false;
   ElementList& list = board.Elemente;
   list.Reserve(static_cast<std::size_t>(count));
   for (int32_t i = 0; i < count; ++i) {

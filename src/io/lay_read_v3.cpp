@@ -15,7 +15,7 @@ namespace {
 // Points of two i32, converted to Single.
 bool ReadIntPoints(LayParser& p, std::vector<TFloatPoint>& points) {
   int32_t count = 0;
-  if (!p.Count<int32_t>(8, "Punkte", count)) return false;
+  if (!p.Count<int32_t>(8, "Punkte", count, TCounted::Points)) return false;
   points.resize(static_cast<std::size_t>(count));
   for (TFloatPoint& pt : points) {
     int32_t x = 0, y = 0;
@@ -27,7 +27,7 @@ bool ReadIntPoints(LayParser& p, std::vector<TFloatPoint>& points) {
 
 bool ReadStrokesV4(LayParser& p, TObjekt& text) {
   int32_t count = 0;
-  if (!p.Count<int32_t>(kRecordSizeV4 + 4, "Striche", count)) return false;
+  if (!p.Count<int32_t>(kRecordSizeV4 + 4, "Striche", count, TCounted::Elements)) return false;
   text.Striche.resize(static_cast<std::size_t>(count));
   for (TObjekt& stroke : text.Striche) {
     const uint8_t* record = nullptr;
@@ -53,7 +53,7 @@ bool ReadElementV3(LayParser& p, TObjekt& e) {
     return p.FailAt(IoErrorKind::StringTooLong, "Text", at + 24);
   }
   int32_t groups = 0;
-  if (!p.Count<int32_t>(4, "Gruppen", groups)) return false;
+  if (!p.Count<int32_t>(4, "Gruppen", groups, TCounted::Groups)) return false;
   e.Gruppen.resize(static_cast<std::size_t>(groups));
   for (int32_t& id : e.Gruppen)
     if (!p.Get(id, "Gruppen")) return false;
@@ -92,7 +92,7 @@ bool ReadBoardV3(LayParser& p, TPlatine& board) {
   int32_t count = 0;
   // Smallest element block: the record, (version 4: an empty text,) no groups.
   const std::size_t minElement = v4 ? kRecordSizeV4 + 8 : kRecordSizeV3 + 4;
-  if (!p.Count<int32_t>(minElement, "Elemente", count)) return false;
+  if (!p.Count<int32_t>(minElement, "Elemente", count, TCounted::Elements)) return false;
   ElementList& list = board.Elemente;
   list.Reserve(static_cast<std::size_t>(count));
   std::vector<ObjRef> ids;
@@ -116,6 +116,7 @@ bool ReadBoardV3(LayParser& p, TPlatine& board) {
   ApplyOldVersionDefaults(list, p.Version());
   if (!v4) SwapCopperSides(list);
   MergeTwinPads(list);
+  DropRepeatedConnections(list);
   MigrateOldElements(list);
   CleanUpBoard(list);
   if (!v4) std::swap(board.Kopf.MasseAn[lyC1 - 1], board.Kopf.MasseAn[lyC2 - 1]);

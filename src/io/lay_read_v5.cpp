@@ -17,7 +17,7 @@ constexpr std::size_t kMinStrokeV5 = kElementDiskSize + 4;
 
 bool ReadPoints(LayParser& p, std::vector<TFloatPoint>& points) {
   int32_t count = 0;
-  if (!p.Count<int32_t>(8, "Punkte", count)) return false;
+  if (!p.Count<int32_t>(8, "Punkte", count, TCounted::Points)) return false;
   points.resize(static_cast<std::size_t>(count));
   for (TFloatPoint& pt : points)
     if (!p.Get(pt.x, "Punkte") || !p.Get(pt.y, "Punkte")) return false;
@@ -26,7 +26,7 @@ bool ReadPoints(LayParser& p, std::vector<TFloatPoint>& points) {
 
 bool ReadStrokes(LayParser& p, TObjekt& text) {
   int32_t count = 0;
-  if (!p.Count<int32_t>(kMinStrokeV5, "Striche", count)) return false;
+  if (!p.Count<int32_t>(kMinStrokeV5, "Striche", count, TCounted::Elements)) return false;
   text.Striche.resize(static_cast<std::size_t>(count));
   for (TObjekt& stroke : text.Striche) {
     const uint8_t* image = nullptr;
@@ -50,7 +50,7 @@ bool ReadElementV5(LayParser& p, TObjekt& e) {
   if (!p.LongString(e.Text, kElementStringLength, "Text")) return false;
   if (!p.LongString(e.Name, kElementStringLength, "Name")) return false;
   int32_t groups = 0;
-  if (!p.Count<int32_t>(4, "Gruppen", groups)) return false;
+  if (!p.Count<int32_t>(4, "Gruppen", groups, TCounted::Groups)) return false;
   e.Gruppen.resize(static_cast<std::size_t>(groups));
   for (int32_t& id : e.Gruppen)
     if (!p.Get(id, "Gruppen")) return false;
@@ -83,7 +83,7 @@ bool ReadBoardV5(LayParser& p, TPlatine& board) {
   if (!CheckHeader(p, board.Kopf, headerAt)) return false;
 
   int32_t count = 0;
-  if (!p.Count<int32_t>(kMinElementV5, "Elemente", count)) return false;
+  if (!p.Count<int32_t>(kMinElementV5, "Elemente", count, TCounted::Elements)) return false;
   ElementList& list = board.Elemente;
   list.Reserve(static_cast<std::size_t>(count));
   std::vector<ObjRef> ids;
@@ -108,6 +108,7 @@ bool ReadBoardV5(LayParser& p, TPlatine& board) {
   }
   if (!ReadAutorouteLinks(p, list, ids)) return false;
   p.SetElement(-1);
+  DropRepeatedConnections(list);
   CleanUpBoard(list);
   return true;
 }

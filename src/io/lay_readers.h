@@ -36,6 +36,11 @@ bool CheckConvertedBoard(LayParser& p, const ElementList& list, std::size_t boar
 // Reads the connection list of one element: a count and element indices,
 // which must lie in 0..ids.size()-1, replaced by the elements' references.
 bool ReadConnections(LayParser& p, const std::vector<ObjRef>& ids, TObjekt& e);
+// A connection is listed at most once and never to the element itself: the
+// first occurrence of each partner stays, in list order, repeats and
+// references to the element itself are dropped (in every pad and SMD pad of
+// the list, after the old versions' twin pads are merged).
+void DropRepeatedConnections(ElementList& list);
 // Reads the autoroute block: two indices for every element with Autoroute
 // set, in list order. The links of tracks are set; a negative index leaves a
 // link empty.

@@ -1,4 +1,6 @@
 // Reader of macro files, every version 0..5.
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -43,8 +45,8 @@ bool HasConnectionList(const TObjekt& e, int version) {
 bool ReadElements(LayParser& p, ElementList& list) {
   const int v = p.Version();
   int32_t count = 0;
-  const bool counted = v <= 2 ? p.Count<int16_t>(MinElementBytes(v), "Elemente", count)
-                              : p.Count<int32_t>(MinElementBytes(v), "Elemente", count);
+  const bool counted = v <= 2 ? p.Count<int16_t>(MinElementBytes(v), "Elemente", count, TCounted::Elements)
+                              : p.Count<int32_t>(MinElementBytes(v), "Elemente", count, TCounted::Elements);
   if (!counted) return false;
   list.Reserve(static_cast<std::size_t>(count));
   std::vector<ObjRef> ids;
@@ -109,6 +111,7 @@ IoError ParseMacro(std::span<const uint8_t> bytes, const std::string& name, cons
   }
   int version = -1;
   if (IoError error = CheckVersionWord(GetLE<uint32_t>(bytes.data()), name, version); !error.ok()) return error;
+  if (IoError error = CheckFileSize(bytes.size(), name); !error.ok()) return error;
 
   LayParser p(bytes, name, version);
   p.In().Take(4);
@@ -120,6 +123,7 @@ IoError ParseMacro(std::span<const uint8_t> bytes, const std::string& name, cons
     return p.Error();
 
   ConvertVersion(data.Elemente, version);
+  DropRepeatedConnections(data.Elemente);
   // The outlines made for the pads of old versions must be usable too.
   if (version <= 4 && !CheckConvertedBoard(p, data.Elemente, 4)) return p.Error();
   if (options.ConvertFontTexts) ConvertFontTextsOfList(data.Elemente, options.Editor, options.ScreenPpi);
@@ -131,6 +135,10 @@ IoError ParseMacro(std::span<const uint8_t> bytes, const std::string& name, cons
 
 IoError ReadMacroFile(const std::string& path, const TMacroReadOptions& options, TMacroData& out) {
   out = TMacroData{};
+  // A file above the size limit is refused before it is read.
+  std::error_code failed;
+  const std::uintmax_t size = std::filesystem::file_size(path, failed);
+  if (!failed && size > TReadLimits{}.FileBytes) return CheckFileSize(static_cast<std::size_t>(size), path);
   std::vector<uint8_t> bytes;
   if (IoError e = ReadFileBytes(path, bytes); !e.ok()) return e;
   return ParseMacro(bytes, path, options, out);
