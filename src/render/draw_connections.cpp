@@ -1,5 +1,7 @@
 #include "render/draw_connections.h"
 
+#include <algorithm>
+
 #include "geom/element_points.h"
 #include "render/draw_shapes.h"
 
@@ -16,6 +18,10 @@ void Line(TCanvas& canvas, const TObjekt& e, const TObjekt& other, TFloatPoint o
 
 }  // namespace
 
+bool ListsConnection(const TObjekt& e, ObjRef to) {
+  return IsAnyPad(e) && std::find(e.Luftlinien.begin(), e.Luftlinien.end(), to) != e.Luftlinien.end();
+}
+
 void DrawConnectionLine(TCanvas& canvas, const TRenderContext& ctx, const TObjekt& e, const TObjekt& to,
                         TFloatPoint offset) {
   canvas.SetPenWidth(0);
@@ -29,21 +35,24 @@ void DrawConnectionLine(TCanvas& canvas, const TRenderContext& ctx, const TObjek
 void DrawConnections(TCanvas& canvas, const TRenderContext& ctx, const ElementList& list, const TObjekt& e,
                      TFloatPoint offset) {
   if (ctx.PhotoView || !IsAnyPad(e) || e.Luftlinien.empty()) return;
-  const long self = ctx.DragPreview ? list.IndexOf(e.Id()) : -1;
+  const long self = list.IndexOf(e.Id());
   canvas.SetPenWidth(0);
   canvas.SetPenStyle(TPenStyle::InsideFrame);
   canvas.SetPenMode(ctx.DragPreview ? TPenMode::NotXor : TPenMode::Copy);
   for (ObjRef ref : e.Luftlinien) {
-    const TObjekt* other = list.Find(ref);
-    if (other == nullptr) continue;
+    const long at = list.IndexOf(ref);
+    if (at < 0) continue;
+    const TObjekt& other = list[static_cast<std::size_t>(at)];
     if (ctx.DragPreview) {
-      if (other->Markiert && list.IndexOf(ref) >= self) continue;
+      if (other.Markiert && at >= self) continue;
       canvas.SetPenColour(kGreen);
     } else {
-      const bool bothSelected = e.Markiert && other->Markiert;
+      // Both ends list a connection: it is drawn once, from the end placed first.
+      if (at < self && ListsConnection(other, e.Id())) continue;
+      const bool bothSelected = e.Markiert && other.Markiert;
       canvas.SetPenColour(ctx.ConnectToolActive && bothSelected ? kSelectionMagenta : ctx.Colours.Connections);
     }
-    Line(canvas, e, *other, offset);
+    Line(canvas, e, other, offset);
   }
 }
 
