@@ -1,5 +1,7 @@
+#include <functional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "io/lay_format.h"
@@ -45,7 +47,7 @@ bool ReadConnections(LayParser& p, const std::vector<ObjRef>& ids, TObjekt& e) {
   return true;
 }
 
-void DropRepeatedConnections(ElementList& list) {
+void TidyConnections(ElementList& list) {
   std::unordered_set<ObjRef> seen;
   for (TObjekt& e : list) {
     std::vector<ObjRef>& links = e.Luftlinien;
@@ -55,6 +57,24 @@ void DropRepeatedConnections(ElementList& list) {
     for (ObjRef ref : links)
       if (ref != e.Id() && seen.insert(ref).second) links[kept++] = ref;
     links.resize(kept);
+  }
+  // Every listed pair, then the missing other ends.
+  struct TPairHash {
+    std::size_t operator()(const std::pair<ObjRef, ObjRef>& k) const {
+      return std::hash<ObjRef>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+    }
+  };
+  std::unordered_set<std::pair<ObjRef, ObjRef>, TPairHash> listed;
+  for (const TObjekt& e : list)
+    if (IsAnyPad(e))
+      for (ObjRef ref : e.Luftlinien) listed.insert({e.Id(), ref});
+  for (const TObjekt& e : list) {
+    if (!IsAnyPad(e)) continue;
+    for (ObjRef ref : e.Luftlinien) {
+      TObjekt* partner = list.Find(ref);
+      if (partner == nullptr || !IsAnyPad(*partner) || !listed.insert({ref, e.Id()}).second) continue;
+      partner->Luftlinien.push_back(e.Id());
+    }
   }
 }
 

@@ -116,7 +116,7 @@ bool ReadBoardV3(LayParser& p, TPlatine& board) {
   ApplyOldVersionDefaults(list, p.Version());
   if (!v4) SwapCopperSides(list);
   MergeTwinPads(list);
-  DropRepeatedConnections(list);
+  TidyConnections(list);
   MigrateOldElements(list);
   CleanUpBoard(list);
   if (!v4) std::swap(board.Kopf.MasseAn[lyC1 - 1], board.Kopf.MasseAn[lyC2 - 1]);

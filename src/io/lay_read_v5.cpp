@@ -108,7 +108,7 @@ bool ReadBoardV5(LayParser& p, TPlatine& board) {
   }
   if (!ReadAutorouteLinks(p, list, ids)) return false;
   p.SetElement(-1);
-  DropRepeatedConnections(list);
+  TidyConnections(list);
   CleanUpBoard(list);
   return true;
 }

@@ -36,11 +36,13 @@ bool CheckConvertedBoard(LayParser& p, const ElementList& list, std::size_t boar
 // Reads the connection list of one element: a count and element indices,
 // which must lie in 0..ids.size()-1, replaced by the elements' references.
 bool ReadConnections(LayParser& p, const std::vector<ObjRef>& ids, TObjekt& e);
-// A connection is listed at most once and never to the element itself: the
-// first occurrence of each partner stays, in list order, repeats and
-// references to the element itself are dropped (in every pad and SMD pad of
-// the list, after the old versions' twin pads are merged).
-void DropRepeatedConnections(ElementList& list);
+// Brings the connection lists read (after the old versions' twin pads are
+// merged) into the form the program keeps: a partner is listed at most once
+// and never the element itself (the first occurrence stays, repeats are
+// dropped), and a connection between two pads or SMD pads is listed by both
+// ends (a pad missing from its partner's list is appended to it, in list
+// order of the pads that list it). Drawing relies on both ends listing it.
+void TidyConnections(ElementList& list);
 // Reads the autoroute block: two indices for every element with Autoroute
 // set, in list order. The links of tracks are set; a negative index leaves a
 // link empty.

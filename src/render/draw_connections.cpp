@@ -1,7 +1,5 @@
 #include "render/draw_connections.h"
 
-#include <algorithm>
-
 #include "geom/element_points.h"
 #include "render/draw_shapes.h"
 
@@ -17,10 +15,6 @@ void Line(TCanvas& canvas, const TObjekt& e, const TObjekt& other, TFloatPoint o
 }
 
 }  // namespace
-
-bool ListsConnection(const TObjekt& e, ObjRef to) {
-  return IsAnyPad(e) && std::find(e.Luftlinien.begin(), e.Luftlinien.end(), to) != e.Luftlinien.end();
-}
 
 void DrawConnectionLine(TCanvas& canvas, const TRenderContext& ctx, const TObjekt& e, const TObjekt& to,
                         TFloatPoint offset) {
@@ -47,8 +41,8 @@ void DrawConnections(TCanvas& canvas, const TRenderContext& ctx, const ElementLi
       if (other.Markiert && at >= self) continue;
       canvas.SetPenColour(kGreen);
     } else {
-      // Both ends list a connection: it is drawn once, from the end placed first.
-      if (at < self && ListsConnection(other, e.Id())) continue;
+      // Both ends list a connection: the end placed first draws it.
+      if (at < self && IsAnyPad(other)) continue;
       const bool bothSelected = e.Markiert && other.Markiert;
       canvas.SetPenColour(ctx.ConnectToolActive && bothSelected ? kSelectionMagenta : ctx.Colours.Connections);
     }

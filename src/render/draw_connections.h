@@ -16,15 +16,12 @@ namespace corvane {
 // ends they are magenta while the track or autoroute tool is active. In a
 // drag preview they are green not-xor lines, drawn only towards unselected
 // partners and selected partners earlier in the list, so no line is inverted
-// twice. In a repaint a connection that both ends list is drawn once, by the
-// end placed first in the list: a partner placed earlier that lists e has
-// drawn it already. References to elements outside the list are skipped.
+// twice. In a repaint each connection is drawn once, by the end placed first
+// in the list: a pad or SMD pad placed earlier lists e as well (both ends of
+// a connection list it; the readers and the editor keep it so) and has drawn
+// it already. References to elements outside the list are skipped.
 void DrawConnections(TCanvas& canvas, const TRenderContext& ctx, const ElementList& list, const TObjekt& e,
                      TFloatPoint offset = {});
-
-// Whether e is a pad or SMD pad whose connection list holds `to` (only
-// their lists are drawn).
-bool ListsConnection(const TObjekt& e, ObjRef to);
 
 // One connection of a repaint from e to its partner `to`: the connections
 // colour, or magenta between two selected ends while the track or autoroute

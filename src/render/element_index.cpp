@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
-#include <unordered_set>
-#include <utility>
 
 #include "core/layers.h"
 #include "geom/element_bounds.h"
@@ -16,14 +13,6 @@ namespace {
 // Elements covering more cells than this are tested on every query instead.
 constexpr int64_t kMaxCellsPerElement = 16;
 constexpr int64_t kMaxCells = int64_t{1} << 20;
-
-// The two ends of a connection, smaller identity first.
-using TPairKey = std::pair<ObjRef, ObjRef>;
-struct TPairHash {
-  std::size_t operator()(const TPairKey& k) const {
-    return std::hash<ObjRef>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
-  }
-};
 
 }  // namespace
 
@@ -48,14 +37,16 @@ void TElementIndex::Build(const ElementList& list) {
   entries_.reserve(list.size());
   const TLayerState anyState;  // the spokes are included whatever the ground planes
   connections_.clear();
-  // A connection that both ends list is kept once, from the end placed first.
-  std::unordered_set<TPairKey, TPairHash> pairs;
+  // Both ends of a connection list it; it is kept once, from the end placed first.
   for (const TObjekt& e : list) {
+    const auto self = static_cast<long>(entries_.size());
     entries_.push_back({&e, e.Id(), ElementBounds(e, anyState, true)});
     if (!IsAnyPad(e)) continue;
     for (ObjRef ref : e.Luftlinien) {
-      const TObjekt* to = list.Find(ref);
-      if (to == nullptr || !pairs.insert({std::min(e.Id(), ref), std::max(e.Id(), ref)}).second) continue;
+      const long at = list.IndexOf(ref);
+      if (at < 0) continue;
+      const TObjekt* to = &list[static_cast<std::size_t>(at)];
+      if (at < self && IsAnyPad(*to)) continue;
       connections_.push_back({&e, to, ref});
     }
   }

@@ -29,24 +29,28 @@ std::vector<ObjRef> Refs(const ElementList& list, std::initializer_list<std::siz
   return refs;
 }
 
-TEST(LayConnections, RepeatsAndSelfReferencesAreDroppedOnReading) {
+TEST(LayConnections, RepeatsAndSelfReferencesAreDroppedAndBothEndsListEachConnection) {
   TProject p = OneBoard();
   ElementList& list = p.ActiveElements();
   for (int i = 0; i < 4; ++i) list.Add(CreatePad({100.0f + 200 * i, -100}, lyC1, psCircular, 20, 50));
   list.Add(CreateSmdPad({900, -500}, 60, 40, lyC1));
+  list.Add(Track({{100, -900}, {900, -900}}));
   list[0].Luftlinien = Refs(list, {2, 2, 0, 1, 2, 4, 1});
+  list[3].Luftlinien = Refs(list, {5});  // a track has no list in use
   list[1].Luftlinien = Refs(list, {0, 0, 0});
   list[2].Luftlinien = Refs(list, {2});
   list[4].Luftlinien = Refs(list, {3, 0, 3});
   TProject read;
   ASSERT_TRUE(LoadLayoutBytes(EncodeLayout(p), "repeats.lay", read, {}).ok());
   const ElementList& got = read.ActiveElements();
-  // First occurrences stay in their order.
+  // First occurrences stay in their order; an end that did not list a
+  // connection gets it appended, in the order of the pads listing it.
   EXPECT_EQ(got[0].Luftlinien, Refs(got, {2, 1, 4}));
   EXPECT_EQ(got[1].Luftlinien, Refs(got, {0}));
-  EXPECT_TRUE(got[2].Luftlinien.empty());
-  EXPECT_TRUE(got[3].Luftlinien.empty());
+  EXPECT_EQ(got[2].Luftlinien, Refs(got, {0}));
+  EXPECT_EQ(got[3].Luftlinien, Refs(got, {5, 4}));
   EXPECT_EQ(got[4].Luftlinien, Refs(got, {3, 0}));
+  EXPECT_TRUE(got[5].Luftlinien.empty());
 }
 
 TEST(LayConnections, MergedTwinPadsListEachPartnerOnce) {
