@@ -1,7 +1,6 @@
-#include <functional>
+#include <algorithm>
+#include <cstdint>
 #include <string>
-#include <unordered_set>
-#include <utility>
 #include <vector>
 
 #include "io/lay_format.h"
@@ -48,34 +47,37 @@ bool ReadConnections(LayParser& p, const std::vector<ObjRef>& ids, TObjekt& e) {
 }
 
 void TidyConnections(ElementList& list) {
-  std::unordered_set<ObjRef> seen;
-  for (TObjekt& e : list) {
+  const std::size_t n = list.size();
+  // The positions of the pads each pad lists, sorted: partners[start[i]..start[i+1]).
+  std::vector<std::size_t> start(n + 1, 0);
+  std::vector<uint32_t> partners;
+  std::vector<std::size_t> seenBy(n, 0);  // 1 + the position of the last list that named it
+  for (std::size_t i = 0; i < n; ++i) {
+    TObjekt& e = list[i];
     std::vector<ObjRef>& links = e.Luftlinien;
-    if (links.empty()) continue;
-    seen.clear();
     std::size_t kept = 0;
-    for (ObjRef ref : links)
-      if (ref != e.Id() && seen.insert(ref).second) links[kept++] = ref;
+    for (ObjRef ref : links) {
+      const long at = list.IndexOf(ref);
+      if (at >= 0) {
+        const auto j = static_cast<std::size_t>(at);
+        if (j == i || seenBy[j] == i + 1) continue;
+        seenBy[j] = i + 1;
+        if (IsAnyPad(e) && IsAnyPad(list[j])) partners.push_back(static_cast<uint32_t>(j));
+      }
+      links[kept++] = ref;
+    }
     links.resize(kept);
+    std::sort(partners.begin() + static_cast<std::ptrdiff_t>(start[i]), partners.end());
+    start[i + 1] = partners.size();
   }
-  // Every listed pair, then the missing other ends.
-  struct TPairHash {
-    std::size_t operator()(const std::pair<ObjRef, ObjRef>& k) const {
-      return std::hash<ObjRef>()(k.first * 0x9E3779B97F4A7C15ull ^ k.second);
+  // A pad its partner does not list is appended to the partner's list.
+  for (std::size_t a = 0; a < n; ++a)
+    for (std::size_t k = start[a]; k < start[a + 1]; ++k) {
+      const uint32_t b = partners[k];
+      const auto first = partners.begin() + static_cast<std::ptrdiff_t>(start[b]);
+      const auto last = partners.begin() + static_cast<std::ptrdiff_t>(start[b + 1]);
+      if (!std::binary_search(first, last, static_cast<uint32_t>(a))) list[b].Luftlinien.push_back(list[a].Id());
     }
-  };
-  std::unordered_set<std::pair<ObjRef, ObjRef>, TPairHash> listed;
-  for (const TObjekt& e : list)
-    if (IsAnyPad(e))
-      for (ObjRef ref : e.Luftlinien) listed.insert({e.Id(), ref});
-  for (const TObjekt& e : list) {
-    if (!IsAnyPad(e)) continue;
-    for (ObjRef ref : e.Luftlinien) {
-      TObjekt* partner = list.Find(ref);
-      if (partner == nullptr || !IsAnyPad(*partner) || !listed.insert({ref, e.Id()}).second) continue;
-      partner->Luftlinien.push_back(e.Id());
-    }
-  }
 }
 
 bool ReadAutorouteLinks(LayParser& p, ElementList& list, const std::vector<ObjRef>& ids) {
