@@ -292,13 +292,15 @@ void TSpanRaster::Bresenham(QPoint a, QPoint b, Paint paint) {
     if (!kChecked || (static_cast<unsigned>(x - left) < width && static_cast<unsigned>(y - top) < height))
       paint(reinterpret_cast<uint32_t*>(bits_ + static_cast<qsizetype>(y) * stride_) + x);
     if (x == b.x() && y == b.y()) break;
-    // The steps as 0 or 1 rather than branches, which long slanted lines
-    // would mispredict at every other pixel.
     const int e2 = 2 * err;
-    const int stepX = e2 >= dy, stepY = e2 <= dx;
-    err += stepX * dy + stepY * dx;
-    x += stepX * sx;
-    y += stepY * sy;
+    if (e2 >= dy) {
+      err += dy;
+      x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y += sy;
+    }
   }
 }
 
