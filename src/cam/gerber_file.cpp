@@ -44,6 +44,17 @@ std::string Coord(char a, int64_t x, char b, int64_t y, std::string_view tail) {
 
 }  // namespace
 
+std::string GerberFormatLine(int64_t largest) {
+  // Coordinates are hundredths of a millimetre: two decimals, and as many
+  // integer digits as the largest needs, at least three.
+  int digits = 3;
+  for (uint64_t whole = (largest < 0 ? 0 - static_cast<uint64_t>(largest) : static_cast<uint64_t>(largest)) / 100;
+       whole >= 1000; whole /= 10)
+    ++digits;
+  const std::string d = std::to_string(digits);
+  return "%FSLAX" + d + "2Y" + d + "2*%";
+}
+
 std::string GerberMillimetres(int64_t hundredths) {
   std::string s;
   if (hundredths < 0) s += '-';
@@ -79,6 +90,7 @@ bool TGerberFile::Start(std::string_view layerName) {
   bodyBuffer_.clear();
   bodyFailed_ = false;
   nextCode_ = 10;
+  largest_ = 0;
   if (!out_.Open(Path)) {
     error_ = out_.Error();
     return false;
@@ -101,7 +113,7 @@ bool TGerberFile::Start(std::string_view layerName) {
     out_.Abandon();
     return false;
   }
-  header_ = {"%FSLAX32Y32*%", "%MOMM*%", "%LN" + std::string(layerName) + "*%", "G71*", "G01*"};
+  header_ = {GerberFormatLine(0), "%MOMM*%", "%LN" + std::string(layerName) + "*%", "G71*", "G01*"};
   Body("%LPD*%");
   return true;
 }
@@ -122,12 +134,23 @@ void TGerberFile::Body(std::string_view line) {
   if (bodyBuffer_.size() >= kBodyChunk) FlushBody();
 }
 
+void TGerberFile::Seen(int64_t v) {
+  const int64_t magnitude = v < 0 ? -v : v;
+  if (magnitude > largest_) largest_ = magnitude;
+}
+
 void TGerberFile::MoveTo(int32_t x, int32_t y) {
-  Body(Coord('X', Mirror ? int64_t{MirrorWidth} - x : x, 'Y', y, "D02*"));
+  const int64_t outX = Mirror ? int64_t{MirrorWidth} - x : x;
+  Seen(outX);
+  Seen(y);
+  Body(Coord('X', outX, 'Y', y, "D02*"));
 }
 
 void TGerberFile::LineTo(int32_t x, int32_t y) {
-  Body(Coord('X', Mirror ? int64_t{MirrorWidth} - x : x, 'Y', y, "D01*"));
+  const int64_t outX = Mirror ? int64_t{MirrorWidth} - x : x;
+  Seen(outX);
+  Seen(y);
+  Body(Coord('X', outX, 'Y', y, "D01*"));
 }
 
 int32_t TGerberFile::FindBlende(uint8_t kind, int32_t hole, int32_t size) {
@@ -234,6 +257,8 @@ void TGerberFile::Arc(TIntPoint c, TIntPoint s, TIntPoint e, bool filled) {
     e.x = MirrorWidth - e.x;
     std::swap(s, e);  // the mirrored arc keeps running counter-clockwise
   }
+  for (int64_t v : {int64_t{s.x}, int64_t{s.y}, int64_t{e.x}, int64_t{e.y}, int64_t{c.x} - s.x, int64_t{c.y} - s.y})
+    Seen(v);
   std::string move = Coord('X', s.x, 'Y', s.y, "D02*");
   move.insert(0, "G01");
   std::string arc = Coord('X', e.x, 'Y', e.y, "");
@@ -376,6 +401,8 @@ bool TGerberFile::Finish() {
     out_.Abandon();
     return false;
   }
+  // The format line declares the digits the coordinates written need.
+  header_.front() = GerberFormatLine(largest_);
   for (const TBlende& b : blenden_) {
     std::string s = "%ADD";
     AppendInt(s, b.Code);

@@ -1,6 +1,8 @@
 #pragma once
 // TGerberFile: writes layout elements as one RS-274X (Extended Gerber) file,
-// format 3.2 in millimetres, so an output coordinate is a world unit.
+// in millimetres with two decimals, so an output coordinate is a world unit.
+// The format is 3.2 (%FSLAX32Y32*%) as long as every coordinate fits in
+// 999.99 mm, else it gets the integer digits the largest one needs.
 //
 // Apertures are made on demand while the image is written, so the image goes
 // to a temporary body file first; Finish writes header lines, aperture
@@ -70,6 +72,7 @@ class TGerberFile {
 
  private:
   void Body(std::string_view line);
+  void Seen(int64_t v);  // a coordinate written, for the format line
   void FlushBody();
   int32_t FindBlende(uint8_t kind, int32_t hole, int32_t size);
   void SelectBlende(int32_t code);
@@ -88,8 +91,14 @@ class TGerberFile {
   std::vector<std::string> header_;
   std::vector<TBlende> blenden_;
   int32_t nextCode_ = 10;
+  int64_t largest_ = 0;  // the largest magnitude of a coordinate or arc offset written
   std::string error_;
 };
+
+// The format line for coordinates of hundredths of a millimetre whose largest
+// magnitude is `largest`: "%FSLAX32Y32*%" up to 99999 (999.99 mm), one more
+// integer digit for each further decimal digit ("%FSLAX62Y62*%" for 100 m).
+std::string GerberFormatLine(int64_t largest);
 
 // The aperture size in millimetres with two decimals and "." ("0.25",
 // "-1.05"), independent of the locale.

@@ -47,6 +47,42 @@ TEST_F(GerberFileTest, WholeFileOfOneStroke) {
   EXPECT_EQ(Entries(), 1u) << "temporary files left beside the output";
 }
 
+TEST(GerberFormatLine, IntegerDigitsForTheLargestCoordinate) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {0, "%FSLAX32Y32*%"},          {99999, "%FSLAX32Y32*%"},       {-99999, "%FSLAX32Y32*%"},
+      {100000, "%FSLAX42Y42*%"},     {-100000, "%FSLAX42Y42*%"},     {999999, "%FSLAX42Y42*%"},
+      {1000000, "%FSLAX52Y52*%"},    {10000000, "%FSLAX62Y62*%"},    {536870912, "%FSLAX72Y72*%"},
+  };
+  for (const auto& [largest, line] : cases) EXPECT_EQ(GerberFormatLine(largest), line) << largest;
+}
+
+TEST_F(GerberFileTest, FormatLineFitsTheCoordinatesWritten) {
+  struct Case {
+    const char* what;
+    void (*body)(TGerberFile&);
+    const char* line;
+  } cases[] = {
+      {"within 999.99 mm", [](TGerberFile& g) { g.MoveTo(99999, -99999); }, "%FSLAX32Y32*%"},
+      {"x beyond", [](TGerberFile& g) { g.LineTo(100000, 5); }, "%FSLAX42Y42*%"},
+      {"y beyond", [](TGerberFile& g) { g.MoveTo(5, -1000000); }, "%FSLAX52Y52*%"},
+      // Mirrored: 50 becomes 200000 - 50.
+      {"mirrored x", [](TGerberFile& g) { g.MoveTo(50, 0); }, "%FSLAX42Y42*%"},
+  };
+  for (const Case& c : cases) {
+    const bool mirror = std::string(c.what) == "mirrored x";
+    const Strings lines = Write(c.body, mirror, mirror ? 200000 : 0);
+    ASSERT_FALSE(lines.empty()) << c.what;
+    EXPECT_EQ(lines.front(), c.line) << c.what;
+  }
+  // An arc of 1 degree whose ends (990, 0) and (989.76, 27.75) mm fit but
+  // whose offset from the start to the centre (-600, 0) mm does not.
+  TObjekt ring = CreateCircle({-60000, 0}, 159500, 158500, lyC1, psCircular);
+  ring.Wert2 = 0;
+  ring.Wert1 = 1;
+  const Strings arc = Write([&](TGerberFile& g) { g.PlotObjekt(ring, 0, false); });
+  EXPECT_EQ(arc.front(), "%FSLAX42Y42*%");
+}
+
 TEST_F(GerberFileTest, ApertureTableKeepsKindHoleAndSize) {
   const Strings lines = Write([](TGerberFile& g) {
     g.FlashRound(40, 80);  // D10

@@ -23,6 +23,7 @@
 
 #include "cam/excellon_export.h"
 #include "cam/gerber_export.h"
+#include "cam/gerber_file.h"
 #include "core/element_ops.h"
 #include "core/project.h"
 #include "core/units.h"
@@ -362,3 +363,46 @@ int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
+
+namespace corvane {
+namespace {
+
+// A stroke 1.5 m from the origin: the format line declares the digits its
+// coordinates need, and gerbv puts it where it belongs, without warnings.
+TEST_F(GerbvCompare, CoordinatesBeyondAMetre) {
+  const fs::path file = dir_ / "far.gbr";
+  TGerberFile g;
+  g.Path = file.string();
+  ASSERT_TRUE(g.Start("FAR")) << g.Error();
+  g.Penwidth(100);
+  g.MoveTo(150000, 1000);  // 1500 mm, 10 mm
+  g.LineTo(150500, 1000);
+  ASSERT_TRUE(g.Finish()) << g.Error();
+  std::ifstream in(file);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first, "%FSLAX42Y42*%\r");
+
+  // A 20 x 20 mm window from (1490, 0) mm at 10 pixels per millimetre.
+  const fs::path png = dir_ / "far.png", log = dir_ / "far.log";
+  const std::string command = "gerbv -x png -D 254 -B 0 -O " + std::to_string(1490 / 25.4) +
+                              "x0 -w 200x200 -b '#ffffff' -f '#000000ff' -o '" + png.string() + "' '" +
+                              file.string() + "' >'" + log.string() + "' 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  std::ifstream messages(log);
+  for (std::string line; std::getline(messages, line);)
+    EXPECT_EQ(line.find("WARNING"), std::string::npos) << line;
+  const QImage picture = QImage(QString::fromStdString(png.string())).convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(picture.isNull()) << command;
+  // The stroke covers x 1499.5..1505.5 mm and y 9.5..10.5 mm: columns 95..154, rows 95..104.
+  auto dark = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 128; };
+  EXPECT_TRUE(dark(100, 100));
+  EXPECT_TRUE(dark(150, 100));
+  EXPECT_FALSE(dark(90, 100));
+  EXPECT_FALSE(dark(160, 100));
+  EXPECT_FALSE(dark(125, 90));
+  EXPECT_FALSE(dark(125, 110));
+}
+
+}  // namespace
+}  // namespace corvane
