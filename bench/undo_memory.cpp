@@ -1,6 +1,6 @@
-// Memory and time of undo snapshots: a board of 25,000 elements with a full
-// undo stack of 50 snapshots must not need more than 50 times the memory of
-// the board itself. Heap bytes are counted by replacing the global allocation
+// Memory and time of undo steps: a board of 25,000 elements with a full undo
+// stack of 50 steps, each moving one element, must need less than 1.5 times
+// the memory of the board itself (the steps hold what they changed). Heap bytes are counted by replacing the global allocation
 // functions of this program.
 #include <benchmark/benchmark.h>
 
@@ -45,7 +45,7 @@ namespace {
 using namespace corvane;
 
 constexpr int kElements = 25000;
-constexpr int kSnapshots = 50;
+constexpr int kSteps = 50;
 
 // A mixed board: pads and SMD pads with connections, tracks, zones, circles
 // and a few texts with strokes, grouped in small groups.
@@ -99,6 +99,15 @@ void FillBoard(TPlatine& board) {
   }
 }
 
+// One command: the element at `index` moved, as one undo step.
+void MoveOne(TPlatine& board, const TUndoControl& control, std::size_t index) {
+  TBoardChange change(board, control);
+  TObjekt& e = change.Modify(index % board.Elemente.size());
+  e.X += 10;
+  for (TFloatPoint& p : e.Punkte) p.x += 10;
+  change.Commit();
+}
+
 void BM_UndoStackMemory(benchmark::State& state) {
   const long long before = g_live.load();
   TPlatine board;
@@ -109,7 +118,7 @@ void BM_UndoStackMemory(benchmark::State& state) {
   long long stackBytes = 0;
   for (auto _ : state) {
     const long long start = g_live.load();
-    for (int s = 0; s < kSnapshots; ++s) PushUndo(board, control);
+    for (int s = 0; s < kSteps; ++s) MoveOne(board, control, static_cast<std::size_t>(s) * 499);
     stackBytes = g_live.load() - start;
     state.PauseTiming();
     board.Undo.clear();
@@ -120,31 +129,33 @@ void BM_UndoStackMemory(benchmark::State& state) {
   state.counters["BoardBytes"] = static_cast<double>(boardBytes);
   state.counters["StackBytes"] = static_cast<double>(stackBytes);
   state.counters["StackPerBoard"] = ratio;
-  if (ratio > kSnapshots) state.SkipWithError("50 snapshots need more than 50 times the board's memory");
+  if (ratio >= 1.5) state.SkipWithError("50 undo steps need 1.5 times the board's memory or more");
 }
 BENCHMARK(BM_UndoStackMemory)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_PushUndo(benchmark::State& state) {
+void BM_OneElementStep(benchmark::State& state) {
   TPlatine board;
   FillBoard(board);
   TUndoControl control;
+  std::size_t i = 0;
   for (auto _ : state) {
-    PushUndo(board, control);
-    benchmark::DoNotOptimize(board.Undo.back().size());
+    MoveOne(board, control, i);
+    i += 997;
+    benchmark::DoNotOptimize(board.Undo.back().ChangeCount());
   }
 }
-BENCHMARK(BM_PushUndo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneElementStep)->Unit(benchmark::kMicrosecond);
 
 void BM_UndoRedo(benchmark::State& state) {
   TPlatine board;
   FillBoard(board);
   TUndoControl control;
-  PushUndo(board, control);
+  MoveOne(board, control, 1234);
   for (auto _ : state) {
     Undo(board, false);
     Redo(board, false);
   }
 }
-BENCHMARK(BM_UndoRedo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedo)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -407,12 +407,22 @@ void MainWindow::CopyCommand() {
 }
 
 void MainWindow::CutCommand() {
-  CutSelection(project_, clipboard_, undo_, mode_ == ToolMode::Connections);
+  if (project_.HasActiveBoard() && mode_ != ToolMode::Connections) {
+    TBoardChange change(project_.ActiveBoard(), undo_);
+    if (CutSelection(change, clipboard_) > 0) project_.Modified = true;
+    change.Commit();
+  } else if (project_.HasActiveBoard()) {
+    CopySelection(project_.ActiveElements(), clipboard_);
+  }
   RefreshCommandStates();
 }
 
 void MainWindow::DeleteCommand() {
-  DeleteSelection(project_, undo_, mode_ == ToolMode::Connections);
+  if (project_.HasActiveBoard() && mode_ != ToolMode::Connections) {
+    TBoardChange change(project_.ActiveBoard(), undo_);
+    if (DeleteSelection(change) > 0) project_.Modified = true;
+    change.Commit();
+  }
   RefreshCommandStates();
 }
 

@@ -75,7 +75,11 @@ bool MainWindow::MacroDragEvent(QEvent* event) {
       view_.DeviceToWorld(drawingArea_->ViewportToSurface(drop->position().toPoint()), false);
   const bool ctrl = (drop->modifiers() & Qt::ControlModifier) != 0;
   const TFloatPoint displacement = MacroDropDisplacement(world, view_, ctrl);
-  if (DropMacro(project_, macroPanel_->MacroElements(), displacement, undo_) > 0) {
+  if (!project_.HasActiveBoard()) return true;
+  TBoardChange change(project_.ActiveBoard(), undo_);
+  if (DropMacro(change, macroPanel_->MacroElements(), displacement) > 0) {
+    change.Commit();
+    project_.Modified = true;
     RepaintBoard();
     RefreshCommandStates();
   }

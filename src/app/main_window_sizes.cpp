@@ -55,9 +55,10 @@ void MainWindow::ClearanceEdited() {
   bool any = false;
   for (std::size_t i = 0; i < list.size(); ++i) any = any || list[i].Markiert;
   if (!any) return;
-  PushUndo(project_, undo_);
+  TBoardChange change(project_.ActiveBoard(), undo_);
   for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i].Markiert) list[i].Freistanz = clearance_;
+    if (list[i].Markiert) change.Modify(i).Freistanz = clearance_;
+  change.Commit();
   project_.Modified = true;
   RepaintBoard();
   RefreshCommandStates();

@@ -1,6 +1,6 @@
 #pragma once
 // TPlatine: one board of a project with its header, elements, undo and redo
-// snapshots and zoom history.
+// steps and zoom history.
 
 #include <cstdint>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include "core/board_header.h"
 #include "core/element_list.h"
+#include "core/undo_step.h"
 
 namespace corvane {
 
@@ -21,15 +22,13 @@ struct TZoomEntry {
   double Zoom = 0.1;
 };
 
-// Undo and redo snapshots: copies of the board's element list, most recent last.
-using TSnapshotStack = std::vector<ElementList>;
 
 struct TPlatine {
   std::string Name;  // code page 1252 bytes, without the tab caption's trailing blank
   TPlatinenKopf Kopf;
   ElementList Elemente;
-  TSnapshotStack Undo;
-  TSnapshotStack Redo;
+  TUndoStack Undo;  // steps, most recent last
+  TUndoStack Redo;
   std::vector<TZoomEntry> ZoomHistory;
 
   // The caption of the board's tab: the name followed by one blank.

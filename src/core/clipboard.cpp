@@ -45,29 +45,29 @@ void DeleteElementAt(ElementList& list, std::size_t index) {
   list.Erase(index);
 }
 
-std::size_t DeleteSelection(TProject& project, const TUndoControl& undo, bool connectionMode) {
-  if (connectionMode || !project.HasActiveBoard()) return 0;
-  ElementList& list = project.ActiveElements();
+std::size_t DeleteSelection(TBoardChange& change) {
+  ElementList& list = change.List();
   if (!AnySelected(list)) return 0;
-  PushUndo(project, undo);
   std::unordered_set<ObjRef> gone;
   for (TObjekt& e : list)
     if (e.Markiert && IsAnyPad(e)) gone.insert(e.Id());
-  if (!gone.empty()) DropConnectionsTo(list, gone);
-  const std::size_t removed = list.EraseIf([](TObjekt& e) {
-    if (!e.Markiert) return false;
-    FreeElement(e);
-    return true;
-  });
-  project.Modified = true;
-  return removed;
+  if (!gone.empty()) {
+    // Partners that stay lose their connections to the deleted pads.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const TObjekt& e = list[i];
+      if (e.Markiert || !IsAnyPad(e)) continue;
+      if (std::none_of(e.Luftlinien.begin(), e.Luftlinien.end(), [&](ObjRef r) { return gone.count(r) != 0; }))
+        continue;
+      std::erase_if(change.Modify(i).Luftlinien, [&](ObjRef ref) { return gone.count(ref) != 0; });
+    }
+  }
+  // The removed elements stay whole in the undo step.
+  return change.RemoveIf([](const TObjekt& e) { return e.Markiert != 0; });
 }
 
-std::size_t CutSelection(TProject& project, TZwischenablage& clipboard, const TUndoControl& undo,
-                         bool connectionMode) {
-  if (!project.HasActiveBoard()) return 0;
-  CopySelection(project.ActiveElements(), clipboard);
-  return DeleteSelection(project, undo, connectionMode);
+std::size_t CutSelection(TBoardChange& change, TZwischenablage& clipboard) {
+  CopySelection(change.List(), clipboard);
+  return DeleteSelection(change);
 }
 
 TEditCommandStates EditCommandStates(const TPlatine& board, const TZwischenablage& clipboard) {

@@ -24,16 +24,13 @@ std::size_t CopySelection(ElementList& list, TZwischenablage& clipboard);
 // removed from the connection lists of every pad and SMD pad of the list.
 void DeleteElementAt(ElementList& list, std::size_t index);
 
-// "&Delete": unless in the connection mode, takes one undo snapshot and
-// deletes every selected element; pads and SMD pads leave their partners'
-// connection lists. Nothing happens (0) when nothing is selected. Returns the
-// number of elements deleted.
-std::size_t DeleteSelection(TProject& project, const TUndoControl& undo, bool connectionMode = false);
+// "&Delete" within a change of the board: pads and SMD pads leave their
+// partners' connection lists, then every selected element is removed.
+// Returns the number of elements deleted (0 when nothing is selected).
+std::size_t DeleteSelection(TBoardChange& change);
 
-// "&Cut": CopySelection, then DeleteSelection (which the connection mode
-// ignores). Returns the number deleted.
-std::size_t CutSelection(TProject& project, TZwischenablage& clipboard, const TUndoControl& undo,
-                         bool connectionMode = false);
+// "&Cut": CopySelection, then DeleteSelection. Returns the number deleted.
+std::size_t CutSelection(TBoardChange& change, TZwischenablage& clipboard);
 
 // Which edit commands are enabled.
 struct TEditCommandStates {

@@ -54,6 +54,20 @@ std::unique_ptr<TObjekt> ElementList::Take(std::size_t index) {
 
 void ElementList::Erase(std::size_t index) { Take(index); }
 
+void ElementList::PutBack(TTaken taken) {
+  if (taken.empty()) return;
+  Storage merged;
+  merged.reserve(items_.size() + taken.size());
+  std::size_t rest = 0;
+  for (auto& [position, element] : taken) {
+    while (merged.size() < position && rest < items_.size()) merged.push_back(std::move(items_[rest++]));
+    merged.push_back(std::move(element));
+  }
+  while (rest < items_.size()) merged.push_back(std::move(items_[rest++]));
+  items_ = std::move(merged);
+  Changed();
+}
+
 void ElementList::Move(std::size_t from, std::size_t to) {
   if (from == to || from >= items_.size() || to >= items_.size()) return;
   auto first = items_.begin();

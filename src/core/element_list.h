@@ -7,6 +7,7 @@
 #include <iterator>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/objekt.h"
@@ -79,6 +80,27 @@ class ElementList {
     if (items_.size() != before) Changed();
     return before - items_.size();
   }
+  // Elements taken out together, each with the position it had in the list;
+  // positions ascending.
+  using TTaken = std::vector<std::pair<std::size_t, std::unique_ptr<TObjekt>>>;
+  // Takes out every element for which pred holds, in one pass.
+  template <typename Pred>
+  TTaken TakeIf(Pred pred) {
+    TTaken taken;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (pred(*items_[i]))
+        taken.emplace_back(i, std::move(items_[i]));
+      else
+        items_[kept++] = std::move(items_[i]);
+    }
+    if (taken.empty()) return taken;
+    items_.resize(kept);
+    Changed();
+    return taken;
+  }
+  // Puts elements taken by TakeIf back at their positions, in one pass.
+  void PutBack(TTaken taken);
   // Moves the element at index `from` so that it ends up at index `to`.
   void Move(std::size_t from, std::size_t to);
   void Swap(std::size_t a, std::size_t b);

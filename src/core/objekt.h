@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/float_point.h"
@@ -63,6 +64,7 @@ class ElementIdentity {
   ElementIdentity(ElementIdentity&&) noexcept = default;
   ElementIdentity& operator=(ElementIdentity&&) noexcept = default;
   ObjRef value() const { return value_; }
+  void swap(ElementIdentity& other) noexcept { std::swap(value_, other.value_); }
 
  private:
   ObjRef value_;
@@ -128,6 +130,13 @@ struct TObjekt {
 
   // Group id of the outermost group, 0 when ungrouped.
   int32_t LastGroupId() const { return Gruppen.empty() ? 0 : Gruppen.back(); }
+
+  // Exchanges everything but the identities: each element keeps its own, so
+  // references to either stay valid (undo and redo of changes in place).
+  friend void SwapContents(TObjekt& a, TObjekt& b) noexcept {
+    std::swap(a, b);
+    a.id_.swap(b.id_);
+  }
 };
 
 // Kind tests.

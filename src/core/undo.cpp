@@ -34,37 +34,76 @@ ElementList TakeSnapshot(ElementList& list) {
   return snapshot;
 }
 
-bool PushUndo(TPlatine& board, const TUndoControl& control) {
-  if (control.Suppressed()) return false;
-  TSnapshotStack& undo = board.Undo;
-  const std::size_t keep = static_cast<std::size_t>(control.UndoDepth()) - 1;
+TBoardChange::TBoardChange(TPlatine& board, const TUndoControl& control) : board_(board), control_(control) {}
+
+TBoardChange::~TBoardChange() {
+  if (open_) Cancel();
+}
+
+TObjekt& TBoardChange::Modify(std::size_t index) {
+  step_.RecordModify(board_.Elemente, index);
+  return board_.Elemente[index];
+}
+
+TObjekt& TBoardChange::Append(std::unique_ptr<TObjekt> element) {
+  return Insert(board_.Elemente.size(), std::move(element));
+}
+
+TObjekt& TBoardChange::Insert(std::size_t index, std::unique_ptr<TObjekt> element) {
+  TObjekt& e = board_.Elemente.Insert(index, std::move(element));
+  step_.RecordInsert(board_.Elemente, index);
+  return e;
+}
+
+void TBoardChange::Remove(std::size_t index) { step_.RecordRemove(index, board_.Elemente.Take(index)); }
+
+void TBoardChange::Move(std::size_t from, std::size_t to) {
+  board_.Elemente.Move(from, to);
+  step_.RecordMove(board_.Elemente, from, to);
+}
+
+bool TBoardChange::Commit() {
+  if (!open_) return false;
+  open_ = false;
+  if (step_.empty() || control_.Suppressed()) return false;
+  step_.EndRecording();
+  TUndoStack& undo = board_.Undo;
+  const std::size_t keep = static_cast<std::size_t>(control_.UndoDepth()) - 1;
   if (undo.size() > keep) undo.erase(undo.begin(), undo.begin() + static_cast<std::ptrdiff_t>(undo.size() - keep));
-  undo.push_back(TakeSnapshot(board.Elemente));
-  board.Redo.clear();
+  undo.push_back(std::move(step_));
+  board_.Redo.clear();
   return true;
+}
+
+void TBoardChange::Cancel() {
+  if (!open_) return;
+  open_ = false;
+  step_.Revert(board_.Elemente);
 }
 
 namespace {
 
-// The current list goes onto `to`, the newest snapshot of `from` becomes the list.
-bool Exchange(TPlatine& board, TSnapshotStack& from, TSnapshotStack& to, bool trackBeingDrawn) {
-  if (from.empty() || trackBeingDrawn) return false;
-  to.push_back(TakeSnapshot(board.Elemente));
-  // The list gets copies again, so it never shares an element with a snapshot.
-  board.Elemente = TakeSnapshot(from.back());
-  from.pop_back();
-  return true;
+void DeselectAll(ElementList& list) {
+  for (TObjekt& e : list) e.Markiert = 0;
 }
 
 }  // namespace
 
-bool Undo(TPlatine& board, bool trackBeingDrawn) { return Exchange(board, board.Undo, board.Redo, trackBeingDrawn); }
+bool Undo(TPlatine& board, bool trackBeingDrawn) {
+  if (board.Undo.empty() || trackBeingDrawn) return false;
+  board.Undo.back().Revert(board.Elemente);
+  board.Redo.push_back(std::move(board.Undo.back()));
+  board.Undo.pop_back();
+  DeselectAll(board.Elemente);
+  return true;
+}
 
-bool Redo(TPlatine& board, bool trackBeingDrawn) { return Exchange(board, board.Redo, board.Undo, trackBeingDrawn); }
-
-bool PushUndo(TProject& project, const TUndoControl& control) {
-  if (!project.HasActiveBoard() || !PushUndo(project.ActiveBoard(), control)) return false;
-  project.Modified = true;
+bool Redo(TPlatine& board, bool trackBeingDrawn) {
+  if (board.Redo.empty() || trackBeingDrawn) return false;
+  board.Redo.back().Apply(board.Elemente);
+  board.Undo.push_back(std::move(board.Redo.back()));
+  board.Redo.pop_back();
+  DeselectAll(board.Elemente);
   return true;
 }
 

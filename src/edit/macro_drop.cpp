@@ -28,14 +28,11 @@ TFloatPoint MacroDropDisplacement(TFloatPoint pointer, const TBoardView& view, b
   return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-std::size_t DropMacro(TProject& project, ElementList& macro, TFloatPoint displacement, const TUndoControl& undo) {
-  if (macro.empty() || !project.HasActiveBoard()) return 0;
-  PushUndo(project, undo);
-  ElementList& list = project.ActiveElements();
-  const int32_t g = NewGroupId(list);
-  AppendMovedCopies(list, macro, displacement.x, displacement.y, g, false);
-  GroupSelection(list);
-  project.Modified = true;
+std::size_t DropMacro(TBoardChange& change, ElementList& macro, TFloatPoint displacement) {
+  if (macro.empty()) return 0;
+  const int32_t g = NewGroupId(change.List());
+  AppendMovedCopies(change, macro, displacement.x, displacement.y, g, false);
+  GroupSelection(change.List());
   return macro.size();
 }
 

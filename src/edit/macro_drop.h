@@ -17,11 +17,11 @@ namespace corvane {
 // snapped again unless Ctrl is held.
 TFloatPoint MacroDropDisplacement(TFloatPoint pointer, const TBoardView& view, bool ctrl);
 
-// The drop: one undo snapshot; every element deselected; a copy of each
+// The drop, within one change of the board: every element deselected; a copy of each
 // macro element appended, moved by the displacement, selected and with
 // NewGroupId (taken before inserting) added to each of its group ids; then
 // the new elements are grouped. The macro list is not changed. Returns the
 // number of elements inserted (0 for an empty macro, which changes nothing).
-std::size_t DropMacro(TProject& project, ElementList& macro, TFloatPoint displacement, const TUndoControl& undo);
+std::size_t DropMacro(TBoardChange& change, ElementList& macro, TFloatPoint displacement);
 
 }  // namespace corvane

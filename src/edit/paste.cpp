@@ -1,6 +1,7 @@
 #include "edit/paste.h"
 
 #include <memory>
+#include <vector>
 #include <utility>
 
 #include "core/element_ops.h"
@@ -11,8 +12,9 @@
 
 namespace corvane {
 
-std::size_t AppendMovedCopies(ElementList& list, ElementList& source, double dx, double dy, int32_t groupOffset,
+std::size_t AppendMovedCopies(TBoardChange& change, ElementList& source, double dx, double dy, int32_t groupOffset,
                               bool clearAltGruppe) {
+  ElementList& list = change.List();
   for (TObjekt& e : list) e.Markiert = 0;
   const std::size_t first = list.size();
   list.Reserve(first + source.size());
@@ -23,26 +25,39 @@ std::size_t AppendMovedCopies(ElementList& list, ElementList& source, double dx,
     copy->Markiert = 1;
     if (clearAltGruppe) copy->AltGruppe = 0;
     for (int32_t& id : copy->Gruppen) id += groupOffset;
-    list.Add(std::move(copy));
+    change.Append(std::move(copy));
   }
   RemapReferences(source, list, first);
   for (TObjekt& e : source) e.Kopiert = 0;
   return first;
 }
 
-TPasteResult PasteClipboard(TProject& project, TZwischenablage& clipboard, double dx, double dy,
-                            const TUndoControl& undo) {
-  TPasteResult result;
-  if (clipboard.empty() || !project.HasActiveBoard()) return result;
-  PushUndo(project, undo);
-  ElementList& list = project.ActiveElements();
-  const int32_t g = NewGroupId(list);
-  result.First = AppendMovedCopies(list, clipboard, dx, dy, g, true);
-  result.Count = clipboard.size();
+void CompactGroupIds(TBoardChange& change) {
+  ElementList& list = change.List();
+  std::vector<std::vector<int32_t>> before(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) before[i] = list[i].Gruppen;
   CompactGroupIds(list);
+  // Elements whose ids changed are recorded as they were, then take the new ids.
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (list[i].Gruppen == before[i]) continue;
+    std::vector<int32_t> now = std::move(list[i].Gruppen);
+    list[i].Gruppen = std::move(before[i]);
+    change.Modify(i).Gruppen = std::move(now);
+  }
+}
+
+TPasteResult PasteClipboard(TBoardChange& change, TZwischenablage& clipboard, double dx, double dy,
+                            const TLayerState& state) {
+  TPasteResult result;
+  if (clipboard.empty()) return result;
+  ElementList& list = change.List();
+  const int32_t g = NewGroupId(list);
+  result.First = AppendMovedCopies(change, clipboard, dx, dy, g, true);
+  result.Count = clipboard.size();
+  CompactGroupIds(change);
+  // Only the inserted elements are selected, and the step inserted them.
   GroupSelection(list);
-  result.Area = SelectionAreaWithPartners(list, project.LayerState());
-  project.Modified = true;
+  result.Area = SelectionAreaWithPartners(list, state);
   return result;
 }
 

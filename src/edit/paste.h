@@ -20,7 +20,7 @@ namespace corvane {
 // each of its group ids (and AltGruppe cleared when asked). Connections and
 // autoroute links among the copies are re-pointed to the copies, others are
 // dropped. `source` is not changed. Returns the index of the first copy.
-std::size_t AppendMovedCopies(ElementList& list, ElementList& source, double dx, double dy, int32_t groupOffset,
+std::size_t AppendMovedCopies(TBoardChange& change, ElementList& source, double dx, double dy, int32_t groupOffset,
                               bool clearAltGruppe);
 
 struct TPasteResult {
@@ -31,14 +31,18 @@ struct TPasteResult {
   std::optional<TIntRect> Area;
 };
 
+// Renumbers the board's group ids without gaps; elements whose ids change
+// are recorded in the change.
+void CompactGroupIds(TBoardChange& change);
+
 // Finishes "&Paste" and "D&uplicate" at the displacement the placement
-// chose: one undo snapshot; g = NewGroupId of the board, taken before
+// chose, within one change of the board: g = NewGroupId of the board, taken before
 // anything is inserted; the copies are inserted (AppendMovedCopies with g,
 // AltGruppe cleared); the board's group ids are compacted; the inserted
 // elements become one group unless they already share their outermost
 // group. Nothing happens when the clipboard is empty.
-TPasteResult PasteClipboard(TProject& project, TZwischenablage& clipboard, double dx, double dy,
-                            const TUndoControl& undo);
+TPasteResult PasteClipboard(TBoardChange& change, TZwischenablage& clipboard, double dx, double dy,
+                            const TLayerState& state);
 
 // Union of the bounds of the selected elements and of the connection
 // partners of selected pads and SMD pads; none when nothing is selected.

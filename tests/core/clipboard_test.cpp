@@ -55,30 +55,34 @@ TEST_F(BoardFixture, CopyKeepsConnectionsInsideTheCopiedSetOnly) {
 
 TEST_F(BoardFixture, DeleteSelectionRemovesPadsFromTheirPartners) {
   List()[1].Markiert = 1;  // B, partner of A and C
-  EXPECT_EQ(DeleteSelection(project, undo), 1u);
+  TBoardChange change(project.ActiveBoard(), undo);
+  EXPECT_EQ(DeleteSelection(change), 1u);
   ASSERT_EQ(List().size(), 3u);
   EXPECT_TRUE(List()[0].Luftlinien.empty());
   EXPECT_TRUE(List()[1].Luftlinien.empty());
-  EXPECT_TRUE(project.Modified);
-  // One snapshot, and undo brings B back with its connections.
+  // One step, and undo brings B back with its connections, both ways.
+  ASSERT_TRUE(change.Commit());
   ASSERT_EQ(project.ActiveBoard().Undo.size(), 1u);
   ASSERT_TRUE(Undo(project, false));
   ASSERT_EQ(List().size(), 4u);
   EXPECT_EQ(List().IndexOf(List()[0].Luftlinien.at(0)), 1);
+  EXPECT_EQ(List()[1].Luftlinien.size(), 2u);
+  EXPECT_EQ(List().IndexOf(List()[2].Luftlinien.at(0)), 1);
 }
 
-TEST_F(BoardFixture, DeleteSelectionIsIgnoredInConnectionModeAndWithoutSelection) {
-  EXPECT_EQ(DeleteSelection(project, undo), 0u);
-  List()[0].Markiert = 1;
-  EXPECT_EQ(DeleteSelection(project, undo, true), 0u);
+TEST_F(BoardFixture, DeleteSelectionWithoutSelectionRecordsNothing) {
+  TBoardChange change(project.ActiveBoard(), undo);
+  EXPECT_EQ(DeleteSelection(change), 0u);
+  EXPECT_FALSE(change.Commit());
   EXPECT_EQ(List().size(), 4u);
   EXPECT_TRUE(project.ActiveBoard().Undo.empty());
-  EXPECT_FALSE(project.Modified);
 }
 
 TEST_F(BoardFixture, CutRemovesThePadFromItsPartnerAndKeepsItOnTheClipboard) {
   List()[2].Markiert = 1;  // C, partner of B
-  EXPECT_EQ(CutSelection(project, clipboard, undo), 1u);
+  TBoardChange change(project.ActiveBoard(), undo);
+  EXPECT_EQ(CutSelection(change, clipboard), 1u);
+  change.Commit();
   ASSERT_EQ(clipboard.size(), 1u);
   EXPECT_EQ(clipboard[0].Typ, otSmdPad);
   EXPECT_TRUE(clipboard[0].Luftlinien.empty());
@@ -104,7 +108,11 @@ TEST_F(BoardFixture, EnabledStatesFollowStacksClipboardAndSelection) {
   TEditCommandStates s = EditCommandStates(board, clipboard);
   EXPECT_TRUE(s.Copy && s.Cut && s.Delete && s.Duplicate);
   EXPECT_FALSE(s.Paste || s.Undo || s.Redo);
-  CutSelection(project, clipboard, undo);
+  {
+    TBoardChange change(project.ActiveBoard(), undo);
+    CutSelection(change, clipboard);
+    change.Commit();
+  }
   s = EditCommandStates(board, clipboard);
   EXPECT_TRUE(s.Paste && s.Undo);
   EXPECT_FALSE(s.Copy || s.Redo);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <vector>
 
 #include "core/element_ops.h"
@@ -25,10 +27,11 @@ std::vector<float> Xs(const ElementList& list) {
   return xs;
 }
 
-// One changing command: snapshot, then an element appended.
+// One changing command: an element appended.
 void Change(TPlatine& board, const TUndoControl& control, float x) {
-  PushUndo(board, control);
-  board.Elemente.Add(Pad(x));
+  TBoardChange change(board, control);
+  change.Append(std::make_unique<TObjekt>(Pad(x)));
+  change.Commit();
 }
 
 TEST(UndoTest, DepthOneKeepsOnlyTheLastStep) {
@@ -63,8 +66,10 @@ TEST(UndoTest, LoweringTheDepthTrimsTheStackAtTheNextSnapshot) {
   control.SetUndoDepth(3);
   Change(board, control, 11);
   EXPECT_EQ(board.Undo.size(), 3u);
-  // The newest three snapshots are kept: the states after changes 10, 9 and 8.
-  EXPECT_EQ(board.Undo.front().size(), 8u);
+  // The newest three steps are kept: undoing changes 11, 10 and 9.
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(Undo(board, false));
+  EXPECT_FALSE(Undo(board, false));
+  EXPECT_EQ(board.Elemente.size(), 8u);
 }
 
 TEST(UndoTest, UndoDepthIsClampedToOneToFifty) {
@@ -116,19 +121,23 @@ TEST(UndoTest, NothingIsSelectedAfterUndoOrRedo) {
   TUndoControl control;
   board.Elemente.Add(Pad(1)).Markiert = 1;
   board.Elemente.Add(Pad(2)).Markiert = 1;
-  PushUndo(board, control);
-  for (const TObjekt& e : board.Undo.back()) EXPECT_EQ(e.Markiert, 0);
-  board.Elemente.Erase(0);
+  {
+    TBoardChange change(board, control);
+    change.Remove(0);
+    change.Modify(0).X = 5;
+    change.Commit();
+  }
   ASSERT_TRUE(Undo(board, false));
   ASSERT_EQ(board.Elemente.size(), 2u);
   for (const TObjekt& e : board.Elemente) EXPECT_EQ(e.Markiert, 0);
   board.Elemente[0].Markiert = 1;
   ASSERT_TRUE(Redo(board, false));
+  for (const TObjekt& e : board.Elemente) EXPECT_EQ(e.Markiert, 0);
   ASSERT_TRUE(Undo(board, false));
   for (const TObjekt& e : board.Elemente) EXPECT_EQ(e.Markiert, 0);
 }
 
-TEST(UndoTest, SnapshotsShareNothingWithTheList) {
+TEST(UndoTest, ReferencesSurviveUndoAndRedoOfChangedAndRemovedElements) {
   TPlatine board;
   TUndoControl control;
   TObjekt& a = board.Elemente.Add(Pad(1));
@@ -143,54 +152,194 @@ TEST(UndoTest, SnapshotsShareNothingWithTheList) {
   track.RouteStart = a.Id();
   track.RouteEnde = b.Id();
   board.Elemente.Add(std::move(track));
+  const ObjRef idA = a.Id(), idB = b.Id();
 
-  PushUndo(board, control);
-  const ElementList& snap = board.Undo.back();
-  for (const TObjekt& e : board.Elemente) EXPECT_EQ(e.Kopiert, 0);
-  for (std::size_t i = 0; i < snap.size(); ++i) EXPECT_NE(snap[i].Id(), board.Elemente[i].Id());
-  // References inside the snapshot lead to the snapshot's own elements.
-  EXPECT_EQ(snap.IndexOf(snap[0].Luftlinien.at(0)), 1);
-  EXPECT_EQ(snap.IndexOf(snap[1].Luftlinien.at(0)), 0);
-  EXPECT_EQ(snap.IndexOf(snap[2].RouteStart), 0);
-  EXPECT_EQ(snap.IndexOf(snap[2].RouteEnde), 1);
+  // A moved, B deleted (A loses its connection), the track changed.
+  {
+    TBoardChange change(board, control);
+    TObjekt& movedA = change.Modify(0);
+    movedA.X = 99;
+    movedA.Luftlinien.clear();
+    change.Remove(1);
+    change.Modify(1).Punkte.push_back({3, 0});
+    ASSERT_TRUE(change.Commit());
+  }
+  ASSERT_EQ(board.Elemente.size(), 2u);
 
-  // Changing the list leaves the snapshot as it was.
-  board.Elemente[0].X = 99;
-  board.Elemente[0].Punkte.clear();
-  EXPECT_EQ(snap[0].X, 1.0f);
-  EXPECT_EQ(snap[0].Punkte.size(), 2u);
-
-  // After undo the list holds fresh copies: changing it does not reach the
-  // snapshot that redo will bring back, and its references stay inside it.
   ASSERT_TRUE(Undo(board, false));
-  const ElementList& redo = board.Redo.back();
-  for (std::size_t i = 0; i < redo.size(); ++i) EXPECT_NE(redo[i].Id(), board.Elemente[i].Id());
+  ASSERT_EQ(board.Elemente.size(), 3u);
+  // Elements keep their identities, so references hold without remapping.
+  EXPECT_EQ(board.Elemente[0].Id(), idA);
+  EXPECT_EQ(board.Elemente[1].Id(), idB);
+  EXPECT_EQ(board.Elemente[0].X, 1.0f);
   EXPECT_EQ(board.Elemente.IndexOf(board.Elemente[0].Luftlinien.at(0)), 1);
+  EXPECT_EQ(board.Elemente.IndexOf(board.Elemente[1].Luftlinien.at(0)), 0);
   EXPECT_EQ(board.Elemente.IndexOf(board.Elemente[2].RouteEnde), 1);
-  board.Elemente[0].X = -5;
+  EXPECT_EQ(board.Elemente[2].Punkte.size(), 2u);
+
   ASSERT_TRUE(Redo(board, false));
+  ASSERT_EQ(board.Elemente.size(), 2u);
   EXPECT_EQ(board.Elemente[0].X, 99.0f);
-  ASSERT_TRUE(Undo(board, false));
-  EXPECT_EQ(board.Elemente[0].X, -5.0f);
+  EXPECT_TRUE(board.Elemente[0].Luftlinien.empty());
+  EXPECT_EQ(board.Elemente[1].Punkte.size(), 3u);
+  EXPECT_EQ(board.Elemente.IndexOf(board.Elemente[1].RouteStart), 0);
 }
 
-TEST(UndoTest, SuppressionStopsSnapshotsAndNests) {
+TEST(UndoTest, CancelPutsTheListBackAndLeavesBothStacks) {
+  TPlatine board;
+  TUndoControl control;
+  Change(board, control, 1);
+  Change(board, control, 2);
+  ASSERT_TRUE(Undo(board, false));  // one step on each stack
+  board.Elemente.Add(Pad(3));
+  board.Elemente.Add(Pad(4));
+  const std::vector<ObjRef> ids = {board.Elemente[0].Id(), board.Elemente[1].Id(), board.Elemente[2].Id()};
+  {
+    TBoardChange change(board, control);
+    change.Modify(1).X = 30;
+    change.Append(std::make_unique<TObjekt>(Pad(5)));
+    change.Move(0, 2);
+    change.RemoveIf([](const TObjekt& e) { return e.X > 3.5f; });
+    change.Insert(0, std::make_unique<TObjekt>(Pad(6)));
+    change.Cancel();
+  }
+  EXPECT_EQ(Xs(board.Elemente), (std::vector<float>{1, 3, 4}));
+  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(board.Elemente[i].Id(), ids[i]);
+  EXPECT_EQ(board.Undo.size(), 1u);
+  EXPECT_EQ(board.Redo.size(), 1u);
+  // An open change that goes out of scope cancels as well.
+  {
+    TBoardChange change(board, control);
+    change.Remove(0);
+  }
+  EXPECT_EQ(board.Elemente.size(), 3u);
+  EXPECT_EQ(board.Redo.size(), 1u);
+}
+
+// Content of an element that undo must restore: what the file stores, with
+// references given as list positions.
+std::string Describe(const ElementList& list, const TObjekt& e) {
+  std::string s = std::to_string(e.Typ) + ":" + std::to_string(e.X) + "," + std::to_string(e.Y) + ":" +
+                  std::to_string(e.Layer) + ":" + std::to_string(e.Freistanz) + ":";
+  for (const TFloatPoint& p : e.Punkte) s += std::to_string(p.x) + "/" + std::to_string(p.y) + ";";
+  s += ":";
+  for (int32_t g : e.Gruppen) s += std::to_string(g) + ",";
+  s += ":";
+  for (ObjRef r : e.Luftlinien) s += std::to_string(list.IndexOf(r)) + ",";
+  return s;
+}
+
+std::vector<std::string> Describe(const ElementList& list) {
+  std::vector<std::string> d;
+  for (const TObjekt& e : list) d.push_back(Describe(list, e));
+  return d;
+}
+
+// The literal rule as the oracle: a deep snapshot of the whole list before
+// every command. Random commands of every kind of change; undoing all of
+// them must give each earlier state, redoing all of them each later one.
+TEST(UndoTest, StepsGiveTheSameStatesAsWholeSnapshots) {
+  std::mt19937 rng(7);
+  TPlatine board;
+  TUndoControl control;
+  for (int i = 0; i < 20; ++i) board.Elemente.Add(Pad(static_cast<float>(i)));
+  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  std::vector<std::vector<std::string>> states{Describe(board.Elemente)};
+  for (int command = 0; command < 40; ++command) {
+    TBoardChange change(board, control);
+    const int edits = 1 + static_cast<int>(pick(5));
+    for (int k = 0; k < edits; ++k) {
+      ElementList& list = change.List();
+      switch (pick(6)) {
+        case 0:
+          if (!list.empty()) change.Modify(pick(list.size())).X += 1000;
+          break;
+        case 1: {
+          if (list.size() < 2) break;
+          const std::size_t i = pick(list.size()), j = pick(list.size());
+          if (i == j) break;
+          // A connection between two elements, recorded on both.
+          change.Modify(i).Luftlinien.push_back(list[j].Id());
+          change.Modify(j).Luftlinien.push_back(list[i].Id());
+          break;
+        }
+        case 2: change.Insert(pick(list.size() + 1), std::make_unique<TObjekt>(Pad(-1.0f * command))); break;
+        case 3:
+          if (!list.empty()) change.Remove(pick(list.size()));
+          break;
+        case 4: {
+          const float cut = static_cast<float>(pick(40));
+          change.RemoveIf([&](const TObjekt& e) { return e.X > cut && e.X < cut + 3; });
+          break;
+        }
+        case 5:
+          if (list.size() > 1) change.Move(pick(list.size()), pick(list.size()));
+          break;
+      }
+    }
+    if (change.Commit()) states.push_back(Describe(board.Elemente));
+  }
+  ASSERT_GT(states.size(), 30u);
+  for (std::size_t s = states.size() - 1; s > 0; --s) {
+    ASSERT_TRUE(Undo(board, false));
+    ASSERT_EQ(Describe(board.Elemente), states[s - 1]) << "after undoing step " << s;
+  }
+  EXPECT_FALSE(Undo(board, false));
+  for (std::size_t s = 1; s < states.size(); ++s) {
+    ASSERT_TRUE(Redo(board, false));
+    ASSERT_EQ(Describe(board.Elemente), states[s]) << "after redoing step " << s;
+  }
+}
+
+TEST(UndoTest, AStepHoldsOnlyWhatItChanged) {
+  TPlatine board;
+  TUndoControl control;
+  for (int i = 0; i < 1000; ++i) {
+    TObjekt track;
+    track.Typ = otLeiterbahn;
+    track.Punkte.assign(50, TFloatPoint{static_cast<float>(i), 0});
+    board.Elemente.Add(std::move(track));
+  }
+  for (int i = 0; i < 50; ++i) {
+    TBoardChange change(board, control);
+    change.Modify(static_cast<std::size_t>(i)).X += 10;
+    change.Commit();
+  }
+  std::size_t bytes = 0;
+  for (const TUndoStep& step : board.Undo) bytes += step.MemoryBytes();
+  // Fifty steps of one track each: about fifty tracks, not fifty boards.
+  EXPECT_LT(bytes, 50 * (sizeof(TObjekt) + 50 * sizeof(TFloatPoint) + 256));
+}
+
+// Appends one pad; returns whether a step was recorded.
+bool Recorded(TPlatine& board, const TUndoControl& control) {
+  TBoardChange change(board, control);
+  change.Append(std::make_unique<TObjekt>(Pad(1)));
+  return change.Commit();
+}
+
+TEST(UndoTest, SuppressionKeepsChangesWithoutStepsAndNests) {
   TPlatine board;
   TUndoControl control;
   {
     TUndoSuppression outer(&control);
     {
       TUndoSuppression inner(&control);
-      EXPECT_FALSE(PushUndo(board, control));
+      EXPECT_FALSE(Recorded(board, control));
     }
     EXPECT_TRUE(control.Suppressed());
-    EXPECT_FALSE(PushUndo(board, control));
+    EXPECT_FALSE(Recorded(board, control));
   }
   EXPECT_FALSE(control.Suppressed());
   EXPECT_TRUE(board.Undo.empty());
-  EXPECT_TRUE(PushUndo(board, control));
+  EXPECT_EQ(board.Elemente.size(), 2u);
+  EXPECT_TRUE(Recorded(board, control));
   TUndoSuppression none(nullptr);  // no control: nothing to switch
-  EXPECT_TRUE(PushUndo(board, control));
+  EXPECT_TRUE(Recorded(board, control));
+  // A change that changed nothing records nothing.
+  TBoardChange empty(board, control);
+  EXPECT_FALSE(empty.Commit());
+  EXPECT_EQ(board.Undo.size(), 2u);
 }
 
 TEST(UndoTest, ProjectLevelActsOnTheActiveBoardAndMarksModified) {
@@ -198,9 +347,7 @@ TEST(UndoTest, ProjectLevelActsOnTheActiveBoardAndMarksModified) {
   project.NewProject(1);
   project.AddBoard("Second");
   TUndoControl control;
-  EXPECT_FALSE(project.Modified);
-  ASSERT_TRUE(PushUndo(project, control));
-  EXPECT_TRUE(project.Modified);
+  ASSERT_TRUE(Recorded(project.ActiveBoard(), control));
   EXPECT_EQ(project.Boards()[1].Undo.size(), 1u);
   EXPECT_TRUE(project.Boards()[0].Undo.empty());
 
@@ -210,10 +357,8 @@ TEST(UndoTest, ProjectLevelActsOnTheActiveBoardAndMarksModified) {
   project.Modified = false;
   EXPECT_FALSE(Undo(project, false));
   EXPECT_FALSE(project.Modified);
-
-  control.SetSuppressed(true);
-  EXPECT_FALSE(PushUndo(project, control));
-  EXPECT_FALSE(project.Modified);
+  ASSERT_TRUE(Redo(project, false));
+  EXPECT_TRUE(project.Modified);
 }
 
 }  // namespace

@@ -38,7 +38,11 @@ TEST(MacroDrop, CopiesAreMovedSelectedAndGroupedAsOne) {
   ElementList macro;
   macro.Add(fixtures::Track({{0, 0}, {100, 0}})).Gruppen = {1};
   macro.Add(fixtures::Track({{0, 50}, {100, 50}}));
-  ASSERT_EQ(DropMacro(project, macro, {500, -600}, undo), 2u);
+  {
+    TBoardChange change(project.ActiveBoard(), undo);
+    ASSERT_EQ(DropMacro(change, macro, {500, -600}), 2u);
+    change.Commit();
+  }
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].Markiert, 0);
   EXPECT_EQ(list[1].Markiert, 1);
@@ -53,12 +57,13 @@ TEST(MacroDrop, CopiesAreMovedSelectedAndGroupedAsOne) {
   EXPECT_EQ(macro[0].Gruppen, (std::vector<int32_t>{1}));
   EXPECT_EQ(macro[0].Punkte[0], (TFloatPoint{0, 0}));
   EXPECT_EQ(macro[0].Kopiert, 0);
-  EXPECT_TRUE(project.Modified);
   ASSERT_TRUE(Undo(project, false));
   EXPECT_EQ(project.ActiveElements().size(), 1u);
 
   ElementList empty;
-  EXPECT_EQ(DropMacro(project, empty, {0, 0}, undo), 0u);
+  TBoardChange change(project.ActiveBoard(), undo);
+  EXPECT_EQ(DropMacro(change, empty, {0, 0}), 0u);
+  EXPECT_FALSE(change.Commit());
   EXPECT_TRUE(project.ActiveBoard().Undo.empty());
 }
 

@@ -78,7 +78,8 @@ TEST(MacroPanel, Version3MacroOnLayer6IsShownAndDroppedOnLayer2) {
   TProject project;
   project.NewProject(1);
   TUndoControl undo;
-  ASSERT_EQ(DropMacro(project, panel.Elements, {1000, -1000}, undo), 1u);
+  TBoardChange change(project.ActiveBoard(), undo);
+  ASSERT_EQ(DropMacro(change, panel.Elements, {1000, -1000}), 1u);
   EXPECT_EQ(project.ActiveElements()[0].Layer, lyS1);
 }
 

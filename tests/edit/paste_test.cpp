@@ -31,6 +31,13 @@ struct PasteTest : ::testing::Test {
     for (TObjekt& e : List()) e.Markiert = 0;
     for (std::size_t i : indices) List()[i].Markiert = 1;
   }
+  // One paste as its own change of the board.
+  TPasteResult Paste(double dx, double dy) {
+    TBoardChange change(project.ActiveBoard(), undo);
+    const TPasteResult r = PasteClipboard(change, clipboard, dx, dy, project.LayerState());
+    change.Commit();
+    return r;
+  }
   TProject project;
   TUndoControl undo;
   TZwischenablage clipboard;
@@ -41,7 +48,7 @@ TEST_F(PasteTest, CopiesAreMovedSelectedAndUndoable) {
   List().Add(Track(2000));
   Select({0, 1});
   CopySelection(List(), clipboard);
-  const TPasteResult r = PasteClipboard(project, clipboard, 300, -200, undo);
+  const TPasteResult r = Paste(300, -200);
   EXPECT_EQ(r.First, 2u);
   EXPECT_EQ(r.Count, 2u);
   ASSERT_EQ(List().size(), 4u);
@@ -56,7 +63,6 @@ TEST_F(PasteTest, CopiesAreMovedSelectedAndUndoable) {
   ASSERT_TRUE(r.Area.has_value());
   EXPECT_LE(r.Area->left, 1250);
   EXPECT_GE(r.Area->right, 2400);
-  EXPECT_TRUE(project.Modified);
   // The clipboard stays as it was and can be pasted again.
   EXPECT_EQ(clipboard[0].X, 1000.0f);
   EXPECT_EQ(clipboard[0].Kopiert, 0);
@@ -74,7 +80,7 @@ TEST_F(PasteTest, ConnectionsSurviveBetweenCopiedPadsOnly) {
 
   Select({0, 1});
   CopySelection(List(), clipboard);
-  PasteClipboard(project, clipboard, 0, -3000, undo);
+  Paste(0, -3000);
   ASSERT_EQ(List().size(), 4u);
   ASSERT_EQ(List()[2].Luftlinien.size(), 1u);
   EXPECT_EQ(List().IndexOf(List()[2].Luftlinien[0]), 3);
@@ -85,7 +91,7 @@ TEST_F(PasteTest, ConnectionsSurviveBetweenCopiedPadsOnly) {
 
   Select({0});
   CopySelection(List(), clipboard);
-  PasteClipboard(project, clipboard, 0, 3000, undo);
+  Paste(0, 3000);
   ASSERT_EQ(List().size(), 5u);
   EXPECT_TRUE(List()[4].Luftlinien.empty());
 }
@@ -95,7 +101,8 @@ TEST_F(PasteTest, GroupIdsAreShiftedByTheNewGroupIdBeforeCompaction) {
   List().Add(Track(0, {7}));
   clipboard.Add(Track(100, {3}));
   clipboard.Add(Track(200, {3}));
-  AppendMovedCopies(List(), clipboard, 0, 0, NewGroupId(List()), true);
+  TBoardChange change(project.ActiveBoard(), undo);
+  AppendMovedCopies(change, clipboard, 0, 0, NewGroupId(List()), true);
   EXPECT_EQ(List()[1].Gruppen, (std::vector<int32_t>{11}));
   EXPECT_EQ(List()[2].Gruppen, (std::vector<int32_t>{11}));
 }
@@ -104,7 +111,7 @@ TEST_F(PasteTest, PastedGroupIsCompactedAndNotGroupedAgain) {
   for (int32_t id = 1; id <= 7; ++id) List().Add(Track(100.0f * id, {id}));
   clipboard.Add(Track(0, {3}));
   clipboard.Add(Track(50, {3}));
-  PasteClipboard(project, clipboard, 0, 0, undo);
+  Paste(0, 0);
   ASSERT_EQ(List().size(), 9u);
   // 3 + 8 = 11; compaction closes the gap 8..10 to give 8; no further group.
   EXPECT_EQ(List()[7].Gruppen, (std::vector<int32_t>{8}));
@@ -116,7 +123,7 @@ TEST_F(PasteTest, UngroupedElementsBecomeOneNewGroup) {
   List().Add(Track(0, {1}));
   clipboard.Add(Track(100));
   clipboard.Add(Pad(200));
-  PasteClipboard(project, clipboard, 0, 0, undo);
+  Paste(0, 0);
   ASSERT_EQ(List().size(), 3u);
   EXPECT_EQ(List()[1].Gruppen, (std::vector<int32_t>{2}));
   EXPECT_EQ(List()[2].Gruppen, (std::vector<int32_t>{2}));
@@ -125,7 +132,7 @@ TEST_F(PasteTest, UngroupedElementsBecomeOneNewGroup) {
 
 TEST_F(PasteTest, EmptyClipboardPastesNothing) {
   List().Add(Track(0));
-  const TPasteResult r = PasteClipboard(project, clipboard, 10, 10, undo);
+  const TPasteResult r = Paste(10, 10);
   EXPECT_EQ(r.Count, 0u);
   EXPECT_FALSE(r.Area.has_value());
   EXPECT_TRUE(project.ActiveBoard().Undo.empty());
