@@ -22,7 +22,7 @@
 #include <functional>
 #include <optional>
 
-#include "app/drawing_area_event.h"
+#include "edit/view_mouse_event.h"
 #include "geom/int_point.h"
 #include "core/element_list.h"
 #include "io/colour_scheme.h"

@@ -123,10 +123,10 @@ TextDialog::TextDialog(QWidget* parent) : QDialog(parent) {
   grid->addWidget(autoGroup, 2, 2);
   grid->addWidget(buttons, 3, 0, 1, 3);
 
-  Load(TTextParams{});
+  Load(TTextDialogParams{});
 }
 
-void TextDialog::Load(const TTextParams& params) {
+void TextDialog::Load(const TTextDialogParams& params) {
   text_->setText(Cp1252ToQString(params.Text).left(kMaxTextLength));
   height_->setValue(std::clamp(params.Mass1 / 100.0, kMinHeightMm, kMaxHeightMm));
   (params.Mass2 <= 0 ? thin_ : params.Mass2 >= 2 ? bold_ : normal_)->setChecked(true);
@@ -138,15 +138,15 @@ void TextDialog::Load(const TTextParams& params) {
   startAt_->setValue(std::clamp(params.StartAt, TTextNumbering::kMinStart, TTextNumbering::kMaxStart));
 }
 
-void TextDialog::LoadForEdit(const TTextParams& params) {
+void TextDialog::LoadForEdit(const TTextDialogParams& params) {
   Load(params);
   addNumber_->setChecked(false);
 }
 
 int TextDialog::StrokeStyle() const { return thin_->isChecked() ? 0 : bold_->isChecked() ? 2 : 1; }
 
-TTextParams TextDialog::Store() const {
-  TTextParams p;
+TTextDialogParams TextDialog::Store() const {
+  TTextDialogParams p;
   p.Text = QStringToCp1252(text_->text());
   p.Mass1 = Rnd(height_->value() * 100.0);
   p.Mass2 = StrokeStyle();

@@ -4,6 +4,8 @@
 // plain values; creating or changing the element, the strokes and the
 // numbering counter (TTextNumbering::Start with StartAt on OK) is the caller's.
 #include <QDialog>
+
+#include "edit/text_params.h"
 #include <cstdint>
 #include <string>
 
@@ -14,20 +16,6 @@ class QRadioButton;
 class QSpinBox;
 
 namespace corvane {
-
-// The dialog's values in the element's terms.
-struct TTextParams {
-  std::string Text;      // code page 1252, at most kMaxTextLength characters
-  int32_t Mass1 = 500;   // height, world units (the field in mm x 100, rounded)
-  int32_t Mass2 = 1;     // stroke style: 0 thin, 1 normal, 2 bold
-  int32_t Wert1 = 1;     // width style: 0 narrow, 1 normal, 2 wide
-  int32_t Wert3 = 0;     // angle, whole degrees 0..359
-  bool Schalter1 = false;  // mirror horizontal
-  bool Schalter2 = false;  // mirror vertical
-  bool AddNumber = false;  // "Add number"
-  int32_t StartAt = 0;     // "Start at:", 0..9999
-  friend bool operator==(const TTextParams&, const TTextParams&) = default;
-};
 
 class TextDialog : public QDialog {
   Q_OBJECT
@@ -40,11 +28,11 @@ class TextDialog : public QDialog {
   explicit TextDialog(QWidget* parent = nullptr);
 
   // `LoadTextDialog`: fills every field; the text gets the focus, all selected.
-  void Load(const TTextParams& params);
+  void Load(const TTextDialogParams& params);
   // Double-click edit of an existing text: fills the fields and clears "Add number".
-  void LoadForEdit(const TTextParams& params);
+  void LoadForEdit(const TTextDialogParams& params);
   // `StoreTextDialog`: the values shown.
-  TTextParams Store() const;
+  TTextDialogParams Store() const;
 
   // Setting SchrifthoeheBegrenzen: leaving the height field raises it to at
   // least 2.5 mm (thin), 1.5 mm (normal) or 1.0 mm (bold).

@@ -5,6 +5,7 @@
 
 #include "core/float_point.h"
 #include "geom/int_point.h"
+#include "render/board_view.h"
 
 namespace corvane {
 
@@ -39,5 +40,11 @@ struct TViewMouseEvent {
 
 // A press becomes a drag once the pointer has moved this far (pixels, either axis).
 inline constexpr int32_t kDragThreshold = 3;
+
+// The event for a pointer at a surface pixel of the view: world point raw and
+// snapped to the grid. The window and the command line both make their
+// events here, so that they see the same points.
+TViewMouseEvent MakeViewMouseEvent(const TBoardView& view, TViewMouseAction action, TIntPoint surface,
+                                   uint8_t button, uint8_t buttons, bool shift, bool ctrl, bool alt);
 
 }  // namespace corvane

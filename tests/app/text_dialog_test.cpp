@@ -27,7 +27,7 @@ TEST(TextDialog, HeightLimitRaisesThinNormalAndBoldTexts) {
   for (const HeightLimitCase& c : cases) {
     TextDialog dialog;
     dialog.SetLimitHeight(c.limit);
-    TTextParams p;
+    TTextDialogParams p;
     p.Mass1 = c.typed;
     p.Mass2 = c.strokeStyle;
     dialog.Load(p);
@@ -42,7 +42,7 @@ TEST(TextDialog, HeightLimitRaisesThinNormalAndBoldTexts) {
 
 TEST(TextDialog, LoadAndStoreKeepEveryValue) {
   TextDialog dialog;
-  TTextParams p;
+  TTextDialogParams p;
   p.Text = "R\xC4" "5\xB5";  // code page 1252: Ä and µ
   p.Mass1 = 1234;
   p.Mass2 = 2;
@@ -52,7 +52,7 @@ TEST(TextDialog, LoadAndStoreKeepEveryValue) {
   p.AddNumber = true;
   p.StartAt = 7;
   dialog.Load(p);
-  TTextParams stored = dialog.Store();
+  TTextDialogParams stored = dialog.Store();
   stored.Mass1 = p.Mass1;  // the field keeps 0.1 mm
   EXPECT_EQ(stored, p);
   EXPECT_EQ(dialog.Store().Mass1, 1230);
@@ -63,13 +63,13 @@ TEST(TextDialog, LoadAndStoreKeepEveryValue) {
 
 TEST(TextDialog, OutOfRangeValuesAreLimited) {
   TextDialog dialog;
-  TTextParams p;
+  TTextDialogParams p;
   p.Text = std::string(80, 'A');
   p.Mass1 = 99999;
   p.Wert3 = -90;
   p.StartAt = 123456;
   dialog.Load(p);
-  const TTextParams s = dialog.Store();
+  const TTextDialogParams s = dialog.Store();
   EXPECT_EQ(s.Text.size(), static_cast<std::size_t>(TextDialog::kMaxTextLength));
   EXPECT_EQ(s.Mass1, 5000);
   EXPECT_EQ(s.Wert3, 270);

@@ -1,0 +1,434 @@
+#include "edit/editor.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/element_ops.h"
+#include "edit/selection.h"
+#include "edit/tool.h"
+#include "edit/tool_pending.h"
+#include "geom/element_bounds.h"
+#include "geom/transforms.h"
+
+namespace corvane {
+
+namespace {
+
+// More elements than this changing their selection repaint as one hull.
+constexpr std::size_t kMaxSelectionAreas = 64;
+
+}  // namespace
+
+TEditor::TEditor(TProject& project, TBoardView& view, TUndoControl& undo, TZwischenablage& clipboard,
+                 const THotkeys& hotkeys, TEditorHost& host)
+    : project_(project), view_(view), undo_(undo), clipboard_(clipboard), hotkeys_(hotkeys), host_(host) {
+  noUndo_.SetSuppressed(true);
+  tool_ = MakeTool(ToolMode::Edit, *this);
+}
+
+TEditor::~TEditor() { tool_.reset(); }
+
+TEditorResponse TEditor::Finish() {
+  TEditorResponse r = std::move(response_);
+  response_ = TEditorResponse{};
+  return r;
+}
+
+std::unique_ptr<TEditTransaction> TEditor::Begin(bool recordUndo) {
+  TChangeListener& listener = *this;
+  return std::make_unique<TEditTransaction>(project_, recordUndo ? undo_ : noUndo_, listener);
+}
+
+void TEditor::BoardChanged(const TBoardChangeReport& report) {
+  response_.Repaint.insert(response_.Repaint.end(), report.Areas.begin(), report.Areas.end());
+  response_.ElementsChanged = true;
+  response_.SelectionChanged = true;
+  index_.Invalidate();
+}
+
+long TEditor::Pick(TFloatPoint world, bool copperOnly) {
+  if (!HasBoard()) return -1;
+  const TPickContext context{List(), Layers(), view_.Zoom(), options_.VirtuelleKnoten, &index_};
+  return PickElement(context, world, copperOnly);
+}
+
+std::vector<uint8_t> TEditor::SelectionFlags() const {
+  std::vector<uint8_t> flags;
+  if (!project_.HasActiveBoard()) return flags;
+  const ElementList& list = project_.ActiveBoard().Elemente;
+  flags.reserve(list.size());
+  for (const TObjekt& e : list) flags.push_back(e.Markiert ? 1 : 0);
+  return flags;
+}
+
+void TEditor::SelectionChangedFrom(const std::vector<uint8_t>& before) {
+  const ElementList& list = List();
+  const TLayerState layers = Layers();
+  std::vector<TIntRect> areas;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const bool was = i < before.size() && before[i];
+    if (was != (list[i].Markiert != 0)) areas.push_back(ElementBounds(list[i], layers));
+  }
+  if (areas.empty()) return;
+  if (areas.size() > kMaxSelectionAreas) {
+    TIntRect hull = areas.front();
+    for (const TIntRect& r : areas) hull = UnionRect(hull, r);
+    areas = {hull};
+  }
+  response_.Repaint.insert(response_.Repaint.end(), areas.begin(), areas.end());
+  response_.SelectionChanged = true;
+}
+
+void TEditor::SetCoordinates(const TCoordinateDisplay& c) {
+  if (c == coordinates_) return;
+  coordinates_ = c;
+  response_.StatusChanged = true;
+}
+
+void TEditor::EraseFeedback() {
+  if (feedback_.Empty()) return;
+  feedback_.Clear();
+  response_.FeedbackChanged = true;
+}
+
+TCursorKind TEditor::Cursor() const { return tool_->Cursor(); }
+
+THint TEditor::Hint() const { return tool_->Hint(); }
+
+bool TEditor::Busy() const { return tool_->Busy() || panning_; }
+
+bool TEditor::TrackBeingDrawn() const { return false; }
+
+TViewMouseEvent TEditor::Confine(const TViewMouseEvent& e) const {
+  // The pointer stays inside the visible area while a button is held.
+  const bool held = (e.Buttons & (vbLeft | vbRight)) != 0 || e.Action == TViewMouseAction::Release;
+  if (!held || view_.VisibleWidth() <= 0 || view_.VisibleHeight() <= 0) return e;
+  const TIntPoint clamped{std::clamp(e.Surface.x, view_.HPos(), view_.HPos() + view_.VisibleWidth() - 1),
+                          std::clamp(e.Surface.y, view_.VPos(), view_.VPos() + view_.VisibleHeight() - 1)};
+  if (clamped == e.Surface) return e;
+  TViewMouseEvent c = MakeViewMouseEvent(view_, e.Action, clamped, e.Button, e.Buttons, e.Shift, e.Ctrl, e.Alt);
+  c.Click = e.Click;
+  return c;
+}
+
+void TEditor::UpdateCoordinates(const TViewMouseEvent& e) {
+  const bool snapped = SnapsToGrid(state_.Mode) && !e.Ctrl;
+  SetCoordinates({snapped ? e.Snapped : e.World, false, std::nullopt});
+}
+
+TEditorResponse TEditor::Mouse(const TViewMouseEvent& raw) {
+  if (!HasBoard()) return {};
+  const TViewMouseEvent e = Confine(raw);
+  const TIntPoint viewport{e.Surface.x - view_.HPos(), e.Surface.y - view_.VPos()};
+  lastViewport_ = viewport;
+  lastEvent_ = e;
+  // Middle button: panning, in every mode.
+  if (e.Action == TViewMouseAction::Press && e.Button == vbMiddle) {
+    panning_ = true;
+    panStart_ = viewport;
+    panH_ = view_.HPos();
+    panV_ = view_.VPos();
+    return Finish();
+  }
+  if (panning_) {
+    if (e.Action == TViewMouseAction::Release && e.Button == vbMiddle) {
+      panning_ = false;
+    } else if (e.Action == TViewMouseAction::Move) {
+      view_.ScrollTo(panH_ - (viewport.x - panStart_.x), panV_ - (viewport.y - panStart_.y));
+      response_.ViewChanged = true;
+      response_.FeedbackChanged = !feedback_.Empty();
+    }
+    return Finish();
+  }
+  if (e.Action == TViewMouseAction::Press && e.Button == vbLeft) state_.LeftHeld = true;
+  if (e.Action == TViewMouseAction::Release && e.Button == vbLeft) state_.LeftHeld = false;
+  if (e.Action == TViewMouseAction::Move) UpdateCoordinates(e);
+  const THint hint = Hint();
+  const TCursorKind cursor = Cursor();
+  tool_->Mouse(e);
+  if (hint != Hint() || cursor != Cursor()) response_.StatusChanged = true;
+  return Finish();
+}
+
+bool TEditor::AutoScrollWanted() const {
+  if (!state_.LeftHeld || !lastViewport_) return false;
+  const TIntPoint p = *lastViewport_;
+  return p.x < kAutoScrollMargin || p.y < kAutoScrollMargin || p.x >= view_.VisibleWidth() - kAutoScrollMargin ||
+         p.y >= view_.VisibleHeight() - kAutoScrollMargin;
+}
+
+TEditorResponse TEditor::AutoScrollTick() {
+  if (!AutoScrollWanted() || !lastEvent_) return {};
+  const TIntPoint viewport = *lastViewport_;
+  const TScrollStep step = view_.AutoScroll(viewport.x + view_.HPos(), viewport.y + view_.VPos());
+  if (!step.Scrolled()) return {};
+  response_.ViewChanged = true;
+  response_.FeedbackChanged = true;
+  TEditorResponse r = Finish();
+  // The pointer stands still over a board that moved: the tool sees a move.
+  const TViewMouseEvent& last = *lastEvent_;
+  r.Merge(Mouse(MakeViewMouseEvent(view_, TViewMouseAction::Move,
+                                   {viewport.x + view_.HPos(), viewport.y + view_.VPos()}, vbNone, last.Buttons,
+                                   last.Shift, last.Ctrl, last.Alt)));
+  return r;
+}
+
+void TEditor::EnterMode(ToolMode mode, bool cutout) {
+  tool_->Leave();
+  EraseFeedback();
+  state_.Mode = mode;
+  state_.OperationInProgress = false;
+  state_.Moving = false;
+  project_.View.Sperrflaeche = cutout && mode == ToolMode::Zone;
+  // The solder-mask view follows its mode, but not the temporary Zoom mode.
+  const bool solderView = spaceZoom_ ? solderView_ : mode == ToolMode::SolderMask;
+  if (solderView != solderView_) {
+    solderView_ = solderView;
+    response_.RepaintAll = true;
+  }
+  tool_ = MakeTool(mode, *this);
+  if (HasBoard()) tool_->Enter();
+  response_.ModeChanged = true;
+  response_.SelectionChanged = true;
+  response_.StatusChanged = true;
+}
+
+TEditorResponse TEditor::SelectMode(ToolMode mode, bool cutout) {
+  showPhotoView_ = false;
+  state_.RememberedMode.reset();
+  spaceZoom_ = false;
+  EnterMode(mode, cutout);
+  return Finish();
+}
+
+void TEditor::SwitchMode(ToolMode mode) { EnterMode(mode, false); }
+
+TEditorResponse TEditor::SpaceDown() {
+  const ToolMode m = state_.Mode;
+  if (m == ToolMode::Zoom || m == ToolMode::SpecialForm || m == ToolMode::Text || state_.LeftHeld ||
+      state_.RememberedMode || (DrawsCorners(m) && TrackBeingDrawn()))
+    return {};
+  state_.RememberedMode = m;
+  rememberedCutout_ = CutoutDown();
+  spaceZoom_ = true;
+  EnterMode(ToolMode::Zoom, false);
+  return Finish();
+}
+
+TEditorResponse TEditor::SpaceUp() {
+  if (!state_.RememberedMode) return {};
+  const ToolMode back = *state_.RememberedMode;
+  state_.RememberedMode.reset();
+  EnterMode(back, rememberedCutout_);
+  spaceZoom_ = false;
+  return Finish();
+}
+
+TEditorResponse TEditor::EndGesture() {
+  tool_->Leave();
+  EraseFeedback();
+  panning_ = false;
+  state_.OperationInProgress = false;
+  state_.Moving = false;
+  state_.LeftHeld = false;
+  host_.ConfinePointer(false);
+  return Finish();
+}
+
+TEditorResponse TEditor::ViewMoved() {
+  if (!feedback_.Empty()) response_.FeedbackChanged = true;
+  return Finish();
+}
+
+void TEditor::BoardReplaced() {
+  tool_->Leave();
+  feedback_.Clear();
+  index_.Invalidate();
+  panning_ = false;
+  state_.LeftHeld = false;
+  state_.OperationInProgress = false;
+  state_.Moving = false;
+  state_.HoveredPad = state_.PendingPad = state_.HoveredElement = -1;
+  response_ = TEditorResponse{};
+}
+
+TKeyContext TEditor::KeyContext() const {
+  TKeyContext c;
+  c.Mode = state_.Mode;
+  c.Drawing = TrackBeingDrawn();
+  c.BendMode = state_.BendMode;
+  c.Sizes = sizes_;
+  c.Grid = view_.Grid();
+  c.AnySelected = project_.HasActiveBoard() && AnySelected(project_.ActiveBoard().Elemente);
+  c.ThroughPadEnabled = true;
+  return c;
+}
+
+TEditorResponse TEditor::Key(TKey key, TModifiers modifiers) {
+  if (tool_->Busy() && tool_->Key(key, modifiers)) return Finish();
+  const TKeyAction a = DrawingAreaKeyAction(key, modifiers, KeyContext(), hotkeys_);
+  lastKeyAction_ = a.Kind;
+  switch (a.Kind) {
+    case TKeyActionKind::NotHandled:
+    case TKeyActionKind::Ignored: break;
+    case TKeyActionKind::SwitchMode:
+      state_.RememberedMode.reset();
+      spaceZoom_ = false;
+      EnterMode(a.Mode, false);
+      showPhotoView_ = a.ShowPhotoView;
+      break;
+    case TKeyActionKind::NextBendMode:
+      state_.BendMode = a.BendMode;
+      break;
+    case TKeyActionKind::ChangeSizes:
+      sizes_ = a.Sizes;
+      response_.SizesChanged = true;
+      break;
+    case TKeyActionKind::MoveSelection: MoveSelection(a.Dx, a.Dy); break;
+    case TKeyActionKind::Delete:
+      if (a.DeleteSelection) RunCommand("delete");
+      break;
+    case TKeyActionKind::SetOriginAtMouse:
+      if (lastEvent_ && view_.SetOriginAtClick(lastEvent_->Surface, modifiers.Ctrl)) ViewChangedByTool();
+      break;
+    case TKeyActionKind::SetActiveLayer:
+      if (project_.SetActiveLayer(a.Layer)) {
+        response_.LayersChanged = true;
+        response_.RepaintAll = true;
+      }
+      break;
+    case TKeyActionKind::ToggleLayerVisible:
+      if (project_.ToggleLayerVisible(a.Layer)) {
+        response_.LayersChanged = true;
+        response_.RepaintAll = true;
+        index_.Invalidate();
+      }
+      break;
+    case TKeyActionKind::ThroughPad: break;
+  }
+  return Finish();
+}
+
+void TEditor::MoveSelection(double dx, double dy) {
+  if (!HasBoard() || !AnySelected(List())) return;
+  auto change = Begin();
+  for (std::size_t i = 0; i < change->List().size(); ++i)
+    if (change->List()[i].Markiert) MoveElement(change->Modify(i), dx, dy);
+  change->Commit();
+}
+
+bool TEditor::CommandEnabled(const std::string& name) const {
+  if (!project_.HasActiveBoard()) return false;
+  const TPlatine& board = project_.ActiveBoard();
+  const bool selected = AnySelected(board.Elemente);
+  if (name == "undo") return !board.Undo.empty() && !TrackBeingDrawn();
+  if (name == "redo") return !board.Redo.empty() && !TrackBeingDrawn();
+  if (name == "copy") return selected;
+  if (name == "cut" || name == "delete") return selected && state_.Mode != ToolMode::Connections;
+  if (name == "select-all" || name == "zoom-objects") return !board.Elemente.empty();
+  if (name == "zoom-selection") return selected;
+  if (name == "zoom-previous") return !view_.ZoomHistory().empty();
+  return name == "zoom-board" || name == "repaint" || name == "origin-top-left" || name == "origin-bottom-left" ||
+         name == "origin-click";
+}
+
+bool TEditor::RunCommand(const std::string& name) {
+  if (name == "undo" || name == "redo") {
+    const bool done = name == "undo" ? Undo(project_, TrackBeingDrawn()) : Redo(project_, TrackBeingDrawn());
+    if (done) {
+      tool_->Leave();
+      EraseFeedback();
+      index_.Invalidate();
+      response_.RepaintAll = true;
+      response_.ElementsChanged = true;
+      response_.SelectionChanged = true;
+    }
+    return true;
+  }
+  if (name == "copy") {
+    if (AnySelected(List())) CopySelection(List(), clipboard_);
+    response_.SelectionChanged = true;
+    return true;
+  }
+  if (name == "cut" || name == "delete") {
+    if (state_.Mode == ToolMode::Connections) {
+      if (name == "cut") CopySelection(List(), clipboard_);
+      response_.SelectionChanged = true;
+      return true;
+    }
+    auto change = Begin();
+    if (name == "cut")
+      CutSelection(change->Change(), clipboard_);
+    else
+      DeleteSelection(change->Change());
+    change->Commit();
+    response_.SelectionChanged = true;
+    return true;
+  }
+  if (name == "select-all") {
+    const std::vector<uint8_t> before = SelectionFlags();
+    SelectAllVisible(List(), Layers());
+    SelectionChangedFrom(before);
+    return true;
+  }
+  if (name == "zoom-board") {
+    view_.PushZoomHistory();
+    view_.ZoomBoard();
+    ViewChangedByTool();
+    return true;
+  }
+  if (name == "zoom-objects" || name == "zoom-selection") {
+    const std::optional<TIntRect> bounds =
+        name == "zoom-objects" ? ListBounds(List(), Layers()) : SelectionBounds(List());
+    if (!bounds) return true;
+    view_.PushZoomHistory();
+    const bool zoomed = name == "zoom-objects" ? view_.ZoomAllObjects(*bounds) : view_.ZoomSelection(*bounds);
+    if (zoomed) {
+      ViewChangedByTool();
+    } else {
+      // Nothing changed: the pushed entry would only repeat the current view.
+      std::vector<TZoomEntry> history = view_.ZoomHistory();
+      history.pop_back();
+      view_.SetZoomHistory(std::move(history));
+    }
+    return true;
+  }
+  if (name == "zoom-previous") {
+    if (view_.ZoomPrevious()) ViewChangedByTool();
+    return true;
+  }
+  if (name == "repaint") {
+    response_.RepaintAll = true;
+    return true;
+  }
+  if (name == "origin-top-left" || name == "origin-bottom-left" || name == "origin-click") {
+    if (name == "origin-top-left")
+      view_.ResetOriginTopLeft();
+    else if (name == "origin-bottom-left")
+      view_.SetOriginBottomLeft();
+    else
+      view_.SetOriginAtClick(lastRightClick_, false);
+    ViewChangedByTool();
+    response_.OriginChanged = true;
+    return true;
+  }
+  return false;
+}
+
+TEditorResponse TEditor::Command(const std::string& name, bool* handled) {
+  bool known = false;
+  if (HasBoard() && CommandEnabled(name)) known = RunCommand(name);
+  else known = CommandKnown(name);
+  if (handled) *handled = known;
+  return Finish();
+}
+
+bool TEditor::CommandKnown(const std::string& name) {
+  static const char* const kKnown[] = {"undo",           "redo",           "copy",          "cut",
+                                       "delete",         "select-all",     "zoom-board",    "zoom-objects",
+                                       "zoom-selection", "zoom-previous",  "repaint",       "origin-top-left",
+                                       "origin-bottom-left", "origin-click"};
+  return std::find(std::begin(kKnown), std::end(kKnown), name) != std::end(kKnown);
+}
+
+}  // namespace corvane

@@ -1,0 +1,200 @@
+#pragma once
+// TEditor: the interaction of the drawing area without a window. It owns the
+// tool mode and the interaction state, takes mouse events, keys and commands
+// and answers with what happened (TEditorResponse): areas to repaint,
+// changes of the list, the selection or the view, the feedback to draw, the
+// cursor, the help-line hint and the coordinate read-out. Every change of the
+// board goes through an edit transaction (Begin), whose report lands in the
+// response. The window and the command line drive the same editor.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/clipboard.h"
+#include "core/project.h"
+#include "core/undo.h"
+#include "edit/edit_transaction.h"
+#include "edit/editor_host.h"
+#include "edit/editor_types.h"
+#include "edit/hotkeys.h"
+#include "edit/keyboard.h"
+#include "edit/pick_element.h"
+#include "edit/tool_mode.h"
+#include "edit/view_mouse_event.h"
+#include "render/board_view.h"
+#include "render/element_index.h"
+#include "render/feedback.h"
+
+namespace corvane {
+
+class TTool;
+
+// Options of the settings file the editor reads.
+struct TEditorOptions {
+  bool VirtuelleKnoten = true;  // segment midpoints are nodes
+  bool Fadenkreuz = true;       // cross-hair in the drawing modes
+};
+
+// The editing commands the editor carries out by name (menus, keys, scripts).
+// Returns false for a name it does not know.
+class TEditor : private TChangeListener {
+ public:
+  TEditor(TProject& project, TBoardView& view, TUndoControl& undo, TZwischenablage& clipboard,
+          const THotkeys& hotkeys, TEditorHost& host);
+  ~TEditor() override;
+  TEditor(const TEditor&) = delete;
+  TEditor& operator=(const TEditor&) = delete;
+
+  // --- input ---
+  TEditorResponse Mouse(const TViewMouseEvent& event);
+  // A key of the drawing area (the keyboard handler's keys); keys go to a
+  // running gesture first.
+  TEditorResponse Key(TKey key, TModifiers modifiers);
+  // Space pressed and released: the temporary Zoom mode.
+  TEditorResponse SpaceDown();
+  TEditorResponse SpaceUp();
+  // Chooses a mode as its tool button does; `cutout` is the cutout button
+  // (Zone mode drawing keep-out areas).
+  TEditorResponse SelectMode(ToolMode mode, bool cutout = false);
+  // A command by name ("undo", "redo", "copy", "cut", "delete", "select-all",
+  // "zoom-board", "zoom-objects", "zoom-selection", "zoom-previous",
+  // "repaint", ...). `handled` tells whether the name is known.
+  TEditorResponse Command(const std::string& name, bool* handled = nullptr);
+  // Whether a command is enabled now (menus, context menus).
+  bool CommandEnabled(const std::string& name) const;
+  // Ends a running gesture cleanly: before a board switch, opening or closing
+  // a project, a dialog.
+  TEditorResponse EndGesture();
+  // The view was scrolled or zoomed by the window: the feedback is drawn again.
+  TEditorResponse ViewMoved();
+  // Automatic scrolling while the left button is held near an edge of the
+  // visible part: the window calls Tick on a timer while AutoScrollWanted.
+  bool AutoScrollWanted() const;
+  TEditorResponse AutoScrollTick();
+  // The active board, its list or its view were replaced behind the editor's
+  // back (board switch, file opened, undo of another kind): state that
+  // points into the list is dropped.
+  void BoardReplaced();
+
+  // --- what the window shows ---
+  ToolMode Mode() const { return state_.Mode; }
+  const TInteractionState& State() const { return state_; }
+  const TFeedback& Feedback() const { return feedback_; }
+  TCursorKind Cursor() const;
+  THint Hint() const;
+  const TCoordinateDisplay& Coordinates() const { return coordinates_; }
+  bool CutoutDown() const { return project_.View.Sperrflaeche; }
+  // The solder-mask view is on (Solder mask mode, kept by the temporary Zoom).
+  bool SolderMaskView() const { return solderView_; }
+  // The last hotkey asked for the photo view (the "Photoview" row).
+  bool PhotoViewRequested() const { return showPhotoView_; }
+  bool Busy() const;
+  // A track is being drawn (undo and redo are refused meanwhile).
+  bool TrackBeingDrawn() const;
+
+  // --- settings and current values ---
+  TEditorOptions& Options() { return options_; }
+  TToolSizes& Sizes() { return sizes_; }
+  int32_t& Clearance() { return clearance_; }
+
+  // --- services for the tools ---
+  TProject& Project() { return project_; }
+  bool HasBoard() const { return project_.HasActiveBoard(); }
+  ElementList& List() { return project_.ActiveElements(); }
+  TBoardView& View() { return view_; }
+  TEditorHost& Host() { return host_; }
+  TInteractionState& MutableState() { return state_; }
+  TFeedback& MutableFeedback() { return feedback_; }
+  TElementIndex& Index() { return index_; }
+  TLayerState Layers() const { return project_.LayerState(); }
+  // Begins a change of the active board (undo step, modified mark, repaint
+  // of the changed areas, index, command states: all from its report).
+  // Without recordUndo the change records no undo step (a command the
+  // program does not undo), but everything else happens as usual.
+  std::unique_ptr<TEditTransaction> Begin(bool recordUndo = true);
+  // PickElement on the active board at a world point.
+  long Pick(TFloatPoint world, bool copperOnly);
+  // The response the current input builds up.
+  TEditorResponse& Response() { return response_; }
+  // The feedback changed (erase and draw it again).
+  void FeedbackChanged() { response_.FeedbackChanged = true; }
+  void SelectionChanged() { response_.SelectionChanged = true; }
+  void SetCoordinates(const TCoordinateDisplay& c);
+  // Selection flags of the list, to repaint the elements whose selection
+  // changed afterwards (SelectionChangedFrom).
+  std::vector<uint8_t> SelectionFlags() const;
+  void SelectionChangedFrom(const std::vector<uint8_t>& before);
+  // The surface point of the last right click ("Set to click-position").
+  void RememberRightClick(TIntPoint surface) { lastRightClick_ = surface; }
+  // The node the corner menu was opened for.
+  void SetMenuNode(long element, int node) {
+    menuElement_ = element;
+    menuNode_ = node;
+  }
+  // Whether the properties panel is shown (the window tells).
+  bool PropertiesShown() const { return propertiesShown_; }
+  void SetPropertiesShown(bool on) { propertiesShown_ = on; }
+  // The numbering counter of texts ("Start at:").
+  int32_t TextCounter() const { return textCounter_; }
+  void SetTextCounter(int32_t n) { textCounter_ = n; }
+  // Removes every kind of feedback from the screen.
+  void EraseFeedback();
+  // Switches to a mode from inside a tool (after a gesture).
+  void SwitchMode(ToolMode mode);
+  // Applies a view change made by a tool (zoom, scroll).
+  void ViewChangedByTool() {
+    response_.ViewChanged = true;
+    response_.RepaintAll = true;
+  }
+
+ private:
+  void BoardChanged(const TBoardChangeReport& report) override;
+  TEditorResponse Finish();
+  TViewMouseEvent Confine(const TViewMouseEvent& e) const;
+  void UpdateCoordinates(const TViewMouseEvent& e);
+  void MoveSelection(double dx, double dy);
+  bool RunCommand(const std::string& name);
+  static bool CommandKnown(const std::string& name);
+  TKeyContext KeyContext() const;
+  void EnterMode(ToolMode mode, bool cutout);
+
+  TProject& project_;
+  TBoardView& view_;
+  TUndoControl& undo_;
+  TZwischenablage& clipboard_;
+  const THotkeys& hotkeys_;
+  TEditorHost& host_;
+  TEditorOptions options_;
+  TToolSizes sizes_;
+  int32_t clearance_ = kDefaultClearance;
+  TInteractionState state_;
+  TFeedback feedback_;
+  TCoordinateDisplay coordinates_;
+  TElementIndex index_;
+  std::unique_ptr<TTool> tool_;
+  TEditorResponse response_;
+  TUndoControl noUndo_;
+  bool spaceZoom_ = false;  // the Zoom mode is the temporary one of Space
+  bool solderView_ = false;
+  bool showPhotoView_ = false;
+  bool rememberedCutout_ = false;
+  TKeyActionKind lastKeyAction_ = TKeyActionKind::NotHandled;
+  std::optional<TViewMouseEvent> lastEvent_;
+  TIntPoint lastRightClick_{};
+  long menuElement_ = -1;
+  int menuNode_ = -1;
+  bool propertiesShown_ = false;
+  int32_t textCounter_ = 0;
+  // Middle-button panning: viewport point and scroll positions at the press.
+  bool panning_ = false;
+  TIntPoint panStart_{};
+  int32_t panH_ = 0;
+  int32_t panV_ = 0;
+  // The last pointer position in viewport pixels (automatic scrolling).
+  std::optional<TIntPoint> lastViewport_;
+};
+
+}  // namespace corvane

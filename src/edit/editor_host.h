@@ -1,0 +1,48 @@
+#pragma once
+// TEditorHost: what the editor asks of its surroundings that needs a window
+// (or the command line standing in for one): context menus, the dialogs of a
+// double click, the name tooltip and the pointer confinement. Every answer
+// comes back as a value; the defaults answer as a user who cancels.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/objekt.h"
+#include "edit/editor_types.h"
+#include "edit/text_params.h"
+#include "geom/int_point.h"
+
+namespace corvane {
+
+class TEditorHost {
+ public:
+  virtual ~TEditorHost() = default;
+
+  // Shows a context menu at a surface pixel; returns the chosen entry's
+  // command, or "" when the menu was closed without a choice.
+  virtual std::string ChooseFromMenu(const std::vector<TMenuItem>& items, TIntPoint surface) {
+    (void)items;
+    (void)surface;
+    return {};
+  }
+  // The text dialog filled from a vector text; the new values on OK.
+  virtual std::optional<TTextDialogParams> EditText(const TTextDialogParams& params) {
+    (void)params;
+    return std::nullopt;
+  }
+  // The font-text dialog; the element's new values on OK.
+  virtual std::optional<TFontTextEdit> EditFontText(const TObjekt& fontText) {
+    (void)fontText;
+    return std::nullopt;
+  }
+  // The name tooltip at a surface pixel (its top-left corner); an empty name hides it.
+  virtual void ShowNameTip(const std::string& name, TIntPoint surface) {
+    (void)name;
+    (void)surface;
+  }
+  // Keeps the pointer inside the visible drawing area while a button is held.
+  virtual void ConfinePointer(bool on) { (void)on; }
+};
+
+}  // namespace corvane

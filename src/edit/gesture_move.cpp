@@ -1,0 +1,130 @@
+#include "edit/gesture_move.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "edit/editor.h"
+#include "edit/selection.h"
+#include "edit/snapping.h"
+#include "geom/transforms.h"
+
+namespace corvane {
+
+namespace {
+
+// Snap points closer than this to an earlier one are not tried again.
+constexpr float kSameSnapPoint = 5;
+// Further points that snap within this of their displaced place are marked.
+constexpr float kMarkerReach = 4;
+
+bool Within(TFloatPoint a, TFloatPoint b, float d) { return std::fabs(a.x - b.x) < d && std::fabs(a.y - b.y) < d; }
+
+}  // namespace
+
+void TMoveGesture::Begin(TFloatPoint anchor, std::optional<TIntRect> selection) {
+  active_ = true;
+  skipNextMove_ = true;
+  anchor_ = anchor;
+  selection_ = selection;
+  shown_ = {0, 0};
+  editor_.MutableState().Moving = true;
+  editor_.MutableState().AnchorPoint = anchor;
+  editor_.MutableState().CursorPoint = {0, 0};
+}
+
+TFloatPoint TMoveGesture::Clamp(TFloatPoint d, bool ctrl) const {
+  if (!selection_) return d;
+  const TBoardView& view = editor_.View();
+  const double w = view.BoardWidth(), h = view.BoardHeight();
+  const TIntRect& r = *selection_;
+  double dx = d.x, dy = d.y;
+  bool clampedX = false, clampedY = false;
+  if (r.left + dx < 0) dx = -r.left, clampedX = true;
+  if (r.right + dx > w) dx = w - r.right, clampedX = true;
+  if (r.bottom + dy > 0) dy = -r.bottom, clampedY = true;
+  if (r.top + dy < -h) dy = -h - r.top, clampedY = true;
+  if (!ctrl && (clampedX || clampedY)) {
+    const TFloatPoint snapped = view.SnapToGrid({static_cast<float>(dx), static_cast<float>(dy)});
+    if (clampedX) dx = snapped.x;
+    if (clampedY) dy = snapped.y;
+  }
+  return {static_cast<float>(dx), static_cast<float>(dy)};
+}
+
+void TMoveGesture::Move(const TViewMouseEvent& e) {
+  if (!active_) return;
+  if (skipNextMove_) {
+    skipNextMove_ = false;
+    return;
+  }
+  TFloatPoint d = GridStepDisplacement(anchor_, e.World, editor_.View().Grid(), e.Ctrl);
+  std::vector<TFloatPoint> markers;
+  bool snapped = false;
+  if (e.Shift) {
+    ElementList& list = editor_.List();
+    const TLayerState layers = editor_.Layers();
+    std::vector<TFloatPoint> points, tried;
+    for (const TObjekt& el : list)
+      if (el.Markiert) SnapPoints(el, points);
+    for (const TFloatPoint& p : points) {
+      if (std::any_of(tried.begin(), tried.end(), [&](TFloatPoint t) { return Within(t, p, kSameSnapPoint); }))
+        continue;
+      tried.push_back(p);
+      const TFloatPoint displaced{p.x + d.x, p.y + d.y};
+      TFloatPoint q = displaced;
+      if (!ObjectSnap(list, layers, q, -1, true)) continue;
+      if (!snapped) {
+        d = {q.x - p.x, q.y - p.y};
+        snapped = true;
+        markers.push_back(q);
+      } else if (Within(q, displaced, kMarkerReach)) {
+        markers.push_back(q);
+      }
+    }
+  }
+  editor_.MutableState().SnapMarkerOn = snapped;
+  const TFloatPoint shown = Clamp(d, e.Ctrl);
+  editor_.SetCoordinates({shown, true, std::nullopt});
+  if (shown == shown_ && markers == editor_.State().SnapMarkers && !editor_.Feedback().Ghost.empty()) return;
+  Show(shown, std::move(markers));
+}
+
+void TMoveGesture::Show(TFloatPoint d, std::vector<TFloatPoint> markers) {
+  shown_ = d;
+  editor_.MutableState().CursorPoint = d;
+  editor_.MutableState().SnapMarkers = markers;
+  TFeedback& f = editor_.MutableFeedback();
+  f.Ghost.clear();
+  for (const TObjekt& el : editor_.List())
+    if (el.Markiert) f.Ghost.push_back(&el);
+  f.GhostOffset = d;
+  f.Markers = std::move(markers);
+  editor_.FeedbackChanged();
+}
+
+void TMoveGesture::Finish() {
+  if (!active_) return;
+  const TFloatPoint d = shown_;
+  Cancel();
+  if (d.x == 0 && d.y == 0) return;
+  auto change = editor_.Begin();
+  for (std::size_t i = 0; i < change->List().size(); ++i)
+    if (change->List()[i].Markiert) MoveElement(change->Modify(i), d.x, d.y);
+  change->Commit();
+}
+
+void TMoveGesture::Cancel() {
+  if (!active_) return;
+  active_ = false;
+  TFeedback& f = editor_.MutableFeedback();
+  if (!f.Ghost.empty() || !f.Markers.empty()) editor_.FeedbackChanged();
+  f.Ghost.clear();
+  f.Markers.clear();
+  f.GhostOffset = {0, 0};
+  TInteractionState& s = editor_.MutableState();
+  s.Moving = false;
+  s.SnapMarkers.clear();
+  s.SnapMarkerOn = false;
+}
+
+}  // namespace corvane

@@ -1,0 +1,46 @@
+#pragma once
+// TTool: one tool mode of the editor. Each mode is its own small class; the
+// editor creates the one of the current mode (MakeTool) and hands it the
+// input. Handlers default to "nothing to do".
+
+#include <memory>
+
+#include "edit/editor_types.h"
+#include "edit/keyboard.h"
+#include "edit/view_mouse_event.h"
+
+namespace corvane {
+
+class TEditor;
+
+class TTool {
+ public:
+  explicit TTool(TEditor& editor) : editor_(editor) {}
+  virtual ~TTool() = default;
+  TTool(const TTool&) = delete;
+  TTool& operator=(const TTool&) = delete;
+
+  // The mode's entry actions, after the common ones of every mode.
+  virtual void Enter() {}
+  // Ends a running gesture cleanly (mode change, board switch, Escape).
+  virtual void Leave() {}
+  virtual void Mouse(const TViewMouseEvent& event) { (void)event; }
+  // A key while this mode is current; true when the mode took it.
+  virtual bool Key(TKey key, TModifiers modifiers) {
+    (void)key;
+    (void)modifiers;
+    return false;
+  }
+  // A gesture runs (a frame, a move, a track being drawn).
+  virtual bool Busy() const { return false; }
+  virtual THint Hint() const = 0;
+  virtual TCursorKind Cursor() const { return TCursorKind::Arrow; }
+
+ protected:
+  TEditor& editor_;
+};
+
+// The tool of a mode.
+std::unique_ptr<TTool> MakeTool(ToolMode mode, TEditor& editor);
+
+}  // namespace corvane

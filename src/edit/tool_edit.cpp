@@ -1,0 +1,249 @@
+#include "edit/tool_edit.h"
+
+#include "core/element_ops.h"
+#include "core/units.h"
+#include "edit/edit_menus.h"
+#include "edit/editor.h"
+#include "edit/selection.h"
+#include "geom/element_bounds.h"
+#include "geom/hit_test.h"
+#include "geom/text_strokes.h"
+
+namespace corvane {
+
+void TEditTool::Leave() {
+  if (frame_) {
+    frame_ = false;
+    editor_.MutableFeedback().Frame.reset();
+    editor_.FeedbackChanged();
+  }
+  move_.Cancel();
+  node_.Cancel();
+  editor_.MutableState().OperationInProgress = false;
+  editor_.Host().ShowNameTip({}, {});
+}
+
+THint TEditTool::Hint() const {
+  if (frame_) return THint::EditFrame;
+  if (overNode_ || node_.Active()) return THint::EditNode;
+  return THint::Edit;
+}
+
+void TEditTool::Mouse(const TViewMouseEvent& e) {
+  switch (e.Action) {
+    case TViewMouseAction::Press:
+      if (e.Button == vbLeft) LeftDown(e);
+      if (e.Button == vbRight && !(e.Buttons & vbLeft)) RightDown(e);
+      break;
+    case TViewMouseAction::Move:
+      if (e.Buttons & vbLeft)
+        Dragging(e);
+      else
+        Hover(e);
+      break;
+    case TViewMouseAction::Release:
+      if (e.Button == vbLeft) LeftUp(e);
+      break;
+    case TViewMouseAction::DoubleClick:
+      if (e.Button == vbLeft) DoubleClick(e);
+      break;
+  }
+}
+
+void TEditTool::LeftDown(const TViewMouseEvent& e) {
+  TInteractionState& s = editor_.MutableState();
+  if (s.SwallowNextClick) {
+    s.SwallowNextClick = false;
+    return;
+  }
+  editor_.Host().ConfinePointer(true);
+  ElementList& list = editor_.List();
+  const std::vector<uint8_t> before = editor_.SelectionFlags();
+  const long i = editor_.Pick(e.World, false);
+  s.OperationInProgress = true;
+  s.AnchorPoint = e.World;
+  if (i < 0) {
+    s.Moving = false;
+    if (!e.Shift) DeselectAll(list);
+    frame_ = true;
+    s.CursorPoint = e.World;
+    editor_.MutableFeedback().Frame = std::make_pair(e.World, e.World);
+    editor_.FeedbackChanged();
+    editor_.SelectionChangedFrom(before);
+    return;
+  }
+  editor_.Host().ShowNameTip({}, {});
+  TObjekt& el = list[static_cast<std::size_t>(i)];
+  const bool wasSelected = el.Markiert != 0;
+  if (!wasSelected && !e.Shift) DeselectAll(list);
+  if (e.Shift)
+    SetSelected(list, static_cast<std::size_t>(i), !el.Markiert, e.Alt);
+  else if (ElementVisible(el, editor_.Layers()))
+    SetSelected(list, static_cast<std::size_t>(i), true, e.Alt);
+  s.SelectionRect = SelectionBounds(list);
+  editor_.SelectionChangedFrom(before);
+  const int node = wasSelected ? NodeOfSelected(el, e.World, editor_.View().Zoom(), editor_.Options().VirtuelleKnoten,
+                                                editor_.Layers())
+                               : -1;
+  if (node >= 0)
+    node_.Arm(i, node);
+  else
+    move_.Begin(e.World, s.SelectionRect);
+}
+
+void TEditTool::Dragging(const TViewMouseEvent& e) {
+  if (frame_) {
+    editor_.MutableState().CursorPoint = e.World;
+    editor_.MutableFeedback().Frame = std::make_pair(editor_.State().AnchorPoint, e.World);
+    editor_.FeedbackChanged();
+    editor_.SetCoordinates({e.World, false, std::nullopt});
+    return;
+  }
+  if (move_.Active()) {
+    move_.Move(e);
+    return;
+  }
+  if (node_.Active()) {
+    node_.Move(e);
+    return;
+  }
+  editor_.SetCoordinates({e.World, false, std::nullopt});
+}
+
+void TEditTool::FinishFrame() {
+  frame_ = false;
+  TFeedback& f = editor_.MutableFeedback();
+  if (!f.Frame) return;
+  const TFloatPoint a = f.Frame->first, b = f.Frame->second;
+  f.Frame.reset();
+  editor_.FeedbackChanged();
+  ElementList& list = editor_.List();
+  const std::vector<uint8_t> before = editor_.SelectionFlags();
+  const TIntRect frame = NormaliseRect({Rnd(a.x), Rnd(a.y), Rnd(b.x), Rnd(b.y)});
+  SelectWithGroups(list, ElementsTouchingFrame(list, editor_.Layers(), frame));
+  editor_.SelectionChangedFrom(before);
+}
+
+void TEditTool::LeftUp(const TViewMouseEvent& e) {
+  (void)e;
+  editor_.Host().ConfinePointer(false);
+  if (frame_)
+    FinishFrame();
+  else if (move_.Active())
+    move_.Finish();
+  else if (node_.Active())
+    node_.Finish();
+  TInteractionState& s = editor_.MutableState();
+  s.OperationInProgress = false;
+  s.Moving = false;
+  editor_.SelectionChanged();
+}
+
+void TEditTool::Hover(const TViewMouseEvent& e) {
+  editor_.SetCoordinates({e.World, false, std::nullopt});
+  const bool wasOverNode = overNode_;
+  overNode_ = false;
+  const long i = editor_.Pick(e.World, false);
+  if (i < 0) {
+    editor_.Host().ShowNameTip({}, {});
+  } else {
+    const TObjekt& el = editor_.List()[static_cast<std::size_t>(i)];
+    if (!(e.Surface == lastHover_) && !el.Name.empty()) editor_.Host().ShowNameTip(el.Name, e.Surface);
+    overNode_ = NodeOfSelected(el, e.World, editor_.View().Zoom(), editor_.Options().VirtuelleKnoten,
+                               editor_.Layers()) >= 0;
+  }
+  lastHover_ = e.Surface;
+  if (overNode_ != wasOverNode) editor_.Response().StatusChanged = true;
+}
+
+void TEditTool::RightDown(const TViewMouseEvent& e) {
+  editor_.Host().ShowNameTip({}, {});
+  ElementList& list = editor_.List();
+  const std::vector<uint8_t> before = editor_.SelectionFlags();
+  const long i = editor_.Pick(e.World, false);
+  const bool wasSelected = i >= 0 && list[static_cast<std::size_t>(i)].Markiert;
+  if (!wasSelected) {
+    DeselectAll(list);
+    if (i >= 0) list[static_cast<std::size_t>(i)].Markiert = 1;
+  }
+  editor_.SelectionChangedFrom(before);
+  editor_.RememberRightClick(e.Surface);
+
+  long nodeElement = -1;
+  int node = -1;
+  if (wasSelected) {
+    for (std::size_t k = 0; k < list.size(); ++k) {
+      const TObjekt& el = list[k];
+      if (!el.Markiert || !el.Gruppen.empty() || (el.Typ != otLeiterbahn && el.Typ != otFlaeche)) continue;
+      const int n = NodeAt(el, e.World, editor_.View().Zoom(), false);
+      if (n >= 0) {
+        nodeElement = static_cast<long>(k);
+        node = n;
+      }
+    }
+  }
+  std::string chosen;
+  if (node >= 0) {
+    editor_.SetMenuNode(nodeElement, node);
+    chosen = editor_.Host().ChooseFromMenu(CornerMenu(editor_, list[static_cast<std::size_t>(nodeElement)], node),
+                                           e.Surface);
+  } else {
+    editor_.EraseFeedback();
+    std::string name = i >= 0 ? list[static_cast<std::size_t>(i)].Name : std::string();
+    if (name.empty())
+      for (const TObjekt& el : list)
+        if (el.Markiert && !el.Name.empty()) {
+          name = el.Name;
+          break;
+        }
+    const bool inner = editor_.Project().View.Innenlagen != 0;
+    chosen = editor_.Host().ChooseFromMenu(ElementMenu(editor_, name, inner, editor_.PropertiesShown()), e.Surface);
+  }
+  if (!chosen.empty()) editor_.Response().Merge(editor_.Command(chosen));
+}
+
+void TEditTool::DoubleClick(const TViewMouseEvent& e) {
+  const long i = editor_.Pick(e.World, false);
+  if (i < 0) return;
+  TObjekt& el = editor_.List()[static_cast<std::size_t>(i)];
+  if (el.Typ == otText) {
+    TTextDialogParams p;
+    p.Text = el.Text;
+    p.Mass1 = static_cast<int32_t>(el.Mass1);
+    p.Mass2 = static_cast<int32_t>(el.Mass2);
+    p.Wert1 = el.Wert1;
+    p.Wert3 = el.Wert3;
+    p.Schalter1 = el.Schalter1 != 0;
+    p.Schalter2 = el.Schalter2 != 0;
+    const std::optional<TTextDialogParams> edited = editor_.Host().EditText(p);
+    editor_.MutableState().SwallowNextClick = true;
+    if (!edited) return;
+    auto change = editor_.Begin();
+    TObjekt& t = change->Modify(static_cast<std::size_t>(i));
+    t.Text = edited->Text;
+    t.Mass1 = static_cast<float>(edited->Mass1);
+    t.Mass2 = static_cast<float>(edited->Mass2);
+    t.Wert1 = edited->Wert1;
+    t.Wert3 = edited->Wert3;
+    t.Schalter1 = edited->Schalter1 ? 1 : 0;
+    t.Schalter2 = edited->Schalter2 ? 1 : 0;
+    GenerateTextStrokes(t, TTextEditorState{editor_.Project().View.AktiverLayer, editor_.Clearance()});
+    change->Commit();
+    editor_.SetTextCounter(edited->StartAt);
+  } else if (el.Typ == otFontText) {
+    const std::optional<TFontTextEdit> edited = editor_.Host().EditFontText(el);
+    editor_.MutableState().SwallowNextClick = true;
+    if (!edited) return;
+    // The font-text dialog records no undo step.
+    auto change = editor_.Begin(/*recordUndo=*/false);
+    TObjekt& t = change->Modify(static_cast<std::size_t>(i));
+    t.Wert1 = edited->Wert1;
+    t.Wert2 = edited->Wert2;
+    t.Text = edited->Text;
+    t.Mass1 = edited->Mass1;
+    t.Mass2 = edited->Mass2;
+    change->Commit();
+  }
+}
+
+}  // namespace corvane
