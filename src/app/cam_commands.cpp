@@ -28,6 +28,12 @@ QString WithSuffix(const QString& path, const char* suffix) {
   return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + QLatin1String(suffix) : path;
 }
 
+// "Can not create file!" with the writer's reason (the file and the system's
+// text) as a second line.
+QString CannotCreate(const TCamResult& r) {
+  return CamCommands::tr("Can not create file!") + QLatin1Char('\r') + QString::fromStdString(r.Error);
+}
+
 }  // namespace
 
 CamCommands::CamCommands(MainWindow& window) : QObject(&window), window_(window) {
@@ -98,7 +104,7 @@ void CamCommands::ExportGerber() {
       settings.Ordner.Gerber = FolderOf(file);
       window_.ShowMessage(QMessageBox::Information, tr("File created successfully."), QMessageBox::Ok, caption);
     } else {
-      window_.ShowMessage(QMessageBox::Critical, tr("Can not create file!"), QMessageBox::Ok, caption);
+      window_.ShowMessage(QMessageBox::Critical, CannotCreate(r), QMessageBox::Ok, caption);
     }
   }
 }
@@ -122,7 +128,7 @@ void CamCommands::ExportDrill() {
   const TCamResult r = WriteExcellonFile(project.ActiveBoard(), options, settings.Optionen.CAM_Nullpunkt,
                                          target.toStdString());
   if (!r.Ok) {
-    window_.ShowMessage(QMessageBox::Critical, tr("Can not create file!"), QMessageBox::Ok, tr("Excellon export"));
+    window_.ShowMessage(QMessageBox::Critical, CannotCreate(r), QMessageBox::Ok, tr("Excellon export"));
     return;
   }
   settings.Ordner.Gerber = FolderOf(target);
@@ -163,7 +169,7 @@ void CamCommands::OutlineMilling() {
   const TCamResult r = WriteContourFile(board, options, HpglFactor(settings.Optionen.HPGLSonderFaktor),
                                         settings.Optionen.CAM_Nullpunkt, target.toStdString());
   if (!r.Ok) {
-    window_.ShowMessage(QMessageBox::Critical, tr("Can not create file!"), QMessageBox::Ok, tr("PCB outline"));
+    window_.ShowMessage(QMessageBox::Critical, CannotCreate(r), QMessageBox::Ok, tr("PCB outline"));
     return;
   }
   settings.Ordner.PLT = FolderOf(target);

@@ -1,5 +1,6 @@
 // The File commands of the main window: New, Open, Import, Save, Save as, the
-// recent files, the automatic backup and the question about unsaved changes.
+// recent files, the automatic backup and the question about unsaved changes
+// (and the one before a read-only file is replaced).
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -185,17 +186,27 @@ void MainWindow::RefreshRecentFiles() {
 
 bool MainWindow::SaveTo(const QString& path) {
   AreaToView();
+  TSaveOptions save;
+  save.Recent = &settings_.History;
   IoError error;
-  {
-    BusyCursor busy;
-    TSaveOptions save;
-    save.Recent = &settings_.History;
-    error = SaveLayout(path.toStdString(), project_, save);
+  bool declined = false;
+  for (;;) {
+    {
+      BusyCursor busy;
+      error = SaveLayout(path.toStdString(), project_, save);
+    }
+    // A read-only file is replaced only when the user says so.
+    if (error.Kind != IoErrorKind::ReadOnly || save.OverwriteReadOnly) break;
+    if (Ask(QMessageBox::Question, ReadOnlyQuestion(error), QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+      declined = true;
+      break;
+    }
+    save.OverwriteReadOnly = true;
   }
   RefreshRecentFiles();
   RefreshCommandStates();
   if (!error.ok()) {
-    Ask(QMessageBox::Critical, IoErrorMessage(error), QMessageBox::Ok);
+    if (!declined) Ask(QMessageBox::Critical, IoErrorMessage(error), QMessageBox::Ok);
     return false;
   }
   return true;

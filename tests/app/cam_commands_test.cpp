@@ -113,7 +113,8 @@ TEST_F(CamCommandsTest, ExcellonCommandWritesTheFileAndKeepsTheSpecialOptions) {
   commands_->SetDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
   asker_->savePath = folder_.path() + "/missing/board.drl";
   commands_->ExportDrill();
-  EXPECT_EQ(asker_->messages, QStringList{"Excellon export: Can not create file!"});
+  EXPECT_EQ(asker_->messages, QStringList{"Excellon export: Can not create file!\r\"" + folder_.path() +
+                                          "/missing/board.drl\": cannot be written (No such file or directory)"});
 }
 
 TEST_F(CamCommandsTest, DrillListFollowsTheCheckBoxesAndCopiesToTheClipboard) {

@@ -417,7 +417,8 @@ TEST_F(CamGerberTest, CancelAndAFailedWriteReturnToTheDialog) {
   RunCommand({Export, Export, Close});
   EXPECT_EQ(shown_, 3);
   EXPECT_EQ(asker_->saves.size(), 2u);
-  EXPECT_EQ(asker_->messages, QStringList{"Gerber file (RS274X format): Can not create file!"});
+  EXPECT_EQ(asker_->messages, QStringList{"Gerber file (RS274X format): Can not create file!\r\"" + folder_.path() +
+                                          "/missing/top.gbr\": cannot be written (No such file or directory)"});
   EXPECT_FALSE(QFile::exists(folder_.path() + "/missing"));
   EXPECT_EQ(window_->Settings().Ordner.Gerber, before);
 }

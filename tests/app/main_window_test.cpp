@@ -225,6 +225,46 @@ TEST_F(MainWindowTest, SaveAsSetsTitleAndSaveWritesAgain) {
   EXPECT_EQ(asker_->FileRequests, 1);
 }
 
+TEST_F(MainWindowTest, AReadOnlyProjectIsReplacedOnlyAfterYes) {
+  const QString path = folder_.path() + "/locked.lay";
+  asker_->Files = {path};
+  window_->Actions().Save->trigger();
+  ASSERT_TRUE(QFile::exists(path));
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray before = file.readAll();
+  file.close();
+  ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
+  window_->Actions().AddBoard->trigger();
+  ASSERT_TRUE(window_->Project().Modified);
+  const QString question = "The file \"" + path + "\" is read-only.\rReplace it anyway?";
+
+  // No: nothing is written and nothing else is said. Yes: written.
+  for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+    asker_->Messages.clear();
+    asker_->Answers = {answer};
+    window_->Actions().Save->trigger();
+    ASSERT_EQ(asker_->Messages.size(), 1u);
+    EXPECT_EQ(asker_->Messages[0].Text, question);
+    EXPECT_EQ(window_->Project().Modified, answer == QMessageBox::No);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll() == before, answer == QMessageBox::No);
+    file.close();
+  }
+  // The file stays read-only.
+  EXPECT_EQ(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+            QFile::ReadOwner | QFile::ReadGroup);
+}
+
+TEST_F(MainWindowTest, AFailedSaveNamesTheFileAndTheReason) {
+  const QString path = folder_.path() + "/no/folder/x.lay";
+  asker_->Files = {path};
+  window_->Actions().Save->trigger();
+  ASSERT_FALSE(asker_->Messages.empty());
+  EXPECT_EQ(asker_->Messages.back().Text, "The file \"" + path + "\" can not be written.\rNo such file or directory");
+  EXPECT_EQ(window_->windowTitle(), "Corvane 5.0");
+}
+
 TEST_F(MainWindowTest, CommandStatesFollowTheSelection) {
   Open(WriteFixture("sel.lay"));
   const TMainActions& a = window_->Actions();
