@@ -39,6 +39,16 @@ std::unique_ptr<TEditTransaction> TEditor::Begin(bool recordUndo) {
   return std::make_unique<TEditTransaction>(project_, recordUndo ? undo_ : noUndo_, listener);
 }
 
+TEditorResponse TEditor::Change(const std::function<void(TEditTransaction&)>& edit, bool recordUndo) {
+  if (!HasBoard()) return {};
+  {
+    const std::unique_ptr<TEditTransaction> change = Begin(recordUndo);
+    edit(*change);
+    if (change->Open()) change->Commit();
+  }
+  return Finish();
+}
+
 void TEditor::BoardChanged(const TBoardChangeReport& report) {
   response_.Repaint.insert(response_.Repaint.end(), report.Areas.begin(), report.Areas.end());
   response_.ElementsChanged = true;
@@ -265,7 +275,10 @@ TKeyContext TEditor::KeyContext() const {
 }
 
 TEditorResponse TEditor::Key(TKey key, TModifiers modifiers) {
-  if (tool_->Busy() && tool_->Key(key, modifiers)) return Finish();
+  if (tool_->Busy() && tool_->Key(key, modifiers)) {
+    lastKeyAction_ = TKeyActionKind::Ignored;
+    return Finish();
+  }
   const TKeyAction a = DrawingAreaKeyAction(key, modifiers, KeyContext(), hotkeys_);
   lastKeyAction_ = a.Kind;
   switch (a.Kind) {

@@ -8,6 +8,7 @@
 // response. The window and the command line drive the same editor.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,9 @@ class TEditor : private TChangeListener {
   // A key of the drawing area (the keyboard handler's keys); keys go to a
   // running gesture first.
   TEditorResponse Key(TKey key, TModifiers modifiers);
+  // Whether the last Key was taken (by the running gesture or the keyboard
+  // handler); a key not taken is left to the menu shortcuts.
+  bool KeyTaken() const { return lastKeyAction_ != TKeyActionKind::NotHandled; }
   // Space pressed and released: the temporary Zoom mode.
   TEditorResponse SpaceDown();
   TEditorResponse SpaceUp();
@@ -115,6 +119,10 @@ class TEditor : private TChangeListener {
   // Without recordUndo the change records no undo step (a command the
   // program does not undo), but everything else happens as usual.
   std::unique_ptr<TEditTransaction> Begin(bool recordUndo = true);
+  // Runs `edit` inside one transaction, commits it and returns what it did:
+  // changes made by the window (size fields, a dropped macro) take the same
+  // repaint path as the editor's own.
+  TEditorResponse Change(const std::function<void(TEditTransaction&)>& edit, bool recordUndo = true);
   // PickElement on the active board at a world point.
   long Pick(TFloatPoint world, bool copperOnly);
   // The response the current input builds up.
