@@ -12,8 +12,15 @@
 #include <set>
 #include <string>
 
+#include <functional>
+
 #include "file_size_limit.h"
+#include "io/colour_scheme.h"
 #include "io/file_bytes.h"
+#include "io/lay_save.h"
+#include "io/macro_file.h"
+#include "io/settings.h"
+#include "lay_fixtures.h"
 
 namespace corvane {
 namespace {
@@ -232,6 +239,52 @@ TEST_F(SafeWriter, OnlyRegularFilesAreReplaced) {
   EXPECT_TRUE(fs::is_directory(Path("folder")));
   EXPECT_EQ(WriteFileReplacing(Path("no/folder/f"), std::string_view("x")).Detail, "No such file or directory");
   EXPECT_EQ(Entries(), (std::set<std::string>{"folder", "pipe"}));
+}
+
+// Every file kind the program writes goes through the safe writer: a full
+// disk keeps the old file and names the reason, a read-only file is refused.
+TEST_F(SafeWriter, EveryWriterOfTheProgramHasItsProperties) {
+  const struct {
+    const char* name;
+    std::function<IoError(const std::string&)> write;
+  } writers[] = {
+      {"board.lay",
+       [](const std::string& p) {
+         TProject project = fixtures::SampleProject();
+         return SaveLayout(p, project);
+       }},
+      {"CORVAN50.INI", [](const std::string& p) { return WriteSettings(p, DefaultSettings("/opt/corvane/")); }},
+      {"part.lmk",
+       [](const std::string& p) {
+         ElementList list;
+         return WriteMacroFile(p, list, false, {0, 0}, "text 1", "text 2");
+       }},
+      {"C_USER1.DAT", [](const std::string& p) { return WriteColourScheme(p, TFarbschema{}); }},
+  };
+  const std::string old = "old contents";
+  for (const auto& w : writers) {
+    SCOPED_TRACE(w.name);
+    Put(w.name, old);
+    IoError full;
+    {
+      testing_support::TFileSizeLimit limit(old.size() - 1);
+      ASSERT_TRUE(limit.ok());
+      full = w.write(Path(w.name));
+    }
+    EXPECT_EQ(full.Kind, IoErrorKind::CannotWrite);
+    EXPECT_EQ(full.File, Path(w.name));
+    EXPECT_EQ(full.Detail, "File too large");
+    EXPECT_EQ(Text(w.name), old);
+
+    fs::permissions(Path(w.name), fs::perms::owner_read);
+    EXPECT_EQ(w.write(Path(w.name)).Kind, IoErrorKind::ReadOnly);
+    EXPECT_EQ(Text(w.name), old);
+    fs::permissions(Path(w.name), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(w.write(Path(w.name)).ok());
+    EXPECT_NE(Text(w.name), old);
+    EXPECT_EQ(Mode(w.name), 0600u);
+  }
+  EXPECT_EQ(Entries().size(), std::size(writers));
 }
 
 }  // namespace
