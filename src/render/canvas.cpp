@@ -444,8 +444,98 @@ static QPolygonF ArcPoints(const QRectF& frame, double start, double span) {
   return points;
 }
 
+namespace {
+
+// Device points of the arc of the ellipse (centre c, radii rx, ry) from
+// `start` by `span` degrees, unrounded and unclamped, no chord straying more
+// than a quarter pixel from the curve.
+std::vector<QPointF> FineArcPoints(QPointF c, double rx, double ry, double start, double span) {
+  const double r = std::max(rx, ry);
+  const double step = r > 0.25 ? 2 * std::acos(1 - 0.25 / r) : std::numbers::pi / 2;
+  const double radians = std::fabs(span) * std::numbers::pi / 180;
+  // Beyond a radius of about 10^10 pixels the chords stray further.
+  const int n = std::clamp(static_cast<int>(std::ceil(radians / step)), 1, 1 << 20);
+  std::vector<QPointF> points(static_cast<std::size_t>(n) + 1);
+  for (int i = 0; i <= n; ++i) {
+    const double a = (start + span * i / n) * std::numbers::pi / 180;
+    points[static_cast<std::size_t>(i)] = QPointF(c.x() + rx * std::cos(a), c.y() - ry * std::sin(a));
+  }
+  return points;
+}
+
+// The part of segment p-q inside rectangle r (Liang-Barsky); false when none.
+bool ClipSegment(QPointF& p, QPointF& q, const QRectF& r) {
+  double t0 = 0, t1 = 1;
+  const double dx = q.x() - p.x(), dy = q.y() - p.y();
+  const double edges[4][2] = {{-dx, p.x() - r.left()}, {dx, r.right() - p.x()},
+                              {-dy, p.y() - r.top()},  {dy, r.bottom() - p.y()}};
+  for (const auto& [den, num] : edges) {
+    if (den == 0) {
+      if (num < 0) return false;
+      continue;
+    }
+    const double t = num / den;
+    if (den < 0)
+      t0 = std::max(t0, t);
+    else
+      t1 = std::min(t1, t);
+    if (t0 > t1) return false;
+  }
+  const QPointF a = p;
+  p = QPointF(a.x() + t0 * dx, a.y() + t0 * dy);
+  q = QPointF(a.x() + t1 * dx, a.y() + t1 * dy);
+  return true;
+}
+
+}  // namespace
+
+bool TCanvas::HugeArc(const TIntRect& box, TIntPoint start, TIntPoint end, bool chord) {
+  // The box in device pixels, rounded as ToDevice rounds but not clamped.
+  const double x0 = std::nearbyint(mapping_.DeviceX(box.left)), x1 = std::nearbyint(mapping_.DeviceX(box.right));
+  const double y0 = std::nearbyint(mapping_.DeviceY(box.top)), y1 = std::nearbyint(mapping_.DeviceY(box.bottom));
+  constexpr double kKept = 4.0e6;  // what DeviceCoordinate keeps
+  if (std::max({std::fabs(x0), std::fabs(x1), std::fabs(y0), std::fabs(y1)}) <= kKept) return false;
+  if (!(std::isfinite(x0) && std::isfinite(x1) && std::isfinite(y0) && std::isfinite(y1))) return false;
+  TSpanRaster* raster = FastPath();
+  if (chord && raster == nullptr) return false;  // a filled chord needs the span painter
+
+  const TArcAngles a = ArcAngles(NormaliseRect(box), start, end, mapping_.mirrored);
+  const int w = DeviceWidth(pen_.width);
+  const double inset = pen_.style == TPenStyle::InsideFrame && w > 1 ? w / 2.0 : 0.5;
+  const double left = std::min(x0, x1) + inset, right = std::max(x0, x1) - inset;
+  const double top = std::min(y0, y1) + inset, bottom = std::max(y0, y1) - inset;
+  const QPointF centre((left + right) / 2, (top + bottom) / 2);
+  const double rx = std::max(0.0, (right - left) / 2), ry = std::max(0.0, (bottom - top) / 2);
+  std::vector<QPointF> points = FineArcPoints(centre, rx, ry, a.start, a.span);
+  if (chord) points.push_back(points.front());  // the chord closes the outline
+
+  if (chord && BrushVisible()) {
+    raster->SetColour(brush_.colour.Rgb32(), raster->Mode());
+    raster->FillPolygon(std::span<const QPointF>(points.data(), points.size() - 1));
+    raster->SetColour(pen_.colour.Rgb32(), raster->Mode());
+  }
+  if (!PenVisible()) return true;
+  // Only the pieces of the outline that reach into the clip are drawn.
+  const double reach = w / 2.0 + 2;
+  const QRectF near = QRectF(clipDevice_).adjusted(-reach, -reach, reach, reach);
+  if (raster == nullptr) Prepare(true, false);
+  for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+    QPointF p = points[i], q = points[i + 1];
+    if (!ClipSegment(p, q, near)) continue;
+    if (raster != nullptr && w > 1) {
+      raster->FillCapsule(points[i], points[i + 1], w / 2.0);
+    } else if (raster != nullptr) {
+      raster->HairLine(p.toPoint(), q.toPoint());
+    } else {
+      painter_.drawLine(p, q);
+    }
+  }
+  return true;
+}
+
 void TCanvas::Arc(const TIntRect& box, TIntPoint start, TIntPoint end) {
   if (!PenVisible()) return;
+  if (HugeArc(box, start, end, false)) return;
   const TArcAngles a = ArcAngles(NormaliseRect(box), start, end, mapping_.mirrored);
   const QRect r = ToDeviceRect(box);
   const QRectF frame = InsideFrameBox(r);
@@ -468,6 +558,7 @@ void TCanvas::Arc(const TIntRect& box, TIntPoint start, TIntPoint end) {
 }
 
 void TCanvas::Chord(const TIntRect& box, TIntPoint start, TIntPoint end) {
+  if (HugeArc(box, start, end, true)) return;
   const TArcAngles a = ArcAngles(NormaliseRect(box), start, end, mapping_.mirrored);
   const QRect r = ToDeviceRect(box);
   const QRectF frame = InsideFrameBox(r);

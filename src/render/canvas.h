@@ -198,6 +198,11 @@ class TCanvas {
   bool ModeToggles() const { return mode_ == TPenMode::Xor || mode_ == TPenMode::NotXor; }
   // Draws a closed figure: fill then outline, or in toggling modes their union once.
   void DrawClosed(const QPainterPath& fill, bool outline);
+  // Arcs and chords whose box reaches beyond the device coordinates that
+  // ToDevice keeps (a circle of a huge radius through the picture): drawn
+  // from unclamped device points, the outline only where it meets the clip.
+  // False when they must take the usual way.
+  bool HugeArc(const TIntRect& box, TIntPoint start, TIntPoint end, bool chord);
   QRectF InsideFrameBox(const QRect& box) const;
   template <typename Point>
   void FillScratch(std::span<const Point> points);

@@ -4,7 +4,11 @@
 #include <QPainter>
 
 #include <array>
+#include <cmath>
+#include <string>
 #include <vector>
+
+#include "core/units.h"
 
 #include "paint_fixtures.h"
 #include "render/canvas.h"
@@ -311,6 +315,49 @@ TEST(Canvas, HugeCoordinatesDoNotBreakDrawing) {
     canvas.Ellipse({-10000000, 10000000, 10000000, -10000000});
   }
   EXPECT_EQ(Pixel(image, 30, 10), kWhite);
+}
+
+// A ring or disc of a huge radius whose edge passes through the middle of
+// the picture, its centre far down and to the left, at 300 dpi: its box lies
+// far beyond the device coordinates the canvas keeps.
+TEST(Canvas, ArcsOfHugeRadiusAppearWhereTheyPass) {
+  const double zoom = 300 / 2540.0;
+  for (double radius : {1e5, 3e7, 1e8, 5e8}) {
+    for (int32_t pen : {0, 400}) {
+      for (bool filled : {false, true}) {
+        QImage image(200, 200, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        // The middle of the picture in world units, and the centre 45 degrees down-left of it.
+        const double mx = 100 / zoom, my = -100 / zoom, d = radius / std::sqrt(2.0);
+        const double cx = mx - d, cy = my - d;
+        {
+          QPainter painter(&image);
+          TCanvas canvas(painter);
+          TDeviceMapping m;
+          m.zoom = zoom;
+          canvas.SetMapping(m);
+          canvas.SetPenColour(kWhite);
+          canvas.SetBrushColour(kWhite);
+          canvas.SetPenWidth(pen);
+          const TIntRect box{Rnd(cx - radius), Rnd(cy + radius), Rnd(cx + radius), Rnd(cy - radius)};
+          const TIntPoint s{Rnd(cx + radius), Rnd(cy)}, e = s;  // the whole circle
+          if (filled)
+            canvas.Chord(box, s, e);
+          else
+            canvas.Arc(box, s, e);
+        }
+        const std::string what = std::to_string(radius) + " pen " + std::to_string(pen) + (filled ? " filled" : "");
+        // On the edge; 5 pixels outside it; 5 pixels inside it (lit only when filled).
+        const int off = pen * zoom / 2 / std::sqrt(2.0) + 5;
+        int onEdge = 0;
+        for (int y = 98; y <= 102; ++y)
+          for (int x = 98; x <= 102; ++x) onEdge += Pixel(image, x, y) == kWhite;
+        EXPECT_GE(onEdge, 1) << what;
+        EXPECT_EQ(Pixel(image, 100 + off, 100 - off), kBlack) << what;
+        EXPECT_EQ(Pixel(image, 100 - off, 100 + off), filled ? kWhite : kBlack) << what;
+      }
+    }
+  }
 }
 
 }  // namespace
