@@ -1,9 +1,12 @@
 // libFuzzer target for the project file reader: whatever the bytes, reading
-// reports an error or gives a project that can be saved and read again.
+// reports an error or gives a project that can be saved and read again. The
+// hatch of every hatched zone is worked out as drawing and the Gerber
+// export do, so zones whose hatch would take long time out like a hang.
 #include <cstddef>
 #include <cstdint>
 #include <span>
 
+#include "geom/hatch_segments.h"
 #include "io/board_cleanup.h"
 #include "io/lay_load.h"
 #include "io/lay_save.h"
@@ -37,6 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       continue;
     }
     (void)ProjectToJson(p, r.Version);
+    if (!append)
+      for (const TPlatine& board : p.Boards())
+        for (const TObjekt& e : board.Elemente)
+          if (e.Typ == otFlaeche && e.Schalter1 != 0) (void)HatchSegments(e, HatchSpacing(e));
     // What the editor does next with a loaded project: convert font texts,
     // tidy the shown board as a save does, write and read it again.
     TFontTextOptions fonts;

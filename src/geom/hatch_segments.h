@@ -19,12 +19,12 @@ inline constexpr int32_t kMinHatchSpacing = 10;
 // lines, and at most this many crossings of a line with an edge of the
 // outline (each pair of crossings is one segment). A zone that would exceed
 // them is hatched at the smallest multiple of its spacing that keeps within
-// both. No real board comes near: a 1 m zone at the smallest spacing has
-// 10,000 lines, and 1,000,000 crossings are 100 edges met by each of them.
-// The bounds keep the work (and a Gerber file) of hostile zones small: 100 m
-// boards and outlines of millions of corners.
+// both. No real board comes near: a zone 1 m wide at the smallest spacing
+// has 10,000 lines, and 250,000 crossings are 25 edges met by every one of
+// them. The bounds keep the work (and the Gerber file) of hostile zones
+// small: 100 m boards, outlines of millions of corners.
 inline constexpr int64_t kMaxHatchLines = 20'000;
-inline constexpr int64_t kMaxHatchCrossings = 1'000'000;
+inline constexpr int64_t kMaxHatchCrossings = 250'000;
 
 struct THatchSegment {
   TIntPoint a;
