@@ -54,6 +54,7 @@ struct TToolSizes {
   int32_t PadDrill = 60;
   int32_t SmdWidth = 90;
   int32_t SmdHeight = 180;
+  uint8_t PadShape = 1;  // shape of new pads, 1..9 (the pad-shape menu)
   friend bool operator==(const TToolSizes&, const TToolSizes&) = default;
 };
 

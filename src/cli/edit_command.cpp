@@ -1,0 +1,523 @@
+#include "cli/edit_command.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/edit_script.h"
+#include "core/clipboard.h"
+#include "core/project.h"
+#include "core/undo.h"
+#include "core/units.h"
+#include "edit/editor.h"
+#include "edit/editor_host.h"
+#include "edit/editor_texts.h"
+#include "edit/hotkeys.h"
+#include "edit/selection.h"
+#include "edit/view_mouse_event.h"
+#include "io/file_bytes.h"
+#include "io/ini_file.h"
+#include "io/language_file.h"
+#include "io/lay_load.h"
+#include "io/lay_save.h"
+#include "io/project_json.h"
+#include "messages/messages.h"
+#include "render/board_view.h"
+
+namespace corvane {
+
+namespace {
+
+// The drawing area's visible size the view is given, pixels.
+constexpr int32_t kViewWidth = 1600;
+constexpr int32_t kViewHeight = 1000;
+// Equal moves of a drag between its press and its release.
+constexpr int kDragSteps = 8;
+// The longest script file read.
+constexpr std::size_t kMaxScriptBytes = 16u << 20;
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: corvane-cli edit FILE.lay [--board N] [--lang N] [-e LINE]... [--script FILE]\n"
+               "                        [-o OUT.lay] [--dump]\n"
+               "--board N: board index, 0 = first (default: the file's active board)\n"
+               "-e LINE: one script line; several are carried out in order, before --script\n"
+               "-o OUT.lay: saves the result; --dump: prints it as the JSON of dump\n"
+               "N for --lang: 0 German, 1 English, 2 French\n");
+  return 2;
+}
+
+// A message as one line: the lines of a message become blanks.
+std::string OneLine(QString text) {
+  text.replace(QChar(u'\r'), QChar(u' '));
+  text.replace(QChar(u'\n'), QChar(u' '));
+  return text.toStdString();
+}
+
+// A warning or error the window shows in a box, on stderr. (The editor
+// itself shows no boxes; the load and save messages are the ones here.)
+void WarningBox(const QString& text) { std::fprintf(stderr, "%s\n", OneLine(text).c_str()); }
+
+struct TEditArgs {
+  std::string File;
+  std::optional<long long> Board;
+  int Language = -1;
+  std::vector<std::string> Lines;
+  std::string Script;
+  std::string Out;
+  bool Dump = false;
+};
+
+std::optional<TEditArgs> ParseArgs(int argc, char** argv) {
+  TEditArgs a;
+  for (int i = 2; i < argc; ++i) {
+    const char* arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (std::strcmp(arg, "-e") == 0 && hasValue) {
+      a.Lines.emplace_back(argv[++i]);
+    } else if (std::strcmp(arg, "--script") == 0 && hasValue && a.Script.empty()) {
+      a.Script = argv[++i];
+    } else if (std::strcmp(arg, "-o") == 0 && hasValue && a.Out.empty()) {
+      a.Out = argv[++i];
+    } else if (std::strcmp(arg, "--dump") == 0) {
+      a.Dump = true;
+    } else if (std::strcmp(arg, "--board") == 0 && hasValue) {
+      a.Board = ParseIniInteger(argv[++i]);
+      if (!a.Board || *a.Board < 0) return std::nullopt;
+    } else if (std::strcmp(arg, "--lang") == 0 && hasValue) {
+      const auto lang = ParseIniInteger(argv[++i]);
+      if (!lang || *lang < 0 || *lang > 2) return std::nullopt;
+      a.Language = static_cast<int>(*lang);
+    } else if (arg[0] == '-' || !a.File.empty()) {
+      return std::nullopt;
+    } else {
+      a.File = arg;
+    }
+  }
+  if (a.File.empty()) return std::nullopt;
+  return a;
+}
+
+// Why the script stopped: "line N: " and the reason, with the exit status.
+struct TStop {
+  int Line = 0;
+  std::string Message;
+  int Status = 2;
+};
+
+// The surroundings the editor asks: context menus take queued `answer menu`
+// lines, the text dialogs `answer ok|cancel` (OK keeps the values).
+class TScriptHost : public TEditorHost {
+ public:
+  struct TQueued {
+    TScriptAnswer Answer = TScriptAnswer::Ok;
+    std::string Command;
+    int Line = 0;
+  };
+
+  void Queue(const TScriptAction& a) { answers_.push_back({a.Answer, a.Name, a.Line}); }
+  void SetLine(int line) { line_ = line; }
+  const std::optional<TStop>& Stop() const { return stop_; }
+  // The first answer that nothing asked for.
+  std::optional<TStop> Unused() const {
+    if (answers_.empty()) return std::nullopt;
+    return TStop{answers_.front().Line, "the answer was not used", 1};
+  }
+
+  std::string ChooseFromMenu(const std::vector<TMenuItem>& items, TIntPoint) override {
+    // Without a menu answer first in the queue the menu closes without a choice.
+    if (stop_ || answers_.empty() || answers_.front().Answer != TScriptAnswer::Menu) return {};
+    const TQueued q = answers_.front();
+    answers_.pop_front();
+    if (!HasEnabledEntry(items, q.Command)) {
+      stop_ = TStop{q.Line, "the menu has no enabled entry \"" + q.Command + "\"", 1};
+      return {};
+    }
+    return q.Command;
+  }
+  std::optional<TTextDialogParams> EditText(const TTextDialogParams& params) override {
+    if (!DialogAnswer("the text dialog")) return std::nullopt;
+    return params;
+  }
+  std::optional<TFontTextEdit> EditFontText(const TObjekt& t) override {
+    if (!DialogAnswer("the font-text dialog")) return std::nullopt;
+    return TFontTextEdit{t.Wert1, t.Wert2, t.Text, t.Mass1, t.Mass2};
+  }
+
+ private:
+  static bool HasEnabledEntry(const std::vector<TMenuItem>& items, const std::string& command) {
+    for (const TMenuItem& item : items)
+      if ((item.Enabled && !item.Command.empty() && item.Command == command) ||
+          HasEnabledEntry(item.Items, command))
+        return true;
+    return false;
+  }
+  // True for OK. A dialog needs `answer ok` or `answer cancel` first in the queue.
+  bool DialogAnswer(const char* dialog) {
+    if (stop_) return false;
+    if (answers_.empty()) {
+      stop_ = TStop{line_, std::string("unanswered question: ") + dialog, 1};
+      return false;
+    }
+    const TQueued q = answers_.front();
+    if (q.Answer != TScriptAnswer::Ok && q.Answer != TScriptAnswer::Cancel) {
+      stop_ = TStop{q.Line, std::string("the answer does not fit ") + dialog + " (ok or cancel)", 1};
+      return false;
+    }
+    answers_.pop_front();
+    return q.Answer == TScriptAnswer::Ok;
+  }
+
+  std::deque<TQueued> answers_;
+  std::optional<TStop> stop_;
+  int line_ = 0;
+};
+
+// Carries the script out on the active board of a loaded project, with the
+// program's defaults of a first start.
+class TScriptRunner {
+ public:
+  explicit TScriptRunner(TProject& project)
+      : project_(project), view_(StoredView(project)), editor_(project, view_, undo_, clipboard_, hotkeys_, host_) {}
+
+  std::optional<TStop> Run(const std::vector<TScriptAction>& actions) {
+    for (const TScriptAction& a : actions) {
+      host_.SetLine(a.Line);
+      if (std::optional<TStop> stop = Do(a)) return stop;
+      if (host_.Stop()) return host_.Stop();
+    }
+    return host_.Unused();
+  }
+
+  // The view's values into the project, as the window does before saving.
+  void ViewToProject() {
+    TViewState& v = project_.View;
+    v.Zoom = view_.Zoom();
+    v.ScrollX = view_.HPos();
+    v.ScrollY = view_.VPos();
+    v.Raster = view_.Grid();
+    v.UrsprungX = view_.OriginX();
+    v.UrsprungY = view_.OriginY();
+    project_.ActiveBoard().ZoomHistory = view_.ZoomHistory();
+  }
+
+ private:
+  // The board's stored view, as the window shows a board it opened.
+  static TBoardView StoredView(const TProject& project) {
+    const TViewState& v = project.View;
+    TBoardView view;
+    view.SetVisibleSize(kViewWidth, kViewHeight);
+    view.SetBoardSize(v.Breite, v.Hoehe);
+    view.SetGrid(v.Raster);
+    view.SetOriginScaled(v.UrsprungX, v.UrsprungY);
+    view.SetZoom(v.Zoom, false);
+    view.ScrollTo(v.ScrollX, v.ScrollY);
+    view.SetZoomHistory(project.ActiveBoard().ZoomHistory);
+    return view;
+  }
+
+  static TStop Error(const TScriptAction& a, std::string message) { return TStop{a.Line, std::move(message), 2}; }
+
+  std::optional<TStop> Do(const TScriptAction& a) {
+    switch (a.Verb) {
+      case TScriptVerb::Mode: editor_.SelectMode(a.Mode, a.Cutout); return std::nullopt;
+      case TScriptVerb::Press:
+      case TScriptVerb::Move:
+      case TScriptVerb::Release:
+      case TScriptVerb::Click:
+      case TScriptVerb::DoubleClick:
+      case TScriptVerb::Drag: return Pointer(a);
+      case TScriptVerb::Key: Key(a); return std::nullopt;
+      case TScriptVerb::Do: {
+        bool known = false;
+        editor_.Command(a.Name, &known);
+        if (!known) return Error(a, "unknown command \"" + a.Name + "\"");
+        return std::nullopt;
+      }
+      case TScriptVerb::Set: return Set(a);
+      case TScriptVerb::Answer: host_.Queue(a); return std::nullopt;
+      case TScriptVerb::Print: Print(a); return std::nullopt;
+    }
+    return std::nullopt;
+  }
+
+  // --- the pointer, as the drawing area reports it ---
+
+  void Send(TViewMouseAction action, TIntPoint p, uint8_t button, const TModifiers& m, bool click = false) {
+    TViewMouseEvent e = MakeViewMouseEvent(view_, action, p, button, held_, m.Shift, m.Ctrl, m.Alt);
+    e.Click = click;
+    editor_.Mouse(e);
+    pointer_ = p;
+  }
+  void MoveTo(TIntPoint p, const TModifiers& m) {
+    if (held_ != vbNone && (std::abs(p.x - pressPoint_.x) > kDragThreshold || std::abs(p.y - pressPoint_.y) > kDragThreshold))
+      dragged_ = true;
+    Send(TViewMouseAction::Move, p, vbNone, m);
+  }
+  void Press(TIntPoint p, uint8_t button, const TModifiers& m) {
+    if (!pointer_ || !(*pointer_ == p)) MoveTo(p, m);
+    pressPoint_ = p;
+    dragged_ = false;
+    held_ = static_cast<uint8_t>(held_ | button);
+    Send(TViewMouseAction::Press, p, button, m);
+  }
+  void Release(TIntPoint p, uint8_t button, const TModifiers& m) {
+    held_ = static_cast<uint8_t>(held_ & ~button);
+    Send(TViewMouseAction::Release, p, button, m, !dragged_);
+    if (held_ == vbNone) dragged_ = false;
+  }
+  bool Visible(TIntPoint p) const {
+    return p.x >= view_.HPos() && p.x < view_.HPos() + view_.VisibleWidth() && p.y >= view_.VPos() &&
+           p.y < view_.VPos() + view_.VisibleHeight();
+  }
+
+  std::optional<TStop> Pointer(const TScriptAction& a) {
+    const TIntPoint p = view_.WorldToDevice(a.Point);
+    // Without a button held the pointer reaches the drawing area only inside
+    // its visible part; while one is held the editor keeps it there.
+    if (held_ == vbNone && !Visible(p))
+      return Error(a, "the point is outside the visible part of the view");
+    const TModifiers& m = a.Modifiers;
+    switch (a.Verb) {
+      case TScriptVerb::Press: Press(p, a.Button, m); break;
+      case TScriptVerb::Move: MoveTo(p, m); break;
+      case TScriptVerb::Release: Release(p, a.Button, m); break;
+      case TScriptVerb::Click:
+        Press(p, a.Button, m);
+        Release(p, a.Button, m);
+        break;
+      case TScriptVerb::DoubleClick:
+        Press(p, vbLeft, m);
+        Release(p, vbLeft, m);
+        held_ = static_cast<uint8_t>(held_ | vbLeft);
+        Send(TViewMouseAction::DoubleClick, p, vbLeft, m);
+        Release(p, vbLeft, m);
+        break;
+      case TScriptVerb::Drag: {
+        Press(p, a.Button, m);
+        for (int k = 1; k <= kDragSteps; ++k) {
+          const double f = static_cast<double>(k) / kDragSteps;
+          const TFloatPoint w{static_cast<float>(a.Point.x + (a.To.x - a.Point.x) * f),
+                              static_cast<float>(a.Point.y + (a.To.y - a.Point.y) * f)};
+          MoveTo(view_.WorldToDevice(w), m);
+        }
+        Release(view_.WorldToDevice(a.To), a.Button, m);
+        break;
+      }
+      default: break;
+    }
+    return std::nullopt;
+  }
+
+  // --- keys, settings, output ---
+
+  void Key(const TScriptAction& a) {
+    switch (a.KeyKind) {
+      case TScriptKeyKind::Key: editor_.Key(a.Key, a.Modifiers); break;
+      case TScriptKeyKind::Space:
+        SpaceDown(a.Modifiers);
+        editor_.SpaceUp();
+        break;
+      case TScriptKeyKind::SpaceDown: SpaceDown(a.Modifiers); break;
+      case TScriptKeyKind::SpaceUp: editor_.SpaceUp(); break;
+    }
+  }
+  // Space goes to the keyboard handler first (bend mode while drawing); the
+  // temporary Zoom mode refuses itself in that case.
+  void SpaceDown(const TModifiers& m) {
+    editor_.Key(TKey::Space, m);
+    editor_.SpaceDown();
+  }
+
+  std::optional<TStop> Set(const TScriptAction& a) {
+    TToolSizes& s = editor_.Sizes();
+    const int32_t world = MmToWorld(a.Number);
+    const int layer = static_cast<int>(a.Number);
+    switch (a.Setting) {
+      case TScriptSetting::Width: s.TrackWidth = world; break;
+      // The drill never exceeds the outer diameter: the other size follows.
+      case TScriptSetting::PadOuter:
+        s.PadOuter = world;
+        if (s.PadDrill > world) s.PadDrill = world;
+        break;
+      case TScriptSetting::PadDrill:
+        s.PadDrill = world;
+        if (s.PadOuter < world) s.PadOuter = world;
+        break;
+      case TScriptSetting::SmdWidth: s.SmdWidth = world; break;
+      case TScriptSetting::SmdHeight: s.SmdHeight = world; break;
+      case TScriptSetting::Clearance: editor_.Clearance() = world; break;
+      case TScriptSetting::PadShape: s.PadShape = static_cast<uint8_t>(layer); break;
+      case TScriptSetting::Layer:
+        if (!project_.SetActiveLayer(layer)) return Error(a, "the board has no inner layers");
+        break;
+      case TScriptSetting::Visible:
+        if (project_.LayerVisible(layer) == a.On) break;
+        if (!project_.ToggleLayerVisible(layer))
+          return Error(a, layer == project_.View.AktiverLayer ? "the active layer cannot be hidden"
+                                                              : "the board has no inner layers");
+        editor_.Index().Invalidate();
+        break;
+      case TScriptSetting::Grid: view_.SetGrid(std::round(a.Number * 100.0 * 1000.0) / 1000.0); break;
+      case TScriptSetting::Zoom:
+        view_.SetZoom(a.Number);
+        editor_.ViewMoved();
+        break;
+      case TScriptSetting::Unit: view_.SetUnit(a.On ? umMil : umMm); break;
+      case TScriptSetting::Option:
+        (a.Name == "Fadenkreuz" ? editor_.Options().Fadenkreuz : editor_.Options().VirtuelleKnoten) = a.On;
+        break;
+    }
+    return std::nullopt;
+  }
+
+  void Print(const TScriptAction& a) {
+    std::string line;
+    switch (a.Print) {
+      case TScriptPrint::Selection:
+        for (std::size_t i : SelectedIndices(editor_.List())) line += (line.empty() ? "" : " ") + std::to_string(i);
+        break;
+      case TScriptPrint::Undo: {
+        const TPlatine& board = project_.ActiveBoard();
+        line = std::to_string(board.Undo.size()) + " " + std::to_string(board.Redo.size());
+        break;
+      }
+      case TScriptPrint::Status: {
+        const TCoordinateTexts t = CoordinateTexts(editor_.Coordinates(), view_);
+        QString status = t.XLabel.trimmed() + u' ' + t.X + u' ' + t.YLabel.trimmed() + u' ' + t.Y;
+        const QString hint = HintText(editor_.Hint());
+        if (!hint.isEmpty()) status += QStringLiteral(" | ") + hint;
+        line = OneLine(status);
+        break;
+      }
+    }
+    std::printf("%s\n", line.c_str());
+  }
+
+  TProject& project_;
+  TBoardView view_;
+  TUndoControl undo_;
+  TZwischenablage clipboard_;
+  THotkeys hotkeys_;
+  TScriptHost host_;
+  TEditor editor_;
+  // The pointer in surface pixels (unknown before the first action), the
+  // buttons held and whether the pointer left the press point by more than
+  // the drag threshold since the last press.
+  std::optional<TIntPoint> pointer_;
+  uint8_t held_ = vbNone;
+  TIntPoint pressPoint_{};
+  bool dragged_ = false;
+};
+
+void PrintIoError(const IoError& error) { WarningBox(IoErrorMessage(error)); }
+
+// The -e lines, then the lines of the script file.
+std::optional<std::vector<std::string>> ScriptLines(const TEditArgs& args) {
+  std::vector<std::string> lines = args.Lines;
+  if (args.Script.empty()) return lines;
+  std::vector<uint8_t> bytes;
+  const IoError e = ReadFileStart(args.Script, kMaxScriptBytes + 1, bytes);
+  if (!e.ok()) {
+    PrintIoError(e);
+    return std::nullopt;
+  }
+  if (bytes.size() > kMaxScriptBytes) {
+    std::fprintf(stderr, "corvane-cli edit: the script %s is longer than %zu bytes\n", args.Script.c_str(),
+                 kMaxScriptBytes);
+    return std::nullopt;
+  }
+  std::string line;
+  for (uint8_t b : bytes) {
+    if (b == '\n') {
+      lines.push_back(std::move(line));
+      line.clear();
+    } else {
+      line.push_back(static_cast<char>(b));
+    }
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "corvane-cli edit: %s\n", message.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int EditMain(int argc, char** argv) {
+  const std::optional<TEditArgs> args = ParseArgs(argc, argv);
+  if (!args) return Usage();
+  QCoreApplication app(argc, argv);
+  const int language = args->Language >= 0
+                           ? args->Language
+                           : ReadLanguage(QCoreApplication::applicationDirPath().toStdString());
+  InstallLanguage(language);
+
+  const std::optional<std::vector<std::string>> lines = ScriptLines(*args);
+  if (!lines) return 1;
+  const TScript script = ParseScript(*lines);
+  if (!script.ok()) {
+    std::fprintf(stderr, "line %d: %s\n", script.Error->Line, script.Error->Message.c_str());
+    return 2;
+  }
+
+  TProject project;
+  TFontTextOptions fontTexts;
+  fontTexts.Ask = [](std::size_t) { return false; };  // font texts stay as they are
+  TLoadOptions options;
+  options.Language = language;
+  options.FontTexts = &fontTexts;
+  const TLoadResult loaded = LoadLayout(args->File, project, options);
+  if (!loaded.ok()) {
+    PrintIoError(loaded.Error);
+    return 1;
+  }
+  if (loaded.OldVersionWarning) WarningBox(OldVersionWarning());
+  if (!project.HasActiveBoard()) return Fail(args->File + " holds no board");
+  if (args->Board) {
+    if (static_cast<unsigned long long>(*args->Board) >= project.BoardCount())
+      return Fail(args->File + " has " + std::to_string(project.BoardCount()) + " board(s); there is no board " +
+                  std::to_string(*args->Board));
+    project.SwitchBoard(static_cast<std::size_t>(*args->Board));
+  }
+
+  TScriptRunner runner(project);
+  if (const std::optional<TStop> stop = runner.Run(script.Actions)) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "line %d: %s\n", stop->Line, stop->Message.c_str());
+    return stop->Status;
+  }
+  runner.ViewToProject();
+  if (!args->Out.empty()) {
+    const IoError saved = SaveLayout(args->Out, project);
+    if (!saved.ok()) {
+      PrintIoError(saved);
+      return 1;
+    }
+  }
+  if (args->Dump) {
+    project.StoreViewState();
+    const std::string json = ProjectToJson(project, loaded.Version);
+    std::fwrite(json.data(), 1, json.size(), stdout);
+  }
+  errno = 0;
+  if (std::fflush(stdout) != 0) {
+    WarningBox(OutputWriteError(std::strerror(errno != 0 ? errno : EIO)));
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace corvane

@@ -1,0 +1,426 @@
+#include "cli/edit_script.h"
+
+#include <charconv>
+#include <cmath>
+#include <utility>
+
+namespace corvane {
+
+namespace {
+
+constexpr uint8_t kLeft = 1, kRight = 2, kMiddle = 4;
+
+struct TModeName {
+  const char* Name;
+  ToolMode Mode;
+  bool Cutout;
+};
+
+constexpr TModeName kModes[] = {
+    {"edit", ToolMode::Edit, false},
+    {"track", ToolMode::Track, false},
+    {"pad", ToolMode::Pad, false},
+    {"smd-pad", ToolMode::SmdPad, false},
+    {"zone", ToolMode::Zone, false},
+    {"cutout", ToolMode::Zone, true},
+    {"circle", ToolMode::Circle, false},
+    {"text", ToolMode::Text, false},
+    {"special-form", ToolMode::SpecialForm, false},
+    {"measure", ToolMode::Measure, false},
+    {"connections", ToolMode::Connections, false},
+    {"solder-mask", ToolMode::SolderMask, false},
+    {"test", ToolMode::Test, false},
+    {"autoroute", ToolMode::Autoroute, false},
+    {"zoom", ToolMode::Zoom, false},
+};
+
+struct TNamedKey {
+  const char* Name;
+  TScriptKeyKind Kind;
+  TKey Key;
+};
+
+constexpr TNamedKey kKeys[] = {
+    {"space", TScriptKeyKind::Space, TKey::Space},
+    {"space-down", TScriptKeyKind::SpaceDown, TKey::Space},
+    {"space-up", TScriptKeyKind::SpaceUp, TKey::Space},
+    {"delete", TScriptKeyKind::Key, TKey::Delete},
+    {"escape", TScriptKeyKind::Key, TKey::Escape},
+    // The drawing area knows no Return: the window hands it on as any other key.
+    {"return", TScriptKeyKind::Key, TKey::Other},
+    {"up", TScriptKeyKind::Key, TKey::Up},
+    {"down", TScriptKeyKind::Key, TKey::Down},
+    {"left", TScriptKeyKind::Key, TKey::Left},
+    {"right", TScriptKeyKind::Key, TKey::Right},
+};
+
+// A size field: its range in mm as the field allows it.
+struct TSizeName {
+  const char* Name;
+  TScriptSetting Setting;
+  double Min;
+  double Max;
+  const char* Range;
+};
+
+constexpr TSizeName kSizes[] = {
+    {"width", TScriptSetting::Width, 0.0, 99.99, "0..99.99 mm"},
+    {"pad-outer", TScriptSetting::PadOuter, 0.05, 99.99, "0.05..99.99 mm"},
+    {"pad-drill", TScriptSetting::PadDrill, 0.0, 99.99, "0..99.99 mm"},
+    {"smd-width", TScriptSetting::SmdWidth, 0.05, 99.99, "0.05..99.99 mm"},
+    {"smd-height", TScriptSetting::SmdHeight, 0.05, 99.99, "0.05..99.99 mm"},
+    {"clearance", TScriptSetting::Clearance, 0.0, 5.0, "0..5 mm"},
+};
+
+constexpr double kMinGridMm = 0.001;
+constexpr double kMaxGridMm = 500.0;
+constexpr double kMinZoomFactor = 0.01;
+constexpr double kMaxZoomFactor = 5.0;
+
+constexpr const char* kOptionKeys[] = {"VirtuelleKnoten", "Fadenkreuz"};
+
+std::vector<std::string_view> Tokens(std::string_view line) {
+  if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+  std::vector<std::string_view> tokens;
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
+  std::size_t i = 0;
+  while (i < line.size()) {
+    while (i < line.size() && blank(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !blank(line[i])) ++i;
+    if (i > start) tokens.push_back(line.substr(start, i - start));
+  }
+  return tokens;
+}
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+const char* ButtonName(uint8_t button) {
+  return button == kRight ? "right" : button == kMiddle ? "middle" : "left";
+}
+
+std::optional<double> Number(std::string_view token) {
+  std::string text(token);
+  for (char& c : text)
+    if (c == ',') c = '.';  // typed numbers accept either decimal mark
+  double value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+// The tokens of one line, read from left to right. The first failure is
+// kept as the line's error; every reading function returns false from then on.
+class TLineReader {
+ public:
+  explicit TLineReader(std::vector<std::string_view> tokens) : tokens_(std::move(tokens)) {}
+
+  std::string_view Verb() const { return tokens_[0]; }
+  const std::optional<std::string>& Error() const { return error_; }
+  bool Fail(std::string message) {
+    if (!error_) error_ = std::move(message);
+    return false;
+  }
+  bool More() const { return next_ < tokens_.size(); }
+  bool Next(std::string_view& token, const std::string& missing) {
+    if (!More()) return Fail(missing);
+    token = tokens_[next_++];
+    return true;
+  }
+  bool Number(double& value, const std::string& missing) {
+    std::string_view token;
+    if (!Next(token, missing)) return false;
+    const std::optional<double> v = corvane::Number(token);
+    if (!v) return Fail(Quoted(token) + " is not a number");
+    value = *v;
+    return true;
+  }
+  // A whole number in a range.
+  bool Whole(int& value, int min, int max, const std::string& what, const std::string& missing) {
+    std::string_view token;
+    if (!Next(token, missing)) return false;
+    const std::optional<double> v = corvane::Number(token);
+    if (!v || *v != std::floor(*v) || *v < min || *v > max)
+      return Fail(what + ": a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                  " expected, not " + Quoted(token));
+    value = static_cast<int>(*v);
+    return true;
+  }
+  bool Point(TFloatPoint& p, const std::string& verb, const char* names) {
+    const std::string missing = verb + " needs " + names;
+    double xy[2] = {0, 0};
+    for (double& v : xy) {
+      if (!Number(v, missing)) return false;
+      if (std::fabs(v) > kMaxScriptCoordinate) return Fail("coordinate " + Quoted(tokens_[next_ - 1]) + " is out of range");
+    }
+    p = {static_cast<float>(xy[0]), static_cast<float>(xy[1])};
+    return true;
+  }
+  // The rest of the line: an optional button (when allowed) and modifiers.
+  bool Tail(TScriptAction& a, bool buttonAllowed) {
+    bool button = false;
+    while (More()) {
+      const std::string_view t = tokens_[next_++];
+      bool* modifier = t == "shift" ? &a.Modifiers.Shift
+                       : t == "ctrl" ? &a.Modifiers.Ctrl
+                       : t == "alt"  ? &a.Modifiers.Alt
+                                     : nullptr;
+      if (modifier) {
+        if (*modifier) return Fail(Quoted(t) + " is given twice");
+        *modifier = true;
+        continue;
+      }
+      const uint8_t b = t == "left" ? kLeft : t == "right" ? kRight : t == "middle" ? kMiddle : 0;
+      if (b == 0 || !buttonAllowed) return Fail("unexpected " + Quoted(t));
+      if (button) return Fail("more than one button is given");
+      button = true;
+      a.Button = b;
+    }
+    return true;
+  }
+  bool End() { return More() ? Fail("unexpected " + Quoted(tokens_[next_])) : true; }
+
+ private:
+  std::vector<std::string_view> tokens_;
+  std::size_t next_ = 1;
+  std::optional<std::string> error_;
+};
+
+bool ParseMode(TLineReader& r, TScriptAction& a) {
+  std::string_view name;
+  if (!r.Next(name, "mode needs a tool name")) return false;
+  for (const TModeName& m : kModes)
+    if (name == m.Name) {
+      a.Mode = m.Mode;
+      a.Cutout = m.Cutout;
+      return r.End();
+    }
+  return r.Fail("unknown tool " + Quoted(name));
+}
+
+// f1..f12
+std::optional<TKey> FunctionKey(std::string_view name) {
+  if (name.size() < 2 || name.size() > 3 || name[0] != 'f' || name[1] == '0') return std::nullopt;
+  const std::optional<double> n = Number(name.substr(1));
+  if (!n || *n < 1 || *n > 12 || *n != std::floor(*n)) return std::nullopt;
+  return static_cast<TKey>(static_cast<int>(TKey::F1) + static_cast<int>(*n) - 1);
+}
+
+bool ParseKey(TLineReader& r, TScriptAction& a) {
+  std::string_view name;
+  if (!r.Next(name, "key needs a key name")) return false;
+  bool found = false;
+  for (const TNamedKey& k : kKeys)
+    if (name == k.Name) {
+      a.KeyKind = k.Kind;
+      a.Key = k.Key;
+      found = true;
+    }
+  if (!found) {
+    if (const std::optional<TKey> f = FunctionKey(name)) {
+      a.Key = *f;
+      found = true;
+    }
+  }
+  if (!found && name.size() == 1) {
+    // A hotkey character; characters the drawing area does not know reach it as any other key.
+    a.Key = name[0] == '0' ? TKey::Digit0 : LetterKey(name[0]);
+    found = true;
+  }
+  if (!found) return r.Fail("unknown key " + Quoted(name));
+  return r.Tail(a, false);
+}
+
+bool ParseSet(TLineReader& r, TScriptAction& a) {
+  std::string_view name;
+  if (!r.Next(name, "set needs a name and a value")) return false;
+  const std::string set = "set " + std::string(name);
+  const std::string missing = set + " needs a value";
+  for (const TSizeName& s : kSizes) {
+    if (name != s.Name) continue;
+    a.Setting = s.Setting;
+    if (!r.Number(a.Number, missing)) return false;
+    if (a.Number < s.Min || a.Number > s.Max) return r.Fail(set + ": a value in " + s.Range + " expected");
+    return r.End();
+  }
+  int n = 0;
+  if (name == "pad-shape" || name == "layer") {
+    const bool shape = name == "pad-shape";
+    a.Setting = shape ? TScriptSetting::PadShape : TScriptSetting::Layer;
+    if (!r.Whole(n, 1, shape ? 9 : 7, set, missing)) return false;
+    a.Number = n;
+  } else if (name == "visible") {
+    a.Setting = TScriptSetting::Visible;
+    const std::string what = "set visible needs a layer and 0 or 1";
+    int on = 0;
+    if (!r.Whole(n, 1, 7, set, what) || !r.Whole(on, 0, 1, set, what)) return false;
+    a.Number = n;
+    a.On = on == 1;
+  } else if (name == "grid" || name == "zoom") {
+    const bool grid = name == "grid";
+    a.Setting = grid ? TScriptSetting::Grid : TScriptSetting::Zoom;
+    if (!r.Number(a.Number, missing)) return false;
+    const double min = grid ? kMinGridMm : kMinZoomFactor, max = grid ? kMaxGridMm : kMaxZoomFactor;
+    if (a.Number < min || a.Number > max)
+      return r.Fail(set + ": a value in " + (grid ? "0.001..500 mm" : "0.01..5") + " expected");
+  } else if (name == "unit") {
+    a.Setting = TScriptSetting::Unit;
+    std::string_view unit;
+    if (!r.Next(unit, "set unit needs mm or mil")) return false;
+    if (unit != "mm" && unit != "mil") return r.Fail("set unit: mm or mil expected, not " + Quoted(unit));
+    a.On = unit == "mil";
+  } else if (name == "option") {
+    a.Setting = TScriptSetting::Option;
+    const std::string what = "set option needs a key and 0 or 1";
+    std::string_view key;
+    if (!r.Next(key, what)) return false;
+    if (!IsScriptOption(key)) return r.Fail("set option: unknown key " + Quoted(key));
+    a.Name = std::string(key);
+    int on = 0;
+    if (!r.Whole(on, 0, 1, "set option " + a.Name, what)) return false;
+    a.On = on == 1;
+  } else {
+    return r.Fail("unknown setting " + Quoted(name));
+  }
+  return r.End();
+}
+
+bool ParseAnswer(TLineReader& r, TScriptAction& a) {
+  std::string_view what;
+  if (!r.Next(what, "answer needs yes, no, ok, cancel or menu COMMAND")) return false;
+  if (what == "yes") {
+    a.Answer = TScriptAnswer::Yes;
+  } else if (what == "no") {
+    a.Answer = TScriptAnswer::No;
+  } else if (what == "ok") {
+    a.Answer = TScriptAnswer::Ok;
+  } else if (what == "cancel") {
+    a.Answer = TScriptAnswer::Cancel;
+  } else if (what == "menu") {
+    a.Answer = TScriptAnswer::Menu;
+    std::string_view command;
+    if (!r.Next(command, "answer menu needs a command")) return false;
+    a.Name = std::string(command);
+  } else {
+    return r.Fail("answer: yes, no, ok, cancel or menu COMMAND expected, not " + Quoted(what));
+  }
+  return r.End();
+}
+
+bool ParsePrint(TLineReader& r, TScriptAction& a) {
+  std::string_view what;
+  if (!r.Next(what, "print needs selection, undo or status")) return false;
+  if (what == "selection")
+    a.Print = TScriptPrint::Selection;
+  else if (what == "undo")
+    a.Print = TScriptPrint::Undo;
+  else if (what == "status")
+    a.Print = TScriptPrint::Status;
+  else
+    return r.Fail("print: selection, undo or status expected, not " + Quoted(what));
+  return r.End();
+}
+
+bool ParseLine(TLineReader& r, TScriptAction& a) {
+  const std::string_view verb = r.Verb();
+  const std::string v(verb);
+  if (verb == "mode") {
+    a.Verb = TScriptVerb::Mode;
+    return ParseMode(r, a);
+  }
+  if (verb == "press" || verb == "release" || verb == "click") {
+    a.Verb = verb == "press" ? TScriptVerb::Press : verb == "release" ? TScriptVerb::Release : TScriptVerb::Click;
+    return r.Point(a.Point, v, "X and Y") && r.Tail(a, true);
+  }
+  if (verb == "move" || verb == "dblclick") {
+    a.Verb = verb == "move" ? TScriptVerb::Move : TScriptVerb::DoubleClick;
+    return r.Point(a.Point, v, "X and Y") && r.Tail(a, false);
+  }
+  if (verb == "drag") {
+    a.Verb = TScriptVerb::Drag;
+    return r.Point(a.Point, v, "X1 Y1 X2 Y2") && r.Point(a.To, v, "X1 Y1 X2 Y2") && r.Tail(a, true);
+  }
+  if (verb == "key") {
+    a.Verb = TScriptVerb::Key;
+    return ParseKey(r, a);
+  }
+  if (verb == "do") {
+    a.Verb = TScriptVerb::Do;
+    std::string_view command;
+    if (!r.Next(command, "do needs a command name")) return false;
+    a.Name = std::string(command);
+    return r.End();
+  }
+  if (verb == "set") {
+    a.Verb = TScriptVerb::Set;
+    return ParseSet(r, a);
+  }
+  if (verb == "answer") {
+    a.Verb = TScriptVerb::Answer;
+    return ParseAnswer(r, a);
+  }
+  if (verb == "print") {
+    a.Verb = TScriptVerb::Print;
+    return ParsePrint(r, a);
+  }
+  return r.Fail("unknown action " + Quoted(verb));
+}
+
+// Follows the buttons held: a button goes down only when it is up and up only
+// when it is down; a click, double click or drag presses and releases its own.
+// Returns the reason when the action does not fit.
+std::optional<std::string> CheckButtons(const TScriptAction& a, uint8_t& held) {
+  const uint8_t b = a.Verb == TScriptVerb::DoubleClick ? kLeft : a.Button;
+  const std::string name = std::string("the ") + ButtonName(b) + " button";
+  switch (a.Verb) {
+    case TScriptVerb::Press:
+    case TScriptVerb::Click:
+    case TScriptVerb::DoubleClick:
+    case TScriptVerb::Drag:
+      if (held & b) return name + " is already down";
+      if (a.Verb == TScriptVerb::Press) held |= b;
+      break;
+    case TScriptVerb::Release:
+      if (!(held & b)) return name + " is not down";
+      held &= static_cast<uint8_t>(~b);
+      break;
+    default: break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool IsScriptOption(std::string_view key) {
+  for (const char* k : kOptionKeys)
+    if (key == k) return true;
+  return false;
+}
+
+TScript ParseScript(const std::vector<std::string>& lines) {
+  TScript script;
+  uint8_t held = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const int number = static_cast<int>(i + 1);
+    std::vector<std::string_view> tokens = Tokens(lines[i]);
+    if (tokens.empty()) continue;
+    TLineReader reader(std::move(tokens));
+    TScriptAction a;
+    a.Line = number;
+    std::optional<std::string> error;
+    if (!ParseLine(reader, a))
+      error = reader.Error();
+    else
+      error = CheckButtons(a, held);
+    if (error) {
+      script.Error = TScriptError{number, *error};
+      script.Actions.clear();
+      return script;
+    }
+    script.Actions.push_back(std::move(a));
+  }
+  return script;
+}
+
+}  // namespace corvane

@@ -1,0 +1,105 @@
+#pragma once
+// The line language of `corvane-cli edit`: one action per line, `#` starts a
+// comment. Reading a script turns its lines into actions with their line
+// numbers, or names the first line that cannot be read and why; nothing is
+// carried out here.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/float_point.h"
+#include "edit/keyboard.h"
+#include "edit/tool_mode.h"
+
+namespace corvane {
+
+enum class TScriptVerb : uint8_t {
+  Mode,         // mode NAME
+  Press,        // press X Y [button] [mods]
+  Move,         // move X Y [mods]
+  Release,      // release X Y [button] [mods]
+  Click,        // click X Y [button] [mods]
+  DoubleClick,  // dblclick X Y [mods]
+  Drag,         // drag X1 Y1 X2 Y2 [button] [mods]
+  Key,          // key NAME [mods]
+  Do,           // do COMMAND
+  Set,          // set NAME VALUE...
+  Answer,       // answer yes|no|ok|cancel, answer menu COMMAND
+  Print,        // print selection|undo|status
+};
+
+// What `key` sends: a key of the drawing area, or Space pressed and released.
+enum class TScriptKeyKind : uint8_t { Key, Space, SpaceDown, SpaceUp };
+
+enum class TScriptSetting : uint8_t {
+  Width,      // mm
+  PadOuter,   // mm
+  PadDrill,   // mm
+  SmdWidth,   // mm
+  SmdHeight,  // mm
+  Clearance,  // mm
+  PadShape,   // 1..9
+  Layer,      // 1..7, the active layer
+  Visible,    // layer 1..7 shown or hidden
+  Grid,       // mm
+  Zoom,       // factor
+  Unit,       // mm or mil
+  Option,     // a key of the settings file and 0 or 1
+};
+
+enum class TScriptAnswer : uint8_t { Yes, No, Ok, Cancel, Menu };
+
+enum class TScriptPrint : uint8_t { Selection, Undo, Status };
+
+// Buttons as in TViewMouseEvent: 1 left, 2 right, 4 middle.
+struct TScriptAction {
+  int Line = 0;
+  TScriptVerb Verb = TScriptVerb::Print;
+  // mode
+  ToolMode Mode = ToolMode::Edit;
+  bool Cutout = false;
+  // pointer actions: world units (0.01 mm, y up); To is the end of a drag
+  TFloatPoint Point{};
+  TFloatPoint To{};
+  uint8_t Button = 1;
+  TModifiers Modifiers;
+  // key
+  TScriptKeyKind KeyKind = TScriptKeyKind::Key;
+  TKey Key = TKey::Other;
+  // do: the command; set option: the key; answer menu: the command
+  std::string Name;
+  // set
+  TScriptSetting Setting = TScriptSetting::Width;
+  double Number = 0;  // sizes, grid and zoom as written; pad shape, layer
+  bool On = false;    // visible, option, unit mil
+  // answer, print
+  TScriptAnswer Answer = TScriptAnswer::Ok;
+  TScriptPrint Print = TScriptPrint::Selection;
+};
+
+struct TScriptError {
+  int Line = 0;
+  std::string Message;
+};
+
+struct TScript {
+  std::vector<TScriptAction> Actions;
+  std::optional<TScriptError> Error;  // the first line that cannot be read
+  bool ok() const { return !Error.has_value(); }
+};
+
+// The largest coordinate a script may name, world units (100 m).
+inline constexpr double kMaxScriptCoordinate = 10'000'000.0;
+
+// Reads the lines, numbered from 1. Besides each line on its own, the
+// buttons are followed through the script: a press or release must find
+// its button up or down as a real mouse would.
+TScript ParseScript(const std::vector<std::string>& lines);
+
+// The options the script may set (keys of the settings file).
+bool IsScriptOption(std::string_view key);
+
+}  // namespace corvane

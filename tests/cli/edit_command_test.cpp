@@ -1,0 +1,212 @@
+// corvane-cli edit run as a program on a small board the test writes: the
+// pointer through the view, selection, moving by grid steps, undo, context
+// menu answers, the status line and the errors that stop a script.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/element_ops.h"
+#include "core/project.h"
+#include "geom/element_create.h"
+#include "io/lay_load.h"
+#include "io/lay_write.h"
+#include "lay_fixtures.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A 100 x 50 mm board at zoom 0.1 (10 world units a pixel, the whole board
+// visible), grid 1.27 mm, C1 active: two pads, a track below them, a text.
+TProject Board() {
+  TProject p;
+  p.NewProject(1);
+  p.View.Breite = 10000;
+  p.View.Hoehe = 5000;
+  p.View.Zoom = 0.1;
+  p.SetActiveLayer(lyC1);
+  ElementList& list = p.ActiveElements();
+  list.Add(CreatePad({1270, -1270}, lyC1, psCircular, 40, 80));
+  list.Add(CreatePad({3810, -1270}, lyC1, psCircular, 40, 80));
+  list.Add(fixtures::Track({{1270, -2540}, {3810, -2540}}, lyC1, 40));
+  list.Add(fixtures::Text("IIII", {6350, -3810}, lyC1));
+  p.StoreViewState();
+  return p;
+}
+
+struct Outcome {
+  int status = -1;
+  std::string out, err;
+};
+
+class Edit : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) /
+           ("edit_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    const std::vector<uint8_t> bytes = EncodeLayout(Board());
+    std::ofstream(dir_ / "board.lay", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  static std::string Slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  // Runs `corvane-cli edit board.lay` with the script and further arguments.
+  Outcome Run(const std::string& script, const std::string& args = "--lang 1") const {
+    std::ofstream(dir_ / "script.txt") << script;
+    const std::string command = std::string(CORVANE_CLI) + " edit " + Path("board.lay") + " --script " +
+                                Path("script.txt") + " " + args + " >" + Path("out.txt") + " 2>" + Path("err.txt");
+    const int raw = std::system(command.c_str());
+    Outcome r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;  // a crash is no exit
+    r.out = Slurp(dir_ / "out.txt");
+    r.err = Slurp(dir_ / "err.txt");
+    return r;
+  }
+  // The elements of the shown board of a saved project.
+  ElementList Saved(const std::string& name) const {
+    TProject p;
+    EXPECT_TRUE(LoadLayout(Path(name), p, TLoadOptions{}).ok()) << name;
+    return p.HasActiveBoard() ? std::move(p.ActiveElements()) : ElementList{};
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(Edit, ClickSelectsDragMovesByWholeGridStepsAndUndoRestores) {
+  // (330, -230) from the pad's centre is 2.6 and 1.8 grid steps: the pad moves 3 and 2 steps.
+  const std::string moves =
+      "click 1270 -1270\n"
+      "print selection\n"
+      "drag 1270 -1270 1600 -1500\n"
+      "print undo\n";
+  const Outcome moved = Run(moves, "--lang 1 -o " + Path("moved.lay"));
+  ASSERT_EQ(moved.status, 0) << moved.err;
+  EXPECT_EQ(moved.err, "");
+  EXPECT_EQ(moved.out, "0\n1 0\n");
+  const ElementList after = Saved("moved.lay");
+  ASSERT_EQ(after.size(), 4u);
+  EXPECT_EQ(after[0].X, 1270 + 3 * 127);
+  EXPECT_EQ(after[0].Y, -1270 - 2 * 127);
+  EXPECT_EQ(after[1].X, 3810);  // the other pad stays
+
+  const Outcome undone = Run(moves + "do undo\nprint undo\nprint selection\n", "--lang 1 -o " + Path("undone.lay"));
+  ASSERT_EQ(undone.status, 0) << undone.err;
+  EXPECT_EQ(undone.out, "0\n1 0\n0 1\n\n");
+  EXPECT_EQ(Saved("undone.lay")[0].X, 1270);
+  EXPECT_EQ(Saved("undone.lay")[0].Y, -1270);
+}
+
+TEST_F(Edit, FrameOnEmptySpaceAndShiftClicksToggle) {
+  const Outcome r = Run(
+      "drag 1000 -2000 4500 -3000   # around the track only\n"
+      "print selection\n"
+      "click 1270 -1270 shift\n"
+      "print selection\n"
+      "click 1270 -1270 shift\n"
+      "print selection\n"
+      "click 3810 -1270 shift\n"
+      "print selection\n"
+      "click 9000 -4500\n"
+      "print selection\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "2\n0 2\n2\n1 2\n\n");
+}
+
+TEST_F(Edit, ContextMenuAnswersAndNothingToSaveWithoutChanges) {
+  // An edit without lines saves and dumps the project as it was read.
+  const Outcome plain = Run("", "--dump");
+  const Outcome dump = [&] {
+    const std::string command =
+        std::string(CORVANE_CLI) + " dump " + Path("board.lay") + " >" + Path("dump.txt") + " 2>&1";
+    Outcome o;
+    o.status = WEXITSTATUS(std::system(command.c_str()));
+    o.out = Slurp(dir_ / "dump.txt");
+    return o;
+  }();
+  ASSERT_EQ(plain.status, 0) << plain.err;
+  ASSERT_EQ(dump.status, 0);
+  EXPECT_EQ(plain.out, dump.out);
+
+  // A right click selects the pad and opens the element menu; the queued answer chooses Delete.
+  const Outcome deleted = Run(
+      "answer menu delete\n"
+      "click 3810 -1270 right\n"
+      "print selection\n"
+      "print undo\n",
+      "-o " + Path("deleted.lay"));
+  ASSERT_EQ(deleted.status, 0) << deleted.err;
+  EXPECT_EQ(deleted.out, "\n1 0\n");
+  const ElementList left = Saved("deleted.lay");
+  ASSERT_EQ(left.size(), 3u);
+  EXPECT_EQ(left[1].Typ, otLeiterbahn);
+
+  // Without an answer the menu closes and nothing happens.
+  const Outcome closed = Run("click 3810 -1270 right\nprint selection\nprint undo\n");
+  EXPECT_EQ(closed.status, 0) << closed.err;
+  EXPECT_EQ(closed.out, "1\n0 0\n");
+}
+
+TEST_F(Edit, ScriptErrorsStopWithTheirLineAndSaveNothing) {
+  const struct {
+    std::string script;
+    int status;
+    std::string err;
+    std::string out;
+  } cases[] = {
+      // Read before anything runs: nothing is printed.
+      {"print selection\nclick 1270 -1270\njump 1 2\n", 2, "line 3: unknown action \"jump\"\n", ""},
+      {"print undo\ndo frobnicate\nprint undo\n", 2, "line 2: unknown command \"frobnicate\"\n", "0 0\n"},
+      {"click 20000 -1270\n", 2, "line 1: the point is outside the visible part of the view\n", ""},
+      {"set visible 1 0\n", 2, "line 1: the active layer cannot be hidden\n", ""},
+      {"set layer 5\n", 2, "line 1: the board has no inner layers\n", ""},
+      // The text is a double-click dialog: it needs an answer.
+      {"click 1270 -1270\ndblclick 6350 -3810\n", 1, "line 2: unanswered question: the text dialog\n", ""},
+      {"answer yes\ndblclick 6350 -3810\n", 1, "line 1: the answer does not fit the text dialog (ok or cancel)\n", ""},
+      {"answer menu rotate\nclick 3810 -1270 right\n", 1, "line 1: the menu has no enabled entry \"rotate\"\n", ""},
+      {"answer ok\nclick 1270 -1270\n", 1, "line 1: the answer was not used\n", ""},
+  };
+  for (const auto& c : cases) {
+    const std::string out = Path("never.lay");
+    const Outcome r = Run(c.script, "--lang 1 -o " + out);
+    EXPECT_EQ(r.status, c.status) << c.script;
+    EXPECT_EQ(r.err, c.err) << c.script;
+    EXPECT_EQ(r.out, c.out) << c.script;
+    EXPECT_FALSE(fs::exists(out)) << c.script;
+  }
+  // A dialog answered OK keeps the text as it was and takes one undo step.
+  const Outcome ok = Run("answer ok\ndblclick 6350 -3810\nprint undo\n");
+  EXPECT_EQ(ok.status, 0) << ok.err;
+  EXPECT_EQ(ok.out, "1 0\n");
+}
+
+TEST_F(Edit, StatusLineInGermanAndTheLinesOfDashE) {
+  const Outcome r = Run("move 1270 -2540\nprint status\nset unit mil\nmode track\nprint status\n", "--lang 0");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "X: 12.7 mm Y: 25.4 mm | Bearbeiten: Objekte ausw\xC3\xA4hlen, verschieben, l\xC3\xB6schen, kopieren oder "
+            "einf\xC3\xBCgen. <LEERTASTE>=Zoom\n"
+            "X: 500 mil Y: 1000 mil | Leiterbahn: Startpunkt anklicken\n");
+
+  // -e lines run before the script and are counted first.
+  const Outcome e = Run("print selection\nbogus\n", "--lang 1 -e 'click 3810 -1270' -e 'print selection'");
+  EXPECT_EQ(e.status, 2);
+  EXPECT_EQ(e.err, "line 4: unknown action \"bogus\"\n");
+  const Outcome both = Run("print selection\n", "--lang 1 -e 'click 3810 -1270'");
+  EXPECT_EQ(both.out, "1\n");
+}
+
+}  // namespace
+}  // namespace corvane
