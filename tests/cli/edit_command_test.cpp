@@ -22,14 +22,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A 100 x 50 mm board at zoom 0.1 (10 world units a pixel, the whole board
-// visible), grid 1.27 mm, C1 active: two pads, a track below them, a text.
+// A 100 x 50 mm board at zoom 0.25 (4 world units a pixel) scrolled by
+// (200, 100) pixels: x 800..7200 and y -400..-4400 are visible in the CLI's
+// 1600 x 1000 pixels. Grid 1.27 mm, C1 active: two pads, a track below
+// them, a text.
 TProject Board() {
   TProject p;
   p.NewProject(1);
   p.View.Breite = 10000;
   p.View.Hoehe = 5000;
-  p.View.Zoom = 0.1;
+  p.View.Zoom = 0.25;
+  p.View.ScrollX = 200;
+  p.View.ScrollY = 100;
   p.SetActiveLayer(lyC1);
   ElementList& list = p.ActiveElements();
   list.Add(CreatePad({1270, -1270}, lyC1, psCircular, 40, 80));
@@ -119,7 +123,7 @@ TEST_F(Edit, FrameOnEmptySpaceAndShiftClicksToggle) {
       "print selection\n"
       "click 3810 -1270 shift\n"
       "print selection\n"
-      "click 9000 -4500\n"
+      "click 7000 -4300\n"
       "print selection\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "2\n0 2\n2\n1 2\n\n");
@@ -169,7 +173,8 @@ TEST_F(Edit, ScriptErrorsStopWithTheirLineAndSaveNothing) {
       // Read before anything runs: nothing is printed.
       {"print selection\nclick 1270 -1270\njump 1 2\n", 2, "line 3: unknown action \"jump\"\n", ""},
       {"print undo\ndo frobnicate\nprint undo\n", 2, "line 2: unknown command \"frobnicate\"\n", "0 0\n"},
-      {"click 20000 -1270\n", 2, "line 1: the point is outside the visible part of the view\n", ""},
+      // Left of the visible part at the stored scroll position.
+      {"click 500 -1270\n", 2, "line 1: the point is outside the visible part of the view\n", ""},
       {"set visible 1 0\n", 2, "line 1: the active layer cannot be hidden\n", ""},
       {"set layer 5\n", 2, "line 1: the board has no inner layers\n", ""},
       // The text is a double-click dialog: it needs an answer.
@@ -192,13 +197,13 @@ TEST_F(Edit, ScriptErrorsStopWithTheirLineAndSaveNothing) {
   EXPECT_EQ(ok.out, "1 0\n");
 }
 
-TEST_F(Edit, StatusLineInGermanAndTheLinesOfDashE) {
-  const Outcome r = Run("move 1270 -2540\nprint status\nset unit mil\nmode track\nprint status\n", "--lang 0");
+TEST_F(Edit, StatusLineInGermanDashELinesAndBoardChoice) {
+  const Outcome r = Run("move 1280 -2540\nprint status\nset unit mil\nmode track\nprint status\n", "--lang 0");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out,
-            "X: 12.7 mm Y: 25.4 mm | Bearbeiten: Objekte ausw\xC3\xA4hlen, verschieben, l\xC3\xB6schen, kopieren oder "
+            "X: 12.8 mm Y: 25.4 mm | Bearbeiten: Objekte ausw\xC3\xA4hlen, verschieben, l\xC3\xB6schen, kopieren oder "
             "einf\xC3\xBCgen. <LEERTASTE>=Zoom\n"
-            "X: 500 mil Y: 1000 mil | Leiterbahn: Startpunkt anklicken\n");
+            "X: 504 mil Y: 1000 mil | Leiterbahn: Startpunkt anklicken\n");
 
   // -e lines run before the script and are counted first.
   const Outcome e = Run("print selection\nbogus\n", "--lang 1 -e 'click 3810 -1270' -e 'print selection'");
@@ -206,6 +211,13 @@ TEST_F(Edit, StatusLineInGermanAndTheLinesOfDashE) {
   EXPECT_EQ(e.err, "line 4: unknown action \"bogus\"\n");
   const Outcome both = Run("print selection\n", "--lang 1 -e 'click 3810 -1270'");
   EXPECT_EQ(both.out, "1\n");
+
+  // Boards count from 0; the board file has one.
+  EXPECT_EQ(Run("print undo\n", "--board 0").out, "0 0\n");
+  const Outcome missing = Run("print undo\n", "--board 1");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err, "corvane-cli edit: " + Path("board.lay") + " has 1 board(s); there is no board 1\n");
+  EXPECT_EQ(Run("", "--board -1").status, 2);
 }
 
 }  // namespace
