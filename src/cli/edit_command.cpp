@@ -320,22 +320,23 @@ class TScriptRunner {
 
   // --- keys, settings, output ---
 
+  // Keys as the window hands them over. Space without Alt goes to the
+  // keyboard handler first (bend mode while a track is drawn); when it is not
+  // taken there, holding it is the temporary Zoom mode. With Alt it is an
+  // ordinary key, and its release does nothing.
   void Key(const TScriptAction& a) {
-    switch (a.KeyKind) {
-      case TScriptKeyKind::Key: editor_.Key(a.Key, a.Modifiers); break;
-      case TScriptKeyKind::Space:
-        SpaceDown(a.Modifiers);
-        editor_.SpaceUp();
-        break;
-      case TScriptKeyKind::SpaceDown: SpaceDown(a.Modifiers); break;
-      case TScriptKeyKind::SpaceUp: editor_.SpaceUp(); break;
+    const TModifiers& m = a.Modifiers;
+    const bool down = a.KeyKind == TScriptKeyKind::Space || a.KeyKind == TScriptKeyKind::SpaceDown;
+    const bool up = a.KeyKind == TScriptKeyKind::Space || a.KeyKind == TScriptKeyKind::SpaceUp;
+    if (a.KeyKind == TScriptKeyKind::Key || m.Alt) {
+      if (a.KeyKind == TScriptKeyKind::Key || down) editor_.Key(a.Key, m);
+      return;
     }
-  }
-  // Space goes to the keyboard handler first (bend mode while drawing); the
-  // temporary Zoom mode refuses itself in that case.
-  void SpaceDown(const TModifiers& m) {
-    editor_.Key(TKey::Space, m);
-    editor_.SpaceDown();
+    if (down) {
+      editor_.Key(TKey::Space, m);
+      if (!editor_.KeyTaken()) editor_.SpaceDown();
+    }
+    if (up) editor_.SpaceUp();
   }
 
   std::optional<TStop> Set(const TScriptAction& a) {

@@ -205,6 +205,12 @@ TEST_F(Edit, StatusLineInGermanDashELinesAndBoardChoice) {
             "einf\xC3\xBCgen. <LEERTASTE>=Zoom\n"
             "X: 504 mil Y: 1000 mil | Leiterbahn: Startpunkt anklicken\n");
 
+  // Space held is the temporary Zoom mode.
+  const Outcome space = Run("key space-down\nprint status\nkey space-up\nprint status\n");
+  EXPECT_EQ(space.out,
+            "X: 0 mm Y: 0 mm | Zoom: Left=Zoom + / Right=Zoom - / Select range\n"
+            "X: 0 mm Y: 0 mm | Edit: Select, move, delete, copy or paste objects. <SPACE>=Zoom\n");
+
   // -e lines run before the script and are counted first.
   const Outcome e = Run("print selection\nbogus\n", "--lang 1 -e 'click 3810 -1270' -e 'print selection'");
   EXPECT_EQ(e.status, 2);
