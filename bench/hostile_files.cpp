@@ -3,8 +3,8 @@
 // connected, a hatched zone of 100,000 corners on a 100 m board, a
 // version-1 file of 32,767 grouped elements and a track of millions of
 // points. Pictures are made as `corvane-cli render --dpi 300` makes them
-// (the 100 m board at the largest resolution a picture may have). Goal: each
-// under 2 s and 500 MB.
+// (the 100 m board at a resolution that keeps the picture at 64 MB), the
+// zone is also exported as Gerber. Goal: each under 2 s and 500 MB.
 //
 // `bench_hostile_files --write DIR` writes the files into DIR instead, for
 // measuring the command-line program on them.
@@ -26,6 +26,7 @@
 #include "cam/gerber_export.h"
 #include "io/colour_scheme.h"
 #include "io/lay_load.h"
+#include "io/lay_parser.h"
 #include "render/board_picture.h"
 #include "render/render_context.h"
 
@@ -33,7 +34,7 @@ namespace corvane {
 namespace {
 
 // The points a track may have (the reader's limit).
-constexpr int32_t kTrackPointLimit = int32_t{1} << 22;
+const auto kTrackPointLimit = static_cast<int32_t>(TReadLimits{}.ElementPoints);
 
 struct THostileFile {
   const char* Name;
@@ -76,7 +77,8 @@ void BM_Open(benchmark::State& state) {
 }
 BENCHMARK(BM_Open)->DenseRange(0, std::size(kFiles) - 1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The picture at 300 dpi, or at the largest resolution the picture limits allow.
+// The picture at 300 dpi, or for the 100 m board at the largest resolution
+// (halving from 300 dpi) that keeps the picture within 2^24 pixels (64 MB).
 void BM_Picture(benchmark::State& state) {
   const int which = static_cast<int>(state.range(0));
   state.SetLabel(kFiles[which].Name);
@@ -86,7 +88,7 @@ void BM_Picture(benchmark::State& state) {
   auto fits = [&](double dpi) {
     const TPictureSize size = PicturePixels(board.Kopf.Breite, board.Kopf.Hoehe, dpi);
     return size.Width <= kMaxPictureSide && size.Height <= kMaxPictureSide &&
-           int64_t{size.Width} * size.Height <= kMaxPicturePixels;
+           int64_t{size.Width} * size.Height <= (int64_t{1} << 24);
   };
   double dpi = 300;
   while (dpi > 1 && !fits(dpi)) dpi = std::floor(dpi / 2);
