@@ -18,7 +18,7 @@
 #include "io/colour_scheme.h"
 #include "render/board_view.h"
 #include "render/canvas.h"
-#include "render/element_index.h"
+#include "geom/element_index.h"
 #include "render/paint_board.h"
 #include "render/render_context.h"
 

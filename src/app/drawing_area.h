@@ -28,7 +28,8 @@
 #include "io/colour_scheme.h"
 #include "render/board_image_cache.h"
 #include "render/board_view.h"
-#include "render/element_index.h"
+#include "geom/element_index.h"
+#include "render/feedback.h"
 #include "render/paint_board.h"
 #include "render/render_context.h"
 

@@ -26,7 +26,7 @@
 #include "edit/tool_mode.h"
 #include "edit/view_mouse_event.h"
 #include "render/board_view.h"
-#include "render/element_index.h"
+#include "geom/element_index.h"
 #include "render/feedback.h"
 
 namespace corvane {

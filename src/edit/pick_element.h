@@ -10,7 +10,7 @@
 #include "core/element_list.h"
 #include "core/float_point.h"
 #include "core/layers.h"
-#include "render/element_index.h"
+#include "geom/element_index.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "render/element_index.h"
+#include "geom/element_index.h"
 
 #include <algorithm>
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "core/layers.h"
 #include "geom/int_point.h"
 #include "render/canvas.h"
-#include "render/element_index.h"
+#include "geom/element_index.h"
 #include "render/render_context.h"
 
 namespace corvane {

@@ -13,7 +13,7 @@
 #include "geom/int_point.h"
 #include "render/board_view.h"
 #include "render/canvas.h"
-#include "render/element_index.h"
+#include "geom/element_index.h"
 #include "render/render_context.h"
 
 namespace corvane {

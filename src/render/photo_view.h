@@ -11,7 +11,7 @@
 #include "core/element_list.h"
 #include "render/canvas.h"
 #include "render/colour.h"
-#include "render/element_index.h"
+#include "geom/element_index.h"
 #include "render/render_context.h"
 
 namespace corvane {

@@ -5,7 +5,7 @@
 
 #include "paint_fixtures.h"
 #include "render/draw_connections.h"
-#include "render/element_index.h"
+#include "geom/element_index.h"
 #include "render/paint_board.h"
 
 namespace corvane {

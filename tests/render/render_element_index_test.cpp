@@ -6,7 +6,7 @@
 #include "geom/transforms.h"
 #include "paint_fixtures.h"
 #include "render/draw_element_list.h"
-#include "render/element_index.h"
+#include "geom/element_index.h"
 
 namespace corvane {
 namespace {
