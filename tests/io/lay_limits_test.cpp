@@ -53,40 +53,6 @@ TEST(LayConnections, RepeatsAndSelfReferencesAreDroppedAndBothEndsListEachConnec
   EXPECT_TRUE(got[5].Luftlinien.empty());
 }
 
-TEST(LayConnections, MergedTwinPadsListEachPartnerOnce) {
-  // Pads 1 and 3 are twins: 1 stays as a through pad and gets 3's
-  // connections. Pad 0 names both twins, pad 2 names 1 twice, and the
-  // twins name each other.
-  using fixtures::OldElement;
-  auto pad = [](int32_t x, int32_t twin) {
-    OldElement e;
-    e.Typ = otLoetauge;
-    e.Form = psCircular;
-    e.X = x;
-    e.Y = -500;
-    e.Mass1 = 50;
-    e.Mass2 = 20;
-    e.Partner = twin;
-    return e;
-  };
-  for (int version : {3, 4}) {
-    fixtures::OldBoard b;
-    b.Elemente = {pad(100, -1), pad(300, 3), pad(500, -1), pad(300, 1)};
-    b.Elemente[0].Luftlinien = {1, 3};
-    b.Elemente[1].Luftlinien = {0, 3, 2};
-    b.Elemente[2].Luftlinien = {1, 1};
-    b.Elemente[3].Luftlinien = {0, 1, 2};
-    TProject p;
-    const TLoadResult r = LoadLayoutBytes(fixtures::FileV3V4(version, {b}, 0), "twins.lay", p, {});
-    ASSERT_TRUE(r.ok()) << r.Error.Describe();
-    const ElementList& got = p.ActiveElements();
-    ASSERT_EQ(got.size(), 3u) << version;
-    EXPECT_EQ(got[0].Luftlinien, Refs(got, {1})) << version;
-    EXPECT_EQ(got[1].Luftlinien, Refs(got, {0, 2})) << version;
-    EXPECT_EQ(got[2].Luftlinien, Refs(got, {1})) << version;
-  }
-}
-
 // A project of two boards: one with a track of 3 points in 2 groups, a text
 // of several strokes and two connected pads; one with a zone of 5 points.
 TProject Counted() {

@@ -181,6 +181,27 @@ TEST(OldVersions, Version3TwinPadsBecomeOneThroughPad) {
   }
 }
 
+TEST(OldVersions, MergedTwinPadsListEachPartnerOnce) {
+  // Pads 1 and 3 are twins: 1 stays as a through pad and gets 3's
+  // connections. Pad 0 names both twins, pad 2 names 1 twice, and the
+  // twins name each other.
+  for (int version : {3, 4}) {
+    OldBoard b;
+    b.Elemente = {OldPad(100, lyC1), OldPad(300, lyC1, 3), OldPad(500, lyC1), OldPad(300, lyC2, 1)};
+    b.Elemente[0].Luftlinien = {1, 3};
+    b.Elemente[1].Luftlinien = {0, 3, 2};
+    b.Elemente[2].Luftlinien = {1, 1};
+    b.Elemente[3].Luftlinien = {0, 1, 2};
+    TProject p;
+    Load(fixtures::FileV3V4(version, {b}, 0), p);
+    const ElementList& got = p.ActiveElements();
+    ASSERT_EQ(got.size(), 3u) << version;
+    EXPECT_EQ(got[0].Luftlinien, std::vector<ObjRef>{got[1].Id()}) << version;
+    EXPECT_EQ(got[1].Luftlinien, (std::vector<ObjRef>{got[0].Id(), got[2].Id()})) << version;
+    EXPECT_EQ(got[2].Luftlinien, std::vector<ObjRef>{got[1].Id()}) << version;
+  }
+}
+
 TEST(OldVersions, Version3SwapsCopperSidesAndGroundPlanes) {
   TProject p;
   const TLoadResult r = Load(fixtures::FileV3V4(3, {TwinBoard()}, 0), p);
