@@ -54,6 +54,16 @@ class TUndoStep {
   // Does the step again after Revert (changes in order).
   void Apply(ElementList& list);
 
+  // Every element the step keeps out of the list (earlier versions, removed
+  // or undone insertions): what renumbering the board's groups must reach too.
+  template <typename F>
+  void ForEachHeld(F f) {
+    for (TChange& c : changes_) {
+      if (c.Held) f(*c.Held);
+      for (auto& taken : c.HeldMany) f(*taken.second);
+    }
+  }
+
   // Heap bytes the step holds (element copies with their lists), for memory
   // reports.
   std::size_t MemoryBytes() const;

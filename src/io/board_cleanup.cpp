@@ -42,10 +42,14 @@ bool CleanUpBoard(ElementList& list) {
 // stepping j through every number up to the largest id: the runs of unused
 // numbers between two used ids are taken in one step. The result is that of
 // the step-by-step pass.
-void CompactGroupIds(ElementList& list) {
-  const int64_t n = NewGroupId(list);
+namespace {
+
+void CompactGroupIds(const std::vector<TObjekt*>& elements) {
+  int64_t n = 1;
+  for (const TObjekt* e : elements)
+    if (!e->Gruppen.empty()) n = std::max<int64_t>(n, int64_t{e->Gruppen.back()} + 1);
   std::vector<int32_t> ids;
-  for (const TObjekt& e : list) ids.insert(ids.end(), e.Gruppen.begin(), e.Gruppen.end());
+  for (const TObjekt* e : elements) ids.insert(ids.end(), e->Gruppen.begin(), e->Gruppen.end());
   if (ids.empty()) return;
   std::sort(ids.begin(), ids.end());
   ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
@@ -74,15 +78,34 @@ void CompactGroupIds(ElementList& list) {
   }
   while (next < ids.size()) pass(next++);
   if (renamed.empty()) return;
-  for (TObjekt& e : list)
-    for (int32_t& id : e.Gruppen) {
+  for (TObjekt* e : elements)
+    for (int32_t& id : e->Gruppen) {
       auto it = renamed.find(id);
       if (it != renamed.end()) id = it->second;
     }
 }
 
+}  // namespace
+
+void CompactGroupIds(ElementList& list) {
+  std::vector<TObjekt*> elements;
+  elements.reserve(list.size());
+  for (TObjekt& e : list) elements.push_back(&e);
+  CompactGroupIds(elements);
+}
+
+void CompactGroupIds(TPlatine& board) {
+  // The undo and redo steps keep earlier versions of elements: they are
+  // renumbered with the list, so that undoing brings back consistent groups.
+  std::vector<TObjekt*> elements;
+  for (TObjekt& e : board.Elemente) elements.push_back(&e);
+  for (TUndoStack* stack : {&board.Undo, &board.Redo})
+    for (TUndoStep& step : *stack) step.ForEachHeld([&](TObjekt& e) { elements.push_back(&e); });
+  CompactGroupIds(elements);
+}
+
 void CompactGroupIds(TProject& project) {
-  if (project.HasActiveBoard()) CompactGroupIds(project.ActiveElements());
+  if (project.HasActiveBoard()) CompactGroupIds(project.ActiveBoard());
 }
 
 }  // namespace corvane

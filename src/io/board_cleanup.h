@@ -20,7 +20,10 @@ bool CleanUpBoard(ElementList& list);
 // causes no shift (ids 1, 4, 5 become 1, 2, 3; ids 1, 3, 5 become 1, 2, 4).
 void CompactGroupIds(ElementList& list);
 
-// CompactGroupIds on the active board of the project.
+// The same over a board's list and the elements its undo and redo steps keep.
+void CompactGroupIds(TPlatine& board);
+
+// CompactGroupIds on the active board of the project, with its undo steps.
 void CompactGroupIds(TProject& project);
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "core/element_ops.h"
+#include "core/undo.h"
 #include "io/board_cleanup.h"
 #include "lay_fixtures.h"
 
@@ -121,6 +122,36 @@ TEST(CompactGroupIds, LargeIdsTakeNoLongerThanSmallOnes) {
   ElementList list = WithGroups({{5}, {1000000000}, {1000000001}});
   CompactGroupIds(list);
   EXPECT_EQ(Groups(list), (std::vector<std::vector<int32_t>>{{1}, {6}, {7}}));
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+// Saving compacts the ids of the shown board. Elements kept by undo steps
+// are renumbered with it, so that an undo cannot bring back an element whose
+// old id now belongs to another group.
+TEST(CompactGroupIds, ABoardRenumbersWhatItsUndoStepsKeep) {
+  TPlatine board;
+  TUndoControl control;
+  TObjekt a, b;
+  a.Typ = b.Typ = otLeiterbahn;
+  a.Gruppen = {1};
+  b.Gruppen = {3};
+  board.Elemente.Add(std::move(a));
+  board.Elemente.Add(std::move(b));
+  {
+    TBoardChange change(board, control);
+    change.Remove(0);  // the element of group 1 waits in the undo step
+    change.Commit();
+  }
+  CompactGroupIds(board);
+  EXPECT_EQ(board.Elemente[0].Gruppen, (std::vector<int32_t>{2}));
+  ASSERT_TRUE(Undo(board, false));
+  ASSERT_EQ(board.Elemente.size(), 2u);
+  EXPECT_NE(board.Elemente[0].LastGroupId(), board.Elemente[1].LastGroupId());
 }
 
 }  // namespace
