@@ -125,8 +125,9 @@ void TEditTool::FinishFrame() {
 }
 
 void TEditTool::LeftUp(const TViewMouseEvent& e) {
-  (void)e;
   editor_.Host().ConfinePointer(false);
+  // The read-out shows the pointer again, no longer a displacement.
+  editor_.SetCoordinates({e.World, false, std::nullopt});
   if (frame_)
     FinishFrame();
   else if (move_.Active())
