@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "app/drawing_area.h"
+#include "app/editor_controller.h"
 #include "app/main_window.h"
 #include "app/photo_view_window.h"
 #include "app/scanned_copy_dialog.h"
@@ -104,6 +105,7 @@ TRenderContext BoardDisplay::Context() const {
   if (p.HasActiveBoard()) header.Sichtbar = p.ActiveBoard().Kopf.Sichtbar;
   TRenderContext ctx = ScreenContext(header, window_.Scheme(), look, window_.View().Zoom());
   ctx.PhotoView = photoOn_;
+  ctx.MaskToolActive = window_.Editing().Editor().SolderMaskView();
   ctx.PhotoMirrored = photoOn_ && mirrored_;
   return ctx;
 }

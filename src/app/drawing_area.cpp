@@ -7,7 +7,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QThread>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cstdlib>
@@ -24,8 +23,8 @@ QColor FromBgr(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) 
 
 // Half the size of the origin marker and the distance at which it is grabbed.
 constexpr int kOriginMarkerRadius = 6;
-// Pause after an automatic scroll step so that dragging does not race.
-constexpr unsigned long kAutoScrollPauseMs = 30;
+// Interval of the automatic scroll steps while the origin marker is dragged.
+constexpr int kAutoScrollIntervalMs = 40;
 
 uint8_t ButtonFlag(Qt::MouseButton b) {
   switch (b) {
@@ -59,18 +58,23 @@ DrawingArea::DrawingArea(TBoardView& view, QWidget* parent)
   BuildZoomMenu();
   view_.SetVisibleSize(viewport()->width(), viewport()->height());
   UpdateScrollBars();
+  originScroll_.setInterval(kAutoScrollIntervalMs);
+  connect(&originScroll_, &QTimer::timeout, this, &DrawingArea::OriginDragScroll);
 }
 
 void DrawingArea::BuildZoomMenu() {
   zoomMenu_ = new QMenu(this);
-  zoomPreviousAction_ = zoomMenu_->addAction(tr("Zoom previous"), this, [this] { ZoomPrevious(); });
+  auto entry = [this](const QString& caption, const char* command) {
+    QAction* action = zoomMenu_->addAction(caption);
+    action->setData(QLatin1String(command));
+    connect(action, &QAction::triggered, this, [this, command] { emit ZoomCommandRequested(QLatin1String(command)); });
+    return action;
+  };
+  zoomPreviousAction_ = entry(tr("Zoom previous"), "zoom-previous");
   zoomMenu_->addSeparator();
-  zoomMenu_->addAction(tr("Zoom board"), this, [this] { ZoomBoard(); });
-  zoomObjectsAction_ = zoomMenu_->addAction(tr("Zoom objects"), this, [this] { emit ZoomObjectsRequested(); });
-  zoomSelectionAction_ =
-      zoomMenu_->addAction(tr("Zoom selection"), this, [this] { emit ZoomSelectionRequested(); });
-  connect(zoomMenu_, &QMenu::aboutToShow, this,
-          [this] { zoomPreviousAction_->setEnabled(!view_.ZoomHistory().empty()); });
+  entry(tr("Zoom board"), "zoom-board");
+  zoomObjectsAction_ = entry(tr("Zoom objects"), "zoom-objects");
+  zoomSelectionAction_ = entry(tr("Zoom selection"), "zoom-selection");
 }
 
 void DrawingArea::SetColours(const TFarbschema& scheme) {
@@ -245,21 +249,21 @@ bool DrawingArea::ZoomPrevious() {
   return true;
 }
 
-void DrawingArea::AutoScroll(TIntPoint surface) {
-  const TScrollStep step = view_.AutoScroll(surface.x, surface.y);
-  if (step.Scrolled()) {
-    AfterViewChange();
-    // The pointer is set to where it is, so the tool sees a move.
-    QCursor::setPos(QCursor::pos());
-    QThread::msleep(kAutoScrollPauseMs);
+void DrawingArea::OriginDragScroll() {
+  if (!draggingOrigin_) {
+    originScroll_.stop();
+    return;
   }
-  emit ViewChanged();
+  const TScrollStep step = view_.AutoScroll(ViewportToSurface(originDragPos_).x, ViewportToSurface(originDragPos_).y);
+  if (!step.Scrolled()) return;
+  originDragTarget_ = view_.OriginDragTarget(ViewportToSurface(originDragPos_), originDragCtrl_);
+  AfterViewChange();
 }
 
-void DrawingArea::SetOriginAtLastRightClick(bool ctrl) {
-  if (!view_.SetOriginAtClick(lastRightClick_, ctrl)) return;
-  emit OriginChanged();
-  AfterViewChange();
+void DrawingArea::FeedbackChanged(const QRect& now) {
+  viewport()->update(feedbackRect_);
+  viewport()->update(now);
+  feedbackRect_ = now;
 }
 
 void DrawingArea::ResetOriginTopLeft() {
@@ -316,12 +320,34 @@ void DrawingArea::paintEvent(QPaintEvent* event) {
     // Stale parts of the board image are drawn again, then the exposed part
     // is copied; overlays are drawn over the copy.
     cache_.SetView(viewport()->size(), ScreenMapping(view_));
-    cache_.Paint(painter, exposed);
+    if (feedback_ && !feedback_->Empty())
+      PaintFeedback(painter, exposed);
+    else
+      cache_.Paint(painter, exposed);
   } else {
     painter.fillRect(surface.intersected(exposed), FromBgr(background_));
     PaintGridLines(painter, surface.intersected(exposed));
   }
   PaintOriginMarker(painter);
+}
+
+void DrawingArea::PaintFeedback(QPainter& painter, const QRect& exposed) {
+  // The feedback is drawn with raster operations over a copy of the board
+  // image, so that the image itself never holds it.
+  if (scratch_.size() != viewport()->size()) scratch_ = QImage(viewport()->size(), QImage::Format_RGB32);
+  {
+    QPainter copy(&scratch_);
+    copy.fillRect(exposed, Qt::white);
+    cache_.Paint(copy, exposed);
+    TCanvas canvas(copy);
+    canvas.SetMapping(cache_.Mapping());
+    canvas.SetClipDevice(exposed.intersected(scratch_.rect()));
+    TRenderContext ctx = boardContext_();
+    ctx.Zoom = view_.Zoom();
+    ctx.Screen = true;
+    DrawFeedback(canvas, *feedback_, ctx);
+  }
+  painter.drawImage(exposed.topLeft(), scratch_, exposed);
 }
 
 void DrawingArea::PaintGridLines(QPainter& painter, const QRect& exposed) {
@@ -367,18 +393,10 @@ void DrawingArea::PaintOriginMarker(QPainter& painter) {
 }
 
 TViewMouseEvent DrawingArea::MakeEvent(TViewMouseAction action, const QMouseEvent* event, uint8_t button) const {
-  TViewMouseEvent e;
-  e.Action = action;
-  e.Button = button;
-  e.Buttons = ButtonFlags(event->buttons());
-  e.Surface = ViewportToSurface(event->position().toPoint());
-  e.World = view_.DeviceToWorld(e.Surface, false);
-  e.Snapped = view_.DeviceToWorld(e.Surface, true);
   const Qt::KeyboardModifiers mods = event->modifiers();
-  e.Shift = mods & Qt::ShiftModifier;
-  e.Ctrl = mods & Qt::ControlModifier;
-  e.Alt = mods & Qt::AltModifier;
-  return e;
+  return MakeViewMouseEvent(view_, action, ViewportToSurface(event->position().toPoint()), button,
+                            ButtonFlags(event->buttons()), (mods & Qt::ShiftModifier) != 0,
+                            (mods & Qt::ControlModifier) != 0, (mods & Qt::AltModifier) != 0);
 }
 
 void DrawingArea::wheelEvent(QWheelEvent* event) {
@@ -394,20 +412,14 @@ void DrawingArea::wheelEvent(QWheelEvent* event) {
 void DrawingArea::mousePressEvent(QMouseEvent* event) {
   setFocus(Qt::MouseFocusReason);
   const QPoint pos = event->position().toPoint();
-  if (event->button() == Qt::MiddleButton) {
-    panning_ = true;
-    panStart_ = pos;
-    panH_ = view_.HPos();
-    panV_ = view_.VPos();
-    viewport()->setCursor(Qt::ClosedHandCursor);
-    return;
-  }
-  if (event->button() == Qt::LeftButton && OverOriginMarker(pos)) {
+  if (event->button() == Qt::LeftButton && originHandleEnabled_ && OverOriginMarker(pos)) {
     draggingOrigin_ = true;
-    originDragTarget_ = view_.OriginDragTarget(ViewportToSurface(pos), event->modifiers() & Qt::ControlModifier);
+    originDragPos_ = pos;
+    originDragCtrl_ = (event->modifiers() & Qt::ControlModifier) != 0;
+    originDragTarget_ = view_.OriginDragTarget(ViewportToSurface(pos), originDragCtrl_);
+    originScroll_.start();
     return;
   }
-  if (event->button() == Qt::RightButton) lastRightClick_ = ViewportToSurface(pos);
   pressPos_ = pos;
   dragging_ = false;
   emit MouseInput(MakeEvent(TViewMouseAction::Press, event, ButtonFlag(event->button())));
@@ -415,15 +427,13 @@ void DrawingArea::mousePressEvent(QMouseEvent* event) {
 
 void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
-  if (panning_) {
-    view_.ScrollTo(panH_ - (pos.x() - panStart_.x()), panV_ - (pos.y() - panStart_.y()));
-    AfterViewChange();
-    return;
-  }
+  // Moving over the area gives it the keys (the hotkeys act only then).
+  if (!hasFocus() && isActiveWindow()) setFocus(Qt::MouseFocusReason);
   if (draggingOrigin_) {
-    originDragTarget_ = view_.OriginDragTarget(ViewportToSurface(pos), event->modifiers() & Qt::ControlModifier);
+    originDragPos_ = pos;
+    originDragCtrl_ = (event->modifiers() & Qt::ControlModifier) != 0;
+    originDragTarget_ = view_.OriginDragTarget(ViewportToSurface(pos), originDragCtrl_);
     emit CursorMoved(*originDragTarget_);
-    AutoScroll(ViewportToSurface(pos));
     viewport()->update();
     return;
   }
@@ -437,13 +447,9 @@ void DrawingArea::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void DrawingArea::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() == Qt::MiddleButton && panning_) {
-    panning_ = false;
-    viewport()->unsetCursor();
-    return;
-  }
   if (event->button() == Qt::LeftButton && draggingOrigin_) {
     draggingOrigin_ = false;
+    originScroll_.stop();
     if (originDragTarget_ && view_.SetOrigin(*originDragTarget_)) emit OriginChanged();
     originDragTarget_.reset();
     AfterViewChange();
@@ -460,7 +466,12 @@ void DrawingArea::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void DrawingArea::keyPressEvent(QKeyEvent* event) {
-  emit KeyInput(event->key(), event->modifiers());
+  emit KeyInput(event->key(), event->modifiers(), true, event->isAutoRepeat());
+  event->accept();
+}
+
+void DrawingArea::keyReleaseEvent(QKeyEvent* event) {
+  emit KeyInput(event->key(), event->modifiers(), false, event->isAutoRepeat());
   event->accept();
 }
 

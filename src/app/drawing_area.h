@@ -10,15 +10,18 @@
 // after every zoom, scroll, origin or grid change so that rulers and overview
 // can follow.
 //
-// Mouse input leaves as TViewMouseEvent (MouseInput), keys as KeyInput for the
-// main window's keyboard handler. The middle button pans; the wheel zooms at
-// the cursor; dragging the origin marker with the left button moves the origin.
+// Mouse input leaves as TViewMouseEvent (MouseInput), keys as KeyInput, both
+// for the editor, which also pans with the middle button. The area itself
+// keeps the wheel zoom at the cursor and the drag of the origin marker.
+// The editor's feedback is drawn over a copy of the board image (SetFeedback).
 // Zoom history: the view holds the history of the shown board; on a board
 // switch the window stores it in the old board (TPlatine::ZoomHistory) and
 // hands the new board's one to TBoardView::SetZoomHistory, then calls SyncFromView.
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QMenu>
 #include <QPoint>
+#include <QTimer>
 #include <functional>
 #include <optional>
 
@@ -104,24 +107,31 @@ class DrawingArea : public QAbstractScrollArea {
   bool ZoomAllObjects(const TIntRect& bounds);
   bool ZoomSelection(const TIntRect& bounds);
   bool ZoomPrevious();
-  // Called by the tools while dragging (surface pixels).
-  void AutoScroll(TIntPoint surface);
 
-  // The zoom menu: "Zoom board", "Zoom objects", "Zoom selection",
-  // "Zoom previous", "Repaint". Objects and selection ask the window for the
-  // bounds through ZoomObjectsRequested / ZoomSelectionRequested.
+  // The zoom menu: "Zoom previous", "Zoom board", "Zoom objects",
+  // "Zoom selection". Each entry asks for its command by name
+  // ("zoom-previous", ...) through ZoomCommandRequested; whoever carries the
+  // commands out sets the entries' enabled states on QMenu::aboutToShow (and
+  // may add entries of its own).
   QMenu* ZoomMenu() { return zoomMenu_; }
   QAction* ZoomPreviousAction() { return zoomPreviousAction_; }
   QAction* ZoomSelectionAction() { return zoomSelectionAction_; }
   QAction* ZoomObjectsAction() { return zoomObjectsAction_; }
 
-  // Coordinate origin commands. "Set to click position" uses the last right
-  // click on the surface.
-  void SetOriginAtLastRightClick(bool ctrl);
+  // Coordinate origin commands.
   void ResetOriginTopLeft();
   void SetOriginBottomLeft();
   // The origin marker's centre, viewport pixels.
   QPoint OriginMarkerPos() const;
+  // The marker can be dragged only while enabled (the Edit mode).
+  void SetOriginHandleEnabled(bool on) { originHandleEnabled_ = on; }
+  bool OriginHandleEnabled() const { return originHandleEnabled_; }
+
+  // The feedback drawn over the board image (nullptr: none); it must outlive
+  // the area or be replaced. FeedbackChanged repaints the viewport rectangle
+  // it covered before and the one it covers now.
+  void SetFeedback(const TFeedback* feedback) { feedback_ = feedback; }
+  void FeedbackChanged(const QRect& now);
 
   // Repaints the surface (the "Repaint" command and every model change).
   void Repaint();
@@ -132,14 +142,14 @@ class DrawingArea : public QAbstractScrollArea {
 
  signals:
   void MouseInput(const corvane::TViewMouseEvent& event);
-  void KeyInput(int key, Qt::KeyboardModifiers modifiers);
+  // A key pressed or released while the area has the focus.
+  void KeyInput(int key, Qt::KeyboardModifiers modifiers, bool pressed, bool autoRepeat);
   // Zoom, scroll position, origin or grid changed.
   void ViewChanged();
   // The pointer is over the surface at this world point (ruler markers, read-out).
   void CursorMoved(corvane::TFloatPoint world);
   void OriginChanged();
-  void ZoomObjectsRequested();
-  void ZoomSelectionRequested();
+  void ZoomCommandRequested(const QString& command);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -151,6 +161,7 @@ class DrawingArea : public QAbstractScrollArea {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   void BuildZoomMenu();
@@ -158,6 +169,8 @@ class DrawingArea : public QAbstractScrollArea {
   void AfterViewChange();
   void MovePointerToSurface(TIntPoint surface);
   TViewMouseEvent MakeEvent(TViewMouseAction action, const QMouseEvent* event, uint8_t button) const;
+  void PaintFeedback(QPainter& painter, const QRect& exposed);
+  void OriginDragScroll();
   bool OverOriginMarker(QPoint viewportPos) const;
   void PaintGridLines(QPainter& painter, const QRect& exposed);
   void PaintBoardImage(TCanvas& canvas);
@@ -182,15 +195,17 @@ class DrawingArea : public QAbstractScrollArea {
   // Click-versus-drag tracking of the pressed buttons.
   QPoint pressPos_;
   bool dragging_ = false;
-  // Middle-button panning.
-  bool panning_ = false;
-  QPoint panStart_;
-  int32_t panH_ = 0;
-  int32_t panV_ = 0;
-  // Origin marker drag.
+  // Origin marker drag, scrolling on a timer while the pointer is near an edge.
+  bool originHandleEnabled_ = true;
   bool draggingOrigin_ = false;
   std::optional<TFloatPoint> originDragTarget_;
-  TIntPoint lastRightClick_{};
+  QPoint originDragPos_;
+  bool originDragCtrl_ = false;
+  QTimer originScroll_;
+  // The editor's feedback and the viewport rectangle it covers on screen.
+  const TFeedback* feedback_ = nullptr;
+  QRect feedbackRect_;
+  QImage scratch_;  // board image copy the feedback is drawn on
 };
 
 }  // namespace corvane

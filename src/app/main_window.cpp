@@ -12,7 +12,9 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QMenu>
 #include <QTabBar>
+#include <QToolBar>
 #include <QToolButton>
 #include <cstdio>
 
@@ -21,12 +23,15 @@
 #include "app/board_overview_panel.h"
 #include "app/cam_commands.h"
 #include "app/drawing_area.h"
+#include "app/editor_controller.h"
 #include "app/grid_button.h"
 #include "app/ruler.h"
 #include "app/size_fields.h"
 #include "app/unit_button.h"
 #include "app/info_window.h"
+#include "app/photo_view_window.h"
 #include "core/version.h"
+#include "edit/editor_texts.h"
 #include "io/language_file.h"
 #include "io/settings_location.h"
 #include "messages/messages.h"
@@ -49,22 +54,6 @@ QElapsedTimer& StartupClock() {
 bool StartupProbe() { return qEnvironmentVariable("CORVANE_STARTUP_PROBE") == QStringLiteral("1"); }
 
 QString FolderWithSeparator(const QString& folder) { return folder.endsWith(u'/') ? folder : folder + u'/'; }
-
-TKey KeyFromQt(int key) {
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) return LetterKey(static_cast<char>('A' + (key - Qt::Key_A)));
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return static_cast<TKey>(static_cast<int>(TKey::F1) + (key - Qt::Key_F1));
-  switch (key) {
-    case Qt::Key_Space: return TKey::Space;
-    case Qt::Key_Left: return TKey::Left;
-    case Qt::Key_Right: return TKey::Right;
-    case Qt::Key_Up: return TKey::Up;
-    case Qt::Key_Down: return TKey::Down;
-    case Qt::Key_Delete: return TKey::Delete;
-    case Qt::Key_Escape: return TKey::Escape;
-    case Qt::Key_0: return TKey::Digit0;
-    default: return TKey::Other;
-  }
-}
 
 }  // namespace
 
@@ -102,13 +91,12 @@ MainWindow::MainWindow(const TMainWindowOptions& options, std::unique_ptr<TShell
   ReadStartupFiles();
   project_.NewProject(language_);
   project_.View.AktiverLayer = lyC2;
-  mode_ = ToolMode::Edit;
   autoSaveTimer_.setInterval(5 * 60000);
   connect(&autoSaveTimer_, &QTimer::timeout, this, &MainWindow::RunAutoBackup);
   ApplySettings();
   lastFolder_ = QString::fromStdString(settings_.Ordner.Layout);
   RefreshAll();
-  ApplyModeCursor();
+  ShowEditorStatus();
 
   splashTimer_.setSingleShot(true);
   splashTimer_.setInterval(1500);
@@ -118,7 +106,12 @@ MainWindow::MainWindow(const TMainWindowOptions& options, std::unique_ptr<TShell
   qApp->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+MainWindow::~MainWindow() {
+  qApp->removeEventFilter(this);
+  // The editor goes before the drawing area it draws on.
+  delete editing_;
+  editing_ = nullptr;
+}
 
 TFarbschema MainWindow::CurrentScheme() const {
   const int n = settings_.Optionen.Farbschema;
@@ -138,8 +131,12 @@ void MainWindow::SetCommandAvailable(QAction* action) {
 
 void MainWindow::RepaintBoard() {
   drawingArea_->Repaint();
+  // Visibility and layer order decide what the editor picks too.
+  editing_->Editor().Index().Invalidate();
   overview_->update();
 }
+
+void MainWindow::EndEditorGesture() { editing_->EndGesture(); }
 
 void MainWindow::ReadStartupFiles() {
   const std::filesystem::path program = ToPath(programFolder_);
@@ -147,6 +144,7 @@ void MainWindow::ReadStartupFiles() {
   const TSettingsLocation ini = LocateSettingsFile(program, config, kSettingsFileName);
   settingsWritePath_ = FromPath(ini.Write);
   const std::string folder = FolderWithSeparator(programFolder_).toStdString();
+  firstStart_ = !QFileInfo::exists(FromPath(ini.Read));
   settings_ = ReadSettings(ini.Read.string(), folder).Settings;
   schemes_[0] = StandardColourScheme();
   for (int n = 1; n <= kUserSchemeCount; ++n)
@@ -156,7 +154,9 @@ void MainWindow::ReadStartupFiles() {
 
 void MainWindow::ApplySettings() {
   const TWindowSettings& w = settings_.Window;
-  if (w.WindowMax) {
+  if (firstStart_) {
+    // Sized to its contents once it is shown (FitWindowToBoard).
+  } else if (w.WindowMax) {
     setWindowState(windowState() | Qt::WindowMaximized);
   } else {
     move(w.WindowX, w.WindowY);
@@ -175,10 +175,14 @@ void MainWindow::ApplySettings() {
   overview_->setVisible(o.PlatinenZoom);
   gridButton_->LoadUserGrids(settings_);
   const TSizeSettings& s = settings_.Sizes;
-  sizes_ = TToolSizes{s.Track, s.Circle1, s.Circle2, s.SMDX, s.SMDY};
+  TEditor& editor = editing_->Editor();
+  editor.Sizes() = TToolSizes{s.Track, s.Circle1, s.Circle2, s.SMDX, s.SMDY};
+  editor.Options().VirtuelleKnoten = o.VirtuelleKnoten;
+  editor.Options().Fadenkreuz = o.Fadenkreuz;
+  editor.Clearance() = clearance_;
   sizeFields_->SetUnit(view_.Unit());
   clearanceField_->SetMIL(view_.Unit() == umMil);
-  sizeFields_->ShowSizes(sizes_);
+  sizeFields_->ShowSizes(editor.Sizes());
   sizeFields_->LoadPresets(settings_);
   // The macro root falls back to the program folder's "Makros".
   if (!QFileInfo(QString::fromStdString(settings_.Ordner.Makro)).isDir())
@@ -206,7 +210,7 @@ void MainWindow::CollectSettings() {
   o.MIL = view_.Unit() == umMil;
   gridButton_->SaveUserGrids(settings_);
   // The current sizes as the fields hold them, mm x 100 rounded.
-  sizeFields_->ShowSizes(sizes_);
+  sizeFields_->ShowSizes(ToolSizes());
   const TToolSizes shown = sizeFields_->FieldSizes();
   settings_.Sizes = TSizeSettings{shown.TrackWidth, shown.PadOuter, shown.PadDrill, shown.SmdWidth, shown.SmdHeight};
   sizeFields_->SavePresets(settings_);
@@ -239,11 +243,13 @@ void MainWindow::OpenCommandLineFile(const QString& joinedArguments) {
     ShowLoadOutcome(result);
     return;
   }
+  editing_->EndGesture();
   project_ = std::move(opened);
   project_.FileName = path;
   RememberFolder(joinedArguments);
   ShowLoadOutcome(result);
   RefreshAll();
+  if (firstStart_) FitWindowToBoard();
 }
 
 void MainWindow::UpdateTitle() {
@@ -277,6 +283,8 @@ void MainWindow::AreaToView() {
 }
 
 void MainWindow::RefreshAll() {
+  // The shown board or its list may be another one now.
+  editing_->BoardReplaced();
   ViewToArea();
   UpdateTitle();
   RefreshTabs();
@@ -285,32 +293,112 @@ void MainWindow::RefreshAll() {
   RefreshCommandStates();
 }
 
+namespace {
+
+// How a command of the menus and the tool bar is enabled.
+enum class TEnableRule {
+  Editor,     // the editor carries it out: its CommandEnabled
+  Board,      // opens something for the shown board: while there is one
+  Available,  // carried out by another part of the window once it says so (SetCommandAvailable)
+};
+
+struct TCommandEntry {
+  QAction* Action;
+  const char* Command;  // the editor's command name (rule Editor)
+  TEnableRule Rule;
+};
+
+std::vector<TCommandEntry> CommandTable(const TMainActions& a) {
+  using R = TEnableRule;
+  return {
+      {a.Undo, "undo", R::Editor},
+      {a.Redo, "redo", R::Editor},
+      {a.Copy, "copy", R::Editor},
+      {a.Cut, "cut", R::Editor},
+      {a.Delete, "delete", R::Editor},
+      {a.SelectAll, "select-all", R::Editor},
+      {a.ZoomBoard, "zoom-board", R::Editor},
+      {a.ZoomObjects, "zoom-objects", R::Editor},
+      {a.ZoomSelection, "zoom-selection", R::Editor},
+      {a.ZoomPrevious, "zoom-previous", R::Editor},
+      {a.Repaint, "repaint", R::Editor},
+      {a.ZoomFunctions, nullptr, R::Board},
+      // Commands of later parts of the program stay disabled until they exist.
+      {a.SaveAsMacro, nullptr, R::Available},
+      {a.ExportGerber, nullptr, R::Available},
+      {a.ExportDrill, nullptr, R::Available},
+      {a.ExportBitmap, nullptr, R::Available},
+      {a.ExportJpg, nullptr, R::Available},
+      {a.ExportGif, nullptr, R::Available},
+      {a.ExportEmf, nullptr, R::Available},
+      {a.IsolationMilling, nullptr, R::Available},
+      {a.OutlineMilling, nullptr, R::Available},
+      {a.Directories, nullptr, R::Available},
+      {a.PrinterSetup, nullptr, R::Available},
+      {a.Print, nullptr, R::Available},
+      {a.Paste, nullptr, R::Available},
+      {a.Duplicate, nullptr, R::Available},
+      {a.Tile, nullptr, R::Available},
+      {a.BoardProperties, nullptr, R::Available},
+      {a.Rotate, nullptr, R::Available},
+      {a.MirrorHorizontal, nullptr, R::Available},
+      {a.MirrorVertical, nullptr, R::Available},
+      {a.BuildGroup, nullptr, R::Available},
+      {a.SplitGroup, nullptr, R::Available},
+      {a.ChangeBoardSide, nullptr, R::Available},
+      {a.AdjustToGrid, nullptr, R::Available},
+      {a.RemoveConnections, nullptr, R::Available},
+      {a.DeleteOutside, nullptr, R::Available},
+      {a.ResetSolderMask, nullptr, R::Available},
+      {a.GeneralSettings, nullptr, R::Available},
+      {a.ShowProperties, nullptr, R::Available},
+      {a.ShowDrc, nullptr, R::Available},
+      {a.ShowMacros, nullptr, R::Available},
+      {a.ScannedCopy, nullptr, R::Available},
+      {a.ListDrillings, nullptr, R::Available},
+      {a.FootprintWizard, nullptr, R::Available},
+      {a.InternetUpdate, nullptr, R::Available},
+      {a.AlignElements, nullptr, R::Available},
+  };
+}
+
+}  // namespace
+
+void MainWindow::ConnectEditorCommands() {
+  for (const TCommandEntry& c : CommandTable(actions_)) {
+    if (c.Rule != TEnableRule::Editor) continue;
+    const std::string name = c.Command;
+    connect(c.Action, &QAction::triggered, this, [this, name] { editing_->Command(name); });
+  }
+  connect(actions_.ZoomFunctions, &QAction::triggered, this, &MainWindow::ShowZoomMenu);
+}
+
+void MainWindow::ShowZoomMenu() {
+  QMenu* menu = drawingArea_->ZoomMenu();
+  QWidget* button = findChild<QWidget*>(QStringLiteral("TB_Zoom"));
+  const QPoint at = button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos();
+  menu->popup(at);
+}
+
 void MainWindow::RefreshCommandStates() {
   states_ = ComputeCommandStates(project_, !clipboard_.empty());
   const TCommandStates& s = states_;
   TMainActions& a = actions_;
-  a.Copy->setEnabled(s.Copy);
-  a.Cut->setEnabled(s.Cut);
-  a.Delete->setEnabled(s.Delete);
-  a.Undo->setEnabled(s.Undo);
-  a.Redo->setEnabled(s.Redo);
+  for (const TCommandEntry& c : CommandTable(a)) {
+    switch (c.Rule) {
+      case TEnableRule::Editor: c.Action->setEnabled(editing_->CommandEnabled(c.Command)); break;
+      case TEnableRule::Board: c.Action->setEnabled(project_.HasActiveBoard()); break;
+      case TEnableRule::Available:
+        c.Action->setEnabled(std::find(availableCommands_.begin(), availableCommands_.end(), c.Action) !=
+                             availableCommands_.end());
+        break;
+    }
+  }
   a.DeleteBoard->setEnabled(s.DeleteBoard);
   a.BoardToEnd->setEnabled(s.MoveBoardToEnd);
   a.BoardToFront->setEnabled(s.MoveBoardToFront);
   a.BoardRight->setEnabled(s.MoveBoardRight);
   a.BoardLeft->setEnabled(s.MoveBoardLeft);
-  // Commands carried out by later parts of the program stay disabled until
-  // they exist, whatever their state would be.
-  for (QAction* later : {a.SaveAsMacro, a.ExportGerber, a.ExportDrill, a.ExportBitmap, a.ExportJpg, a.ExportGif,
-                         a.ExportEmf, a.IsolationMilling, a.OutlineMilling, a.Directories, a.PrinterSetup, a.Print,
-                         a.Paste, a.Duplicate, a.Tile, a.SelectAll, a.BoardProperties, a.Rotate, a.MirrorHorizontal,
-                         a.MirrorVertical, a.BuildGroup, a.SplitGroup, a.ChangeBoardSide, a.AdjustToGrid,
-                         a.RemoveConnections, a.DeleteOutside, a.ResetSolderMask, a.GeneralSettings, a.ShowProperties,
-                         a.ShowDrc, a.ShowMacros, a.ScannedCopy, a.ZoomBoard, a.ZoomObjects, a.ZoomSelection,
-                         a.ZoomPrevious, a.Repaint, a.ListDrillings, a.FootprintWizard, a.InternetUpdate,
-                         a.AlignElements, a.ZoomFunctions})
-    later->setEnabled(std::find(availableCommands_.begin(), availableCommands_.end(), later) !=
-                      availableCommands_.end());
   a.SetToLayer->setEnabled(false);
   a.GroundPlane->setChecked(project_.HasActiveBoard() && project_.GroundPlaneOn());
   RefreshSizeFields();
@@ -329,101 +417,111 @@ QToolButton* MainWindow::ModeButton(ToolMode mode) const {
   return nullptr;
 }
 
-void MainWindow::SetMode(ToolMode mode) {
-  mode_ = mode;
-  // Choosing any mode releases the cutout button.
-  project_.View.Sperrflaeche = false;
-  cutoutButton_->setChecked(false);
-  if (QToolButton* button = ModeButton(mode)) {
-    if (QAction* action = button->defaultAction()) action->setChecked(true);
-  }
-  ApplyModeCursor();
-}
+ToolMode MainWindow::Mode() const { return editing_->Editor().Mode(); }
 
-void MainWindow::ApplyModeCursor() {
-  Qt::CursorShape shape = Qt::ArrowCursor;
-  switch (mode_) {
-    case ToolMode::Edit: shape = Qt::ArrowCursor; break;
-    case ToolMode::Zoom: shape = Qt::PointingHandCursor; break;
-    case ToolMode::Test: shape = Qt::WhatsThisCursor; break;
-    case ToolMode::Connections:
-    case ToolMode::Autoroute: shape = Qt::UpArrowCursor; break;
-    case ToolMode::Measure: shape = Qt::SizeAllCursor; break;
-    default: shape = Qt::CrossCursor; break;
-  }
-  drawingArea_->setCursor(shape);
-}
+const TToolSizes& MainWindow::ToolSizes() const { return editing_->Editor().Sizes(); }
 
-TKeyContext MainWindow::KeyContext() const {
-  TKeyContext c;
-  c.Mode = mode_;
-  c.Sizes = sizes_;
-  c.Grid = project_.View.Raster;
-  c.AnySelected = states_.Selected;
-  c.ThroughPadEnabled = states_.ThroughPad;
-  return c;
-}
+void MainWindow::SetMode(ToolMode mode) { editing_->SelectMode(mode); }
 
 bool MainWindow::HandleDrawingAreaKey(int qtKey, Qt::KeyboardModifiers modifiers) {
-  const TModifiers m{(modifiers & Qt::ShiftModifier) != 0, (modifiers & Qt::ControlModifier) != 0,
-                     (modifiers & Qt::AltModifier) != 0};
-  const TKeyAction action = DrawingAreaKeyAction(KeyFromQt(qtKey), m, KeyContext(), hotkeys_);
-  switch (action.Kind) {
-    case TKeyActionKind::NotHandled: return false;
-    case TKeyActionKind::Ignored: return true;
-    case TKeyActionKind::SwitchMode: SetMode(action.Mode); return true;
-    case TKeyActionKind::ChangeSizes:
-      sizes_ = action.Sizes;
-      RefreshSizeFields();
-      return true;
-    case TKeyActionKind::SetActiveLayer: ActiveLayerClicked(action.Layer); return true;
-    case TKeyActionKind::ToggleLayerVisible: LayerVisibleClicked(action.Layer); return true;
-    case TKeyActionKind::Delete:
-      if (action.DeleteSelection) DeleteCommand();
-      return true;
-    // Bend modes, moving the selection, the origin and through pads belong
-    // to the drawing tools of later parts.
-    case TKeyActionKind::NextBendMode:
-    case TKeyActionKind::MoveSelection:
-    case TKeyActionKind::SetOriginAtMouse:
-    case TKeyActionKind::ThroughPad: return true;
+  return editing_->Key(qtKey, modifiers, true, false);
+}
+
+void MainWindow::ApplyEditorResponse(const TEditorResponse& r) {
+  const TEditor& editor = editing_->Editor();
+  if (r.ModeChanged) {
+    if (QToolButton* button = ModeButton(editor.Mode())) {
+      if (QAction* action = button->defaultAction()) action->setChecked(true);
+    }
+    cutoutButton_->setChecked(editor.CutoutDown());
+    drawingArea_->SetOriginHandleEnabled(editor.Mode() == ToolMode::Edit);
+    // The photo view shows only when its hotkey asked for it.
+    if (editor.PhotoViewRequested())
+      boardDisplay_->ShowPhotoView();
+    else if (boardDisplay_->PhotoWindow()->isVisible())
+      boardDisplay_->PhotoWindow()->hide();
   }
-  return false;
-}
-
-void MainWindow::UndoCommand() {
-  if (Undo(project_, false)) RepaintBoard();
-  RefreshCommandStates();
-}
-
-void MainWindow::RedoCommand() {
-  if (Redo(project_, false)) RepaintBoard();
-  RefreshCommandStates();
-}
-
-void MainWindow::CopyCommand() {
-  if (project_.HasActiveBoard()) CopySelection(project_.ActiveElements(), clipboard_);
-  RefreshCommandStates();
-}
-
-void MainWindow::CutCommand() {
-  if (project_.HasActiveBoard() && mode_ != ToolMode::Connections) {
-    TBoardChange change(project_.ActiveBoard(), undo_);
-    if (CutSelection(change, clipboard_) > 0) project_.Modified = true;
-    change.Commit();
-  } else if (project_.HasActiveBoard()) {
-    CopySelection(project_.ActiveElements(), clipboard_);
+  if (r.ElementsChanged) overview_->update();
+  if (r.ElementsChanged || r.SelectionChanged || r.ModeChanged) {
+    UpdateTitle();
+    RefreshTabs();
   }
-  RefreshCommandStates();
+  // The zoom history decides "Zoom previous".
+  if (r.ElementsChanged || r.SelectionChanged || r.ModeChanged || r.ViewChanged) RefreshCommandStates();
+  if (r.SizesChanged) RefreshSizeFields();
+  if (r.LayersChanged) RefreshLayerControls();
+  if (r.OriginChanged) {
+    horizontalRuler_->update();
+    verticalRuler_->update();
+  }
+  if (r.StatusChanged || r.ModeChanged) ShowEditorStatus();
 }
 
-void MainWindow::DeleteCommand() {
-  if (project_.HasActiveBoard() && mode_ != ToolMode::Connections) {
-    TBoardChange change(project_.ActiveBoard(), undo_);
-    if (DeleteSelection(change) > 0) project_.Modified = true;
-    change.Commit();
+void MainWindow::ShowEditorStatus() {
+  const TEditor& editor = editing_->Editor();
+  const TCoordinateTexts t = CoordinateTexts(editor.Coordinates(), view_);
+  xPos_->setText(t.XLabel + u' ' + t.X);
+  yPos_->setText(t.YLabel + u' ' + t.Y);
+  // Red with white text while something is moved.
+  if (coordinatePanel_->property("red").toBool() != t.Red) {
+    coordinatePanel_->setProperty("red", t.Red);
+    coordinatePanel_->setStyleSheet(t.Red ? QStringLiteral("QFrame#P_Koordinaten { background: red; } "
+                                                           "QFrame#P_Koordinaten QLabel { color: white; }")
+                                          : QString());
   }
-  RefreshCommandStates();
+  // The hint has no short part: the status line only.
+  const QString hint = HintText(editor.Hint());
+  drawingArea_->viewport()->setStatusTip(hint);
+  helpLine_->setText(hint);
+}
+
+void MainWindow::HighlightSizeFieldsFor(QObject* button, bool on) {
+  if (!sizeFields_ || !button) return;
+  struct Rule {
+    ToolMode Mode;
+    std::vector<TSizeField> Fields;
+  };
+  // The fields whose values the mode's new elements take.
+  static const Rule rules[] = {
+      {ToolMode::Track, {sfTrack}},
+      {ToolMode::Circle, {sfTrack}},
+      {ToolMode::Zone, {sfTrack}},
+      {ToolMode::Pad, {sfPadDrill, sfPadOuter}},
+      {ToolMode::SmdPad, {sfSmdWidth, sfSmdHeight}},
+  };
+  for (const Rule& rule : rules) {
+    if (button != ModeButton(rule.Mode)) continue;
+    for (TSizeField field : rule.Fields) sizeFields_->Field(field)->SetHighlighted(on);
+    return;
+  }
+}
+
+void MainWindow::FitWindowToBoard() {
+  // What the window needs besides the drawing area's viewport, and what the
+  // tool bars and the status bar need to show every tool.
+  const QSize viewport = drawingArea_->viewport()->size();
+  const QSize extra = size() - viewport;
+  QSize wanted(view_.SurfaceWidth() + extra.width(), view_.SurfaceHeight() + extra.height());
+  for (QToolBar* bar : findChildren<QToolBar*>()) {
+    if (bar->isHidden()) continue;
+    const QSize hint = bar->sizeHint();
+    if (bar->orientation() == Qt::Horizontal)
+      wanted.setWidth(std::max(wanted.width(), hint.width() + (width() - bar->width())));
+    else
+      wanted.setHeight(std::max(wanted.height(), hint.height() + (height() - bar->height())));
+  }
+  wanted.setWidth(std::max(wanted.width(), statusBar()->sizeHint().width()));
+  if (const QScreen* s = screen()) {
+    // The frame of the window manager comes on top of the client size.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QRect available = s->availableGeometry();
+    wanted = wanted.boundedTo(available.size() - frame);
+    resize(wanted);
+    const QRect g = frameGeometry();
+    if (!available.contains(g)) move(available.topLeft());
+  } else {
+    resize(wanted);
+  }
 }
 
 void MainWindow::ShowInfoWindow() {
@@ -449,6 +547,8 @@ bool MainWindow::event(QEvent* event) {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (drawingArea_ && watched == drawingArea_->viewport() && MacroDragEvent(event)) return true;
+  if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
+    HighlightSizeFieldsFor(watched, event->type() == QEvent::Enter);
   if (event->type() == QEvent::ToolTip && !settings_.Optionen.Kurzhilfe) return true;
   return QMainWindow::eventFilter(watched, event);
 }
@@ -458,6 +558,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (!shownOnce_) {
     shownOnce_ = true;
     project_.View.Zoom = 0.1;
+    if (firstStart_) FitWindowToBoard();
   }
 }
 

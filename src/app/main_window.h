@@ -19,6 +19,7 @@
 #include "core/project.h"
 #include "core/undo.h"
 #include "edit/command_states.h"
+#include "edit/editor_types.h"
 #include "edit/hotkeys.h"
 #include "edit/keyboard.h"
 #include "edit/tool_mode.h"
@@ -42,6 +43,7 @@ namespace corvane {
 
 class BoardOverviewPanel;
 class DrawingArea;
+class EditorController;
 class GridButton;
 class MacroPanelWidget;
 class SizeFields;
@@ -162,7 +164,7 @@ class MainWindow : public QMainWindow {
   TProject& Project() { return project_; }
   const TMainActions& Actions() const { return actions_; }
   QTabBar* BoardTabs() const { return tabs_; }
-  ToolMode Mode() const { return mode_; }
+  ToolMode Mode() const;
   const TSettings& Settings() const { return settings_; }
   const QString& SettingsWritePath() const { return settingsWritePath_; }
   QString HelpLine() const;
@@ -200,10 +202,16 @@ class MainWindow : public QMainWindow {
   // Title, tabs, layer controls and command states after the project changed.
   void RefreshAll();
 
-  // A key pressed in the drawing area, through the keyboard handler.
-  // Returns whether the key was taken.
+  // A key pressed in the drawing area, through the editor. Returns whether
+  // the key was taken.
   bool HandleDrawingAreaKey(int qtKey, Qt::KeyboardModifiers modifiers);
+  // Chooses a mode as its tool button does.
   void SetMode(ToolMode mode);
+  // The editor of the drawing area and what the window does with its responses.
+  EditorController& Editing() const { return *editing_; }
+  void ApplyEditorResponse(const TEditorResponse& response);
+  // The coordinate panel "P_Koordinaten" with its labels "L_XPos", "L_YPos".
+  QWidget* CoordinatePanel() const { return coordinatePanel_; }
 
   // A command of a later part of the program announces that it is carried
   // out: it then follows its command state instead of staying disabled.
@@ -215,6 +223,9 @@ class MainWindow : public QMainWindow {
   const TFarbschema& Scheme() const;
   // Repaints the drawing area after the board's elements changed.
   void RepaintBoard();
+  // Ends the editor's running gesture before the project or the shown board
+  // is replaced (RefreshAll tells the editor afterwards).
+  void EndEditorGesture();
   // Shows a message box with the window's asker (caption "Corvane" when empty).
   QMessageBox::StandardButton ShowMessage(QMessageBox::Icon icon, const QString& text,
                                           QMessageBox::StandardButtons buttons = QMessageBox::Ok,
@@ -232,7 +243,7 @@ class MainWindow : public QMainWindow {
 
   // The current tool sizes (values for new elements) and the clearance of
   // new elements, world units.
-  const TToolSizes& ToolSizes() const { return sizes_; }
+  const TToolSizes& ToolSizes() const;
   int32_t Clearance() const { return clearance_; }
   SizeFields* SizeFieldPanel() const { return sizeFields_; }
   TLaySpinEdit* ClearanceField() const { return clearanceField_; }
@@ -312,12 +323,14 @@ class MainWindow : public QMainWindow {
   bool MacroDragEvent(QEvent* event);
   void ShowProjectInfoWindow();
   void ShowLayerInfoWindow();
-  // Edit commands carried out here
-  void UndoCommand();
-  void RedoCommand();
-  void CopyCommand();
-  void CutCommand();
-  void DeleteCommand();
+  // The commands of the menus and the tool bar that the editor carries out.
+  void ConnectEditorCommands();
+  void ShowZoomMenu();
+  // Hovering a mode button highlights the size fields it uses.
+  void HighlightSizeFieldsFor(QObject* button, bool on);
+  void ShowEditorStatus();
+  // First start: the window large enough for every tool and the whole board.
+  void FitWindowToBoard();
   // Rest
   void UpdateTitle();
   // The shown board's view state <-> the drawing area's view.
@@ -327,8 +340,6 @@ class MainWindow : public QMainWindow {
   void CloseSplash();
   QMessageBox::StandardButton Ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
                                   const QString& caption = QString());
-  TKeyContext KeyContext() const;
-  void ApplyModeCursor();
   TFarbschema CurrentScheme() const;
 
   TMainWindowOptions options_;
@@ -339,8 +350,6 @@ class MainWindow : public QMainWindow {
   TSettings settings_;
   std::array<TFarbschema, 1 + kUserSchemeCount> schemes_{};
   THotkeys hotkeys_;
-  ToolMode mode_ = ToolMode::Edit;
-  TToolSizes sizes_;
   int32_t clearance_ = kDefaultClearance;
   TUndoControl undo_;
   TBoardView view_;
@@ -355,6 +364,7 @@ class MainWindow : public QMainWindow {
   bool skipCloseQuestion_ = false;
   bool shownOnce_ = false;
   bool painted_ = false;
+  bool firstStart_ = false;  // no settings file was found
   std::vector<QAction*> availableCommands_;
 
   TMainActions actions_;
@@ -362,6 +372,10 @@ class MainWindow : public QMainWindow {
   std::array<QToolButton*, 15> modeButtons_{};
   QTabBar* tabs_ = nullptr;
   DrawingArea* drawingArea_ = nullptr;
+  EditorController* editing_ = nullptr;
+  QWidget* coordinatePanel_ = nullptr;
+  QLabel* xPos_ = nullptr;
+  QLabel* yPos_ = nullptr;
   class BoardDisplay* boardDisplay_ = nullptr;
   Ruler* horizontalRuler_ = nullptr;
   Ruler* verticalRuler_ = nullptr;

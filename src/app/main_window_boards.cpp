@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QToolButton>
 
+#include "app/editor_controller.h"
 #include "app/layer_info_window.h"
 #include "app/main_window.h"
 #include "app/project_info_window.h"
@@ -33,6 +34,7 @@ void MainWindow::RefreshTabs() {
 
 void MainWindow::TabClicked(int index) {
   if (index < 0 || index == project_.ActiveIndex()) return;
+  editing_->EndGesture();
   {
     TUndoSuppression suppress(&undo_);
     AreaToView();
@@ -42,6 +44,7 @@ void MainWindow::TabClicked(int index) {
 }
 
 void MainWindow::AddBoardCommand() {
+  editing_->EndGesture();
   AreaToView();
   const std::string name = project_.AddNewBoard(language_);
   RefreshAll();
@@ -50,6 +53,7 @@ void MainWindow::AddBoardCommand() {
 
 void MainWindow::CopyBoardCommand() {
   if (!project_.HasActiveBoard()) return;
+  editing_->EndGesture();
   {
     TUndoSuppression suppress(&undo_);
     AreaToView();
@@ -66,12 +70,14 @@ void MainWindow::DeleteBoardCommand() {
   const QString name = BoardText(project_.ActiveBoard().Name);
   if (Ask(QMessageBox::Question, DeleteBoardQuestion(name), QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok)
     return;
+  editing_->EndGesture();
   AreaToView();
   project_.DeleteActiveBoard();
   RefreshAll();
 }
 
 void MainWindow::MoveBoardCommand(bool (TProject::*move)()) {
+  editing_->EndGesture();
   AreaToView();
   if ((project_.*move)()) RefreshAll();
 }

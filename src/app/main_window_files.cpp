@@ -48,6 +48,7 @@ bool MainWindow::ConfirmReplace() {
 }
 
 void MainWindow::NewProject() {
+  EndEditorGesture();
   if (!ConfirmReplace()) return;
   project_.NewProject(language_);
   SetMode(ToolMode::Edit);
@@ -66,6 +67,7 @@ void MainWindow::ShowLoadOutcome(const TLoadResult& result) {
 }
 
 bool MainWindow::OpenProjectFile(const QString& path, bool fromRecent) {
+  EndEditorGesture();
   if (!QFileInfo(path).isFile()) {
     Ask(QMessageBox::Warning, FileNotFoundMessage(fromRecent), QMessageBox::Ok, CaptionOpen());
     return false;

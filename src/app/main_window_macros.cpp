@@ -11,6 +11,7 @@
 
 #include "app/app_folders.h"
 #include "app/drawing_area.h"
+#include "app/editor_controller.h"
 #include "app/macro_panel_widget.h"
 #include "app/main_window.h"
 #include "edit/macro_drop.h"
@@ -76,13 +77,9 @@ bool MainWindow::MacroDragEvent(QEvent* event) {
   const bool ctrl = (drop->modifiers() & Qt::ControlModifier) != 0;
   const TFloatPoint displacement = MacroDropDisplacement(world, view_, ctrl);
   if (!project_.HasActiveBoard()) return true;
-  TBoardChange change(project_.ActiveBoard(), undo_);
-  if (DropMacro(change, macroPanel_->MacroElements(), displacement) > 0) {
-    change.Commit();
-    project_.Modified = true;
-    RepaintBoard();
-    RefreshCommandStates();
-  }
+  editing_->Change([this, displacement](TEditTransaction& change) {
+    if (DropMacro(change.Change(), macroPanel_->MacroElements(), displacement) == 0) change.Cancel();
+  });
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QActionGroup>
 #include <QButtonGroup>
 #include <QDockWidget>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "app/app_folders.h"
 #include "app/board_overview_panel.h"
 #include "app/drawing_area.h"
+#include "app/editor_controller.h"
 #include "app/grid_button.h"
 #include "app/ruler.h"
 #include "app/size_fields.h"
@@ -240,11 +242,7 @@ void MainWindow::BuildMenus() {
   connect(a.HelpIndex, &QAction::triggered, this, [] { OpenHelpTopic(0); });
   connect(a.Info, &QAction::triggered, this, &MainWindow::ShowInfoWindow);
   connect(a.Transparent, &QAction::toggled, this, [this](bool on) { settings_.Optionen.Transparent = on; });
-  connect(a.Undo, &QAction::triggered, this, &MainWindow::UndoCommand);
-  connect(a.Redo, &QAction::triggered, this, &MainWindow::RedoCommand);
-  connect(a.Copy, &QAction::triggered, this, &MainWindow::CopyCommand);
-  connect(a.Cut, &QAction::triggered, this, &MainWindow::CutCommand);
-  connect(a.Delete, &QAction::triggered, this, &MainWindow::DeleteCommand);
+  ConnectEditorCommands();
 }
 
 void MainWindow::BuildToolBar() {
@@ -436,6 +434,26 @@ void MainWindow::BuildStatusBar() {
   connect(clearanceField_, &TLaySpinEdit::EditChange, this, &MainWindow::ClearanceEdited);
   bar->addWidget(clearanceField_);
 
+  // The pointer's coordinates, or the displacement while something is moved.
+  coordinatePanel_ = new QFrame(bar);
+  auto* coordinates = static_cast<QFrame*>(coordinatePanel_);
+  coordinates->setObjectName(QStringLiteral("P_Koordinaten"));
+  coordinates->setFrameShape(QFrame::Panel);
+  coordinates->setFrameShadow(QFrame::Sunken);
+  auto* coordinateRows = new QVBoxLayout(coordinates);
+  coordinateRows->setContentsMargins(4, 0, 4, 0);
+  coordinateRows->setSpacing(0);
+  xPos_ = new QLabel(coordinates);
+  xPos_->setObjectName(QStringLiteral("L_XPos"));
+  yPos_ = new QLabel(coordinates);
+  yPos_->setObjectName(QStringLiteral("L_YPos"));
+  const int labelWidth = xPos_->fontMetrics().horizontalAdvance(QStringLiteral("Start: -99999.9 mm"));
+  for (QLabel* label : {xPos_, yPos_}) {
+    label->setMinimumWidth(labelWidth);
+    coordinateRows->addWidget(label);
+  }
+  bar->addWidget(coordinates);
+
   helpLine_ = new QLabel(bar);
   helpLine_->setObjectName(QStringLiteral("HelpLine"));
   helpLine_->setMinimumWidth(200);
@@ -461,8 +479,24 @@ void MainWindow::BuildCentre() {
   drawingArea_ = new DrawingArea(view_, centre);
   drawingArea_->setObjectName(QStringLiteral("DrawingArea"));
   drawingArea_->setFocusPolicy(Qt::StrongFocus);
+  // The editor takes the area's mouse events and keys.
+  editing_ = new EditorController(project_, *drawingArea_, undo_, clipboard_, hotkeys_,
+                                  [this](const TEditorResponse& r) { ApplyEditorResponse(r); }, this);
   connect(drawingArea_, &DrawingArea::KeyInput, this,
-          [this](int key, Qt::KeyboardModifiers modifiers) { HandleDrawingAreaKey(key, modifiers); });
+          [this](int key, Qt::KeyboardModifiers modifiers, bool pressed, bool autoRepeat) {
+            editing_->Key(key, modifiers, pressed, autoRepeat);
+          });
+  connect(drawingArea_, &DrawingArea::ZoomCommandRequested, this,
+          [this](const QString& command) { editing_->Command(command.toStdString()); });
+  // The zoom menu of the tool bar's magnifier ends with "Repaint".
+  drawingArea_->ZoomMenu()->addSeparator();
+  QAction* repaint = drawingArea_->ZoomMenu()->addAction(tr("Repaint"));
+  repaint->setData(QStringLiteral("repaint"));
+  connect(repaint, &QAction::triggered, this, [this] { editing_->Command("repaint"); });
+  connect(drawingArea_->ZoomMenu(), &QMenu::aboutToShow, this, [this] {
+    for (QAction* entry : drawingArea_->ZoomMenu()->actions())
+      if (!entry->isSeparator()) entry->setEnabled(editing_->CommandEnabled(entry->data().toString().toStdString()));
+  });
   // The project's view state follows every zoom, scroll, origin and grid change.
   connect(drawingArea_, &DrawingArea::ViewChanged, this, [this] {
     AreaToView();

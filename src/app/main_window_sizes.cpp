@@ -5,10 +5,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/editor_controller.h"
 #include "app/main_window.h"
 #include "app/size_fields.h"
 #include "app/unit_button.h"
 #include "core/layers.h"
+#include "edit/selection.h"
 
 namespace corvane {
 
@@ -24,12 +26,12 @@ void MainWindow::BuildSizeFields(QToolBar* bar) {
 void MainWindow::SizeFieldsEdited(const TToolSizes& sizes) {
   // The values for new elements; applying them to the selection belongs to
   // the properties panel.
-  sizes_ = sizes;
+  editing_->Editor().Sizes() = sizes;
 }
 
 void MainWindow::RefreshSizeFields() {
   if (!sizeFields_) return;
-  if (!states_.Selected) sizeFields_->ShowSizes(sizes_);
+  if (!states_.Selected) sizeFields_->ShowSizes(ToolSizes());
   sizeFields_->SetApplies(states_);
   // The clearance field is shown while the active layer's ground plane is on
   // and is red while its value applies to the selection.
@@ -42,26 +44,19 @@ bool MainWindow::CutoutDown() const { return project_.View.Sperrflaeche; }
 
 void MainWindow::CutoutClicked() {
   // The Zone mode, with the cutout button kept down.
-  SetMode(ToolMode::Zone);
-  project_.View.Sperrflaeche = true;
-  cutoutButton_->setChecked(true);
+  editing_->SelectMode(ToolMode::Zone, true);
 }
 
 void MainWindow::ClearanceEdited() {
   clearance_ = Rnd(clearanceField_->GetValue() * 100.0);
-  if (!project_.HasActiveBoard()) return;
-  // The selected elements take the clearance, after one snapshot.
-  ElementList& list = project_.ActiveElements();
-  bool any = false;
-  for (std::size_t i = 0; i < list.size(); ++i) any = any || list[i].Markiert;
-  if (!any) return;
-  TBoardChange change(project_.ActiveBoard(), undo_);
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (list[i].Markiert) change.Modify(i).Freistanz = clearance_;
-  change.Commit();
-  project_.Modified = true;
-  RepaintBoard();
-  RefreshCommandStates();
+  editing_->Editor().Clearance() = clearance_;
+  if (!project_.HasActiveBoard() || !AnySelected(project_.ActiveElements())) return;
+  // The selected elements take the clearance, in one undo step.
+  const int32_t clearance = clearance_;
+  editing_->Change([clearance](TEditTransaction& change) {
+    for (std::size_t i = 0; i < change.List().size(); ++i)
+      if (change.List()[i].Markiert) change.Modify(i).Freistanz = clearance;
+  });
 }
 
 void MainWindow::LayerMenuVisible(int layer) {

@@ -120,8 +120,19 @@ void TLaySpinEdit::SetMitEinheit(bool on) { unit_->setVisible(on); }
 
 void TLaySpinEdit::SetApplies(bool applies) {
   applies_ = applies;
-  edit_->setStyleSheet(applies ? QStringLiteral("QLineEdit { background: red; color: white; }")
-                               : QStringLiteral("QLineEdit { background: black; color: yellow; }"));
+  Restyle();
+}
+
+void TLaySpinEdit::SetHighlighted(bool on) {
+  highlighted_ = on;
+  Restyle();
+}
+
+void TLaySpinEdit::Restyle() {
+  const bool red = applies_ || highlighted_;
+  const QString style = red ? QStringLiteral("QLineEdit { background: red; color: white; }")
+                            : QStringLiteral("QLineEdit { background: black; color: yellow; }");
+  if (edit_->styleSheet() != style) edit_->setStyleSheet(style);
 }
 
 void TLaySpinEdit::WheelPress(int y) {

@@ -49,6 +49,10 @@ class TLaySpinEdit : public QWidget {
   // black with yellow text.
   void SetApplies(bool applies);
   bool Applies() const { return applies_; }
+  // Red with white text while the pointer is over a tool button whose new
+  // elements take this value; off again gives the look SetApplies chose.
+  void SetHighlighted(bool on);
+  bool Highlighted() const { return highlighted_; }
 
   QLineEdit* Edit() const { return edit_; }
   QLabel* Wheel() const { return wheel_; }
@@ -69,6 +73,7 @@ class TLaySpinEdit : public QWidget {
 
  private:
   double TextValue() const;  // the shown number, limited, in the shown unit
+  void Restyle();
   void ShowNumber(double shown);
 
   QLineEdit* edit_ = nullptr;
@@ -81,6 +86,7 @@ class TLaySpinEdit : public QWidget {
   int mmDecimals_ = 1;
   bool mil_ = false;
   bool applies_ = false;
+  bool highlighted_ = false;
   bool filling_ = false;
   int pressY_ = 0;
   bool pressed_ = false;

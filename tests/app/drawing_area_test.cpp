@@ -1,5 +1,5 @@
 // The drawing area: surface size, wheel zoom and its limit, zoom history,
-// mouse input as view events, middle-button panning.
+// mouse input as view events (the editor pans with the middle button).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -134,20 +134,6 @@ TEST_F(DrawingAreaTest, ClickAndDragBecomeViewEventsWithWorldPoints) {
   ASSERT_FALSE(events.empty());
   EXPECT_EQ(events.back().Action, TViewMouseAction::Release);
   EXPECT_FALSE(events.back().Click);
-}
-
-TEST_F(DrawingAreaTest, MiddleButtonPans) {
-  area->SetZoom(1.0);
-  area->CenterOn(8000, 5000);
-  const int h = view.HPos(), v = view.VPos();
-  QTest::mousePress(area->viewport(), Qt::MiddleButton, Qt::NoModifier, QPoint(200, 150));
-  QMouseEvent move(QEvent::MouseMove, QPointF(150, 110), QPointF(area->viewport()->mapToGlobal(QPoint(150, 110))),
-                   Qt::NoButton, Qt::MiddleButton, Qt::NoModifier);
-  QApplication::sendEvent(area->viewport(), &move);
-  QTest::mouseRelease(area->viewport(), Qt::MiddleButton, Qt::NoModifier, QPoint(150, 110));
-  EXPECT_EQ(view.HPos(), h + 50);
-  EXPECT_EQ(view.VPos(), v + 40);
-  EXPECT_EQ(area->horizontalScrollBar()->value(), h + 50);
 }
 
 TEST_F(DrawingAreaTest, OriginCommandsMoveTheMarker) {

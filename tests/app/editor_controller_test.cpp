@@ -1,0 +1,342 @@
+// The editor inside the main window, driven through the real drawing area:
+// moving and undoing with the board image following, deleting with the
+// repaint the response asks for, modes with their cursors and hints, zoom
+// commands, the context menu, the feedback over the board image, panning,
+// the name tooltip and the size fields highlighted by the mode buttons.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/drawing_area.h"
+#include "app/editor_controller.h"
+#include "app/main_window.h"
+#include "app/size_fields.h"
+#include "core/layers.h"
+#include "geom/element_create.h"
+
+namespace corvane {
+namespace {
+
+struct QuietAsker : TShellAsker {
+  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
+                                      QMessageBox::StandardButtons) override {
+    return QMessageBox::Ok;
+  }
+  QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
+  QString SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
+};
+
+constexpr TFloatPoint kPadCentre{1000, -1000};
+// On the pad's copper ring (radius 90), beside its drill hole (radius 30).
+constexpr TFloatPoint kOnRing{1060, -1000};
+
+class EditorControllerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    QFile language(folder_.path() + "/SPRACHE.INI");
+    ASSERT_TRUE(language.open(QIODevice::WriteOnly));
+    language.write("[Sprache]\r\nSprache=1\r\n");
+    language.close();
+    TMainWindowOptions options;
+    options.ProgramFolder = folder_.path();
+    options.ConfigFolder = folder_.path() + "/config";
+    options.ShowSplash = false;
+    options.WriteSettingsOnClose = false;
+    window_ = std::make_unique<MainWindow>(options, std::make_unique<QuietAsker>());
+    window_->SetSkipCloseQuestion(true);
+    window_->resize(1000, 750);
+    window_->show();
+    // One pad on the active layer C2, shown at half a pixel per world unit.
+    TObjekt pad = CreatePad(kPadCentre, lyC2, 1, 30, 90);
+    pad.Name = "R1";
+    window_->Project().ActiveElements().Add(std::move(pad));
+    window_->RefreshAll();
+    Area()->SetZoom(0.5);
+    Area()->CenterOn(1000, 1000);
+    QApplication::processEvents();
+  }
+  void TearDown() override { window_.reset(); }
+
+  DrawingArea* Area() const { return window_->Surface(); }
+  QWidget* Viewport() const { return Area()->viewport(); }
+  TEditor& Editor() const { return window_->Editing().Editor(); }
+  const TObjekt& Pad() const { return window_->Project().ActiveElements()[0]; }
+  QPoint At(TFloatPoint world) const { return Area()->SurfaceToViewport(window_->View().WorldToDevice(world)); }
+
+  void Send(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(pos), QPointF(Viewport()->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(Viewport(), &e);
+  }
+  void Press(QPoint p, Qt::MouseButton b = Qt::LeftButton) { Send(QEvent::MouseButtonPress, p, b, b); }
+  void MoveHeld(QPoint p, Qt::MouseButton b = Qt::LeftButton) { Send(QEvent::MouseMove, p, Qt::NoButton, b); }
+  void Release(QPoint p, Qt::MouseButton b = Qt::LeftButton) {
+    Send(QEvent::MouseButtonRelease, p, b, Qt::NoButton);
+  }
+  void Hover(QPoint p) { Send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+  // Press, travel in steps with the button held, release.
+  void Drag(QPoint from, QPoint to) {
+    Press(from);
+    for (int i = 1; i <= 4; ++i) MoveHeld(from + (to - from) * i / 4);
+    Release(to);
+  }
+  QRgb BoardPixel(QPoint p) {
+    Area()->UpdateBoardImage();
+    return Area()->BoardImage().Image().pixel(p);
+  }
+  QRgb ShownPixel(QPoint p) const { return Viewport()->grab().toImage().pixel(p); }
+  QRgb Background() const { return qRgb(0, 0, 0); }  // the standard scheme's background
+
+  QTemporaryDir folder_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(EditorControllerTest, DraggingMovesThePadInTheBoardImageAndUndoPutsItBack) {
+  const QPoint from = At(kPadCentre);
+  const QPoint to = from + QPoint(120, 0);
+  const QPoint ring = At(kOnRing);
+  const QRgb padColour = BoardPixel(ring);
+  ASSERT_NE(padColour, Background());
+  ASSERT_EQ(BoardPixel(ring + (to - from)), Background());
+
+  Press(from);
+  for (int i = 1; i <= 4; ++i) MoveHeld(from + (to - from) * i / 4);
+  // While moving, the panel shows the displacement on red.
+  const QLabel* x = window_->findChild<QLabel*>("L_XPos");
+  ASSERT_NE(x, nullptr);
+  EXPECT_TRUE(x->text().startsWith("dX:")) << x->text().toStdString();
+  EXPECT_TRUE(window_->CoordinatePanel()->property("red").toBool());
+  Release(to);
+
+  const double grid = window_->View().Grid();
+  EXPECT_FLOAT_EQ(Pad().X, static_cast<float>(kPadCentre.x + grid * std::round(240 / grid)));
+  EXPECT_FLOAT_EQ(Pad().Y, kPadCentre.y);
+  EXPECT_EQ(BoardPixel(ring), Background()) << "the old place is drawn again";
+  EXPECT_NE(BoardPixel(At({Pad().X + 60, Pad().Y})), Background()) << "the new place is drawn";
+  EXPECT_FALSE(window_->CoordinatePanel()->property("red").toBool());
+  ASSERT_TRUE(window_->Actions().Undo->isEnabled());
+
+  window_->Actions().Undo->trigger();
+  EXPECT_FLOAT_EQ(Pad().X, kPadCentre.x);
+  EXPECT_EQ(BoardPixel(ring), padColour);
+  EXPECT_TRUE(window_->Actions().Redo->isEnabled());
+}
+
+TEST_F(EditorControllerTest, SelectAllAndDeleteRepaintTheDeletedElement) {
+  const QPoint ring = At(kOnRing);
+  ASSERT_NE(BoardPixel(ring), Background());
+  EXPECT_FALSE(window_->Actions().Delete->isEnabled());
+  ASSERT_TRUE(window_->Actions().SelectAll->isEnabled());
+  window_->Actions().SelectAll->trigger();
+  EXPECT_EQ(Pad().Markiert, 1);
+  ASSERT_TRUE(window_->Actions().Delete->isEnabled());
+  window_->Actions().Delete->trigger();
+  EXPECT_TRUE(window_->Project().ActiveElements().empty());
+  // Only the areas of the response are drawn again: the pad's pixels must be among them.
+  EXPECT_EQ(BoardPixel(ring), Background());
+  EXPECT_EQ(ShownPixel(ring), Background());
+  EXPECT_FALSE(window_->Actions().SelectAll->isEnabled());
+}
+
+TEST_F(EditorControllerTest, ModeButtonsAndHotkeysSelectModeCursorAndHint) {
+  struct Case {
+    const char* Button;  // a mode button, or nullptr for the key
+    int Key;
+    ToolMode Mode;
+    TCursorKind Cursor;
+    const char* Hint;
+  };
+  // Default hotkeys "ZLPSRFNTCAXMVO".
+  const Case cases[] = {
+      {"SB_Zoom", 0, ToolMode::Zoom, TCursorKind::Magnifier, "Zoom: Left=Zoom + / Right=Zoom - / Select range"},
+      {nullptr, Qt::Key_Escape, ToolMode::Edit, TCursorKind::Arrow,
+       "Edit: Select, move, delete, copy or paste objects.\n<SPACE>=Zoom"},
+      {nullptr, Qt::Key_X, ToolMode::Test, TCursorKind::TestProbe, "Test: Click to find connected areas"},
+      {"SB_Ring", 0, ToolMode::Circle, TCursorKind::Circle, "Circle: Click center and draw radius"},
+      {nullptr, Qt::Key_C, ToolMode::Connections, TCursorKind::Connect, "Connection: Select first pad"},
+      {"SB_AutoRoute", 0, ToolMode::Autoroute, TCursorKind::Autoroute,
+       "Autoroute: Click on a connection to autoroute.\nClick on an existing autoroute to resolve it"},
+      {nullptr, Qt::Key_L, ToolMode::Track, TCursorKind::Arrow, "Track: Click to start point"},
+  };
+  const EditorController& editing = window_->Editing();
+  for (const Case& c : cases) {
+    if (c.Button) {
+      auto* button = window_->findChild<QToolButton*>(c.Button);
+      ASSERT_NE(button, nullptr) << c.Button;
+      button->click();
+    } else {
+      QTest::keyClick(Area(), static_cast<Qt::Key>(c.Key));
+    }
+    EXPECT_EQ(window_->Mode(), c.Mode) << int(c.Mode);
+    EXPECT_TRUE(window_->ModeButton(c.Mode)->isChecked()) << int(c.Mode);
+    Hover(At({1400, -1400}));
+    EXPECT_EQ(window_->HelpLine(), c.Hint) << int(c.Mode);
+    const QCursor cursor = Viewport()->cursor();
+    if (c.Cursor == TCursorKind::Arrow) {
+      EXPECT_EQ(cursor.shape(), Qt::ArrowCursor) << int(c.Mode);
+    } else {
+      const QCursor& own = editing.CursorOf(c.Cursor);
+      EXPECT_EQ(cursor.shape(), Qt::BitmapCursor) << int(c.Mode);
+      EXPECT_EQ(cursor.hotSpot(), own.hotSpot()) << int(c.Mode);
+      EXPECT_EQ(cursor.pixmap().toImage(), own.pixmap().toImage()) << int(c.Mode);
+      EXPECT_FALSE(own.pixmap().isNull());
+    }
+  }
+  // The origin marker can be dragged in the Edit mode only.
+  EXPECT_FALSE(Area()->OriginHandleEnabled());
+  QTest::keyClick(Area(), Qt::Key_Escape);
+  EXPECT_TRUE(Area()->OriginHandleEnabled());
+}
+
+TEST_F(EditorControllerTest, ZoomCommandsChangeTheViewAndGoBack) {
+  const TMainActions& a = window_->Actions();
+  const double zoom = window_->View().Zoom();
+  const int h = window_->View().HPos();
+  EXPECT_FALSE(a.ZoomPrevious->isEnabled());
+  ASSERT_TRUE(a.ZoomBoard->isEnabled());
+  a.ZoomBoard->trigger();
+  EXPECT_LT(window_->View().Zoom(), zoom);
+  EXPECT_EQ(Area()->horizontalScrollBar()->value(), window_->View().HPos());
+  EXPECT_EQ(window_->Project().View.Zoom, window_->View().Zoom()) << "the board's view state follows";
+  ASSERT_TRUE(a.ZoomPrevious->isEnabled());
+
+  // The tool bar's magnifier opens the drawing area's zoom menu, whose entries are the editor's.
+  a.ZoomFunctions->trigger();
+  QMenu* menu = Area()->ZoomMenu();
+  EXPECT_TRUE(menu->isVisible());
+  QAction* previous = Area()->ZoomPreviousAction();
+  EXPECT_TRUE(previous->isEnabled());
+  EXPECT_FALSE(Area()->ZoomSelectionAction()->isEnabled()) << "nothing selected";
+  previous->trigger();
+  menu->hide();
+  EXPECT_DOUBLE_EQ(window_->View().Zoom(), zoom);
+  EXPECT_EQ(window_->View().HPos(), h);
+  EXPECT_FALSE(a.ZoomPrevious->isEnabled());
+}
+
+TEST_F(EditorControllerTest, TheElementMenuListsItsEntriesInOrderAndCarriesOutTheChoice) {
+  QStringList captions, layers;
+  std::vector<bool> layerEnabled;
+  bool copyEnabled = false, pasteEnabled = true;
+  window_->Editing().SetMenuRunner([&](QMenu& menu, QPoint) -> QAction* {
+    QAction* remove = nullptr;
+    for (QAction* entry : menu.actions()) {
+      captions << entry->text();
+      if (entry->text() == "Copy") copyEnabled = entry->isEnabled();
+      if (entry->text() == "Paste") pasteEnabled = entry->isEnabled();
+      if (entry->text() == "Delete") remove = entry;
+      if (entry->menu() && entry->text() == "Set to layer")
+        for (QAction* layer : entry->menu()->actions()) {
+          layers << layer->text();
+          layerEnabled.push_back(layer->isEnabled());
+        }
+    }
+    return remove;
+  });
+  const QPoint centre = At(kPadCentre);
+  Press(centre, Qt::RightButton);
+  Release(centre, Qt::RightButton);
+  EXPECT_EQ(captions, (QStringList{"Properties", "Copy", "Cut", "Paste", "Duplicate", "Tile...", "Delete", "Name...",
+                                   "Select: R1", "Rotate", "Mirror horizontal", "Mirror vertical",
+                                   "Change board side", "Set to layer", "Build group", "Split group", "Set origin"}));
+  EXPECT_TRUE(copyEnabled) << "the right click selected the pad";
+  EXPECT_FALSE(pasteEnabled) << "paste belongs to a later part";
+  EXPECT_EQ(layers, (QStringList{"C1", "S1", "C2", "S2", "I1", "I2", "O"}));
+  ASSERT_EQ(layerEnabled.size(), 7u);
+  EXPECT_FALSE(layerEnabled[4]) << "no inner layers";
+  // The chosen "Delete" was carried out and repainted.
+  EXPECT_TRUE(window_->Project().ActiveElements().empty());
+  EXPECT_EQ(BoardPixel(At(kOnRing)), Background());
+}
+
+TEST_F(EditorControllerTest, TheSelectionFrameIsDrawnOverTheBoardImageOnly) {
+  const QPoint a = At({1400, -1400}), b = a + QPoint(80, 60);
+  Area()->UpdateBoardImage();
+  const QImage before = Area()->BoardImage().Image();
+  Press(a);
+  for (int i = 1; i <= 3; ++i) MoveHeld(a + (b - a) * i / 3);
+  ASSERT_TRUE(Editor().Feedback().Frame.has_value());
+  const QImage shown = Viewport()->grab().toImage();
+  const QImage board = Area()->BoardImage().Image();
+  int differing = 0;
+  for (int x = a.x(); x <= b.x(); ++x) differing += shown.pixel(x, a.y()) != board.pixel(x, a.y());
+  EXPECT_GT(differing, 10) << "the frame's top edge is on screen";
+  EXPECT_EQ(board, before) << "the board image never holds the frame";
+  Release(b);
+  EXPECT_FALSE(Editor().Feedback().Frame.has_value());
+  const QImage after = Viewport()->grab().toImage();
+  for (int x = a.x(); x <= b.x(); ++x) ASSERT_EQ(after.pixel(x, a.y()), before.pixel(x, a.y())) << x;
+}
+
+TEST_F(EditorControllerTest, TheMiddleButtonPansTheView) {
+  const int h = window_->View().HPos(), v = window_->View().VPos();
+  Press(QPoint(300, 250), Qt::MiddleButton);
+  MoveHeld(QPoint(250, 210), Qt::MiddleButton);
+  Release(QPoint(250, 210), Qt::MiddleButton);
+  EXPECT_EQ(window_->View().HPos(), h + 50);
+  EXPECT_EQ(window_->View().VPos(), v + 40);
+  EXPECT_EQ(Area()->horizontalScrollBar()->value(), h + 50);
+}
+
+TEST_F(EditorControllerTest, TheNameTipFollowsThePointerAndFlipsAtTheEdge) {
+  QLabel* tip = window_->Editing().NameTip();
+  Hover(At({1400, -1400}));
+  EXPECT_FALSE(tip->isVisible());
+  const QPoint centre = At(kPadCentre);
+  Hover(centre);
+  ASSERT_TRUE(tip->isVisible());
+  EXPECT_EQ(tip->text(), "R1");
+  EXPECT_EQ(tip->pos(), centre + QPoint(16, 16));
+  EXPECT_EQ(tip->grab().toImage().pixel(0, 0), qRgb(255, 255, 225));
+  // Near the lower right corner the tip goes left of and above the pointer.
+  Area()->SetZoom(2.0);
+  const TIntPoint pad = window_->View().WorldToDevice(kPadCentre);
+  Area()->View().ScrollTo(pad.x - (Viewport()->width() - 10), pad.y - (Viewport()->height() - 10));
+  Area()->SyncFromView();
+  const QPoint corner = At(kPadCentre);
+  ASSERT_EQ(corner, QPoint(Viewport()->width() - 10, Viewport()->height() - 10));
+  Hover(corner);
+  ASSERT_TRUE(tip->isVisible());
+  EXPECT_EQ(tip->pos(), corner - QPoint(16, 16) - QPoint(tip->width(), tip->height()));
+}
+
+TEST_F(EditorControllerTest, HoveringAModeButtonHighlightsTheFieldsItUses) {
+  SizeFields* fields = window_->SizeFieldPanel();
+  struct Case {
+    ToolMode Mode;
+    std::vector<TSizeField> Fields;
+  };
+  const Case cases[] = {{ToolMode::Track, {sfTrack}},
+                        {ToolMode::Zone, {sfTrack}},
+                        {ToolMode::Pad, {sfPadOuter, sfPadDrill}},
+                        {ToolMode::SmdPad, {sfSmdWidth, sfSmdHeight}},
+                        {ToolMode::Test, {}}};
+  for (const Case& c : cases) {
+    QToolButton* button = window_->ModeButton(c.Mode);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(button, &enter);
+    for (TSizeField f : {sfTrack, sfPadOuter, sfPadDrill, sfSmdWidth, sfSmdHeight}) {
+      const bool lit = std::find(c.Fields.begin(), c.Fields.end(), f) != c.Fields.end();
+      EXPECT_EQ(fields->Field(f)->Highlighted(), lit) << int(c.Mode) << " " << f;
+      EXPECT_EQ(fields->Field(f)->Edit()->styleSheet().contains("background: red"), lit) << int(c.Mode) << " " << f;
+    }
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    for (TSizeField f : c.Fields)
+      EXPECT_EQ(fields->Field(f)->Edit()->styleSheet(), "QLineEdit { background: black; color: yellow; }");
+  }
+}
+
+}  // namespace
+}  // namespace corvane
