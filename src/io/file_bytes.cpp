@@ -47,7 +47,6 @@ bool IsReadOnly(const struct stat& st, const std::string& path) {
   return ::geteuid() != 0 && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
-
 // Closes a descriptor when it goes out of scope.
 struct Fd {
   int fd = -1;
