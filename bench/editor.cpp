@@ -72,7 +72,8 @@ struct EditorScene {
 
   // What the window does with a response: the changed areas drawn again.
   void Apply(const TEditorResponse& r) {
-    if (r.ElementsChanged) paintIndex.Invalidate();
+    if (r.ElementsChanged && r.ListChanged) paintIndex.Invalidate();
+    if (r.ElementsChanged && !r.ListChanged) paintIndex.Refresh(project.ActiveElements(), r.ChangedElements);
     const int32_t grow = static_cast<int32_t>(5 / view.Zoom()) + 1;
     for (const TIntRect& a : r.Repaint) cache.InvalidateWorld(GrowRect(a, grow));
     if (r.RepaintAll) cache.InvalidateAll();
@@ -113,6 +114,16 @@ void BM_MoveFeedbackUpdate(benchmark::State& state) {
       list[static_cast<std::size_t>(row * kColumns + column)].Markiert = 1;
   const TObjekt& first = list[static_cast<std::size_t>(120 * kColumns + 180)];
   const TFloatPoint start{first.X, first.Y};
+  // Argument 0: the whole board in view; 1: zoomed in so that the selection
+  // fills most of the view.
+  if (state.range(0) == 1) {
+    s.view.SetZoom(0.4, false);
+    s.view.CenterOn(start.x + 2000, -(start.y - 1500));
+  } else {
+    s.view.ZoomBoard();
+  }
+  s.cache.SetView(QSize(kVisibleWidth, kVisibleHeight), ScreenMapping(s.view));
+  s.cache.Update();
   s.editor->Mouse(s.Event(TViewMouseAction::Move, start, vbNone, vbNone));
   s.editor->Mouse(s.Event(TViewMouseAction::Press, start, vbLeft, vbLeft));
   s.editor->Mouse(s.Event(TViewMouseAction::Move, start, vbNone, vbLeft));  // the ignored first move
@@ -120,6 +131,7 @@ void BM_MoveFeedbackUpdate(benchmark::State& state) {
   const TLayerState layers = s.project.LayerState();
   QRect shown;
   int step = 0;
+  std::size_t ghost = 0;
   for (auto _ : state) {
     step = (step + 1) % 20;
     const TFloatPoint to{start.x + 127.0f * (step + 1), start.y - 127.0f * step};
@@ -136,12 +148,17 @@ void BM_MoveFeedbackUpdate(benchmark::State& state) {
     canvas.SetMapping(m);
     DrawFeedback(canvas, s.editor->Feedback(), s.ctx);
     shown = now;
+    ghost = s.editor->Feedback().Ghost.size();
   }
   s.editor->EndGesture();
+  s.view.ZoomBoard();
+  s.cache.SetView(QSize(kVisibleWidth, kVisibleHeight), ScreenMapping(s.view));
+  s.cache.Update();
   state.counters["selected"] = static_cast<double>(selected);
-  state.counters["ghost"] = static_cast<double>(s.editor->Feedback().Ghost.size());
+  state.counters["ghost"] = static_cast<double>(ghost);
+  state.counters["pixels"] = static_cast<double>(shown.width()) * shown.height();
 }
-BENCHMARK(BM_MoveFeedbackUpdate)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveFeedbackUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_WholeEditOfOneElement(benchmark::State& state) {
   EditorScene& s = TheScene();

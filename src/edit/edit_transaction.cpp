@@ -37,6 +37,7 @@ TBoardChangeReport TEditTransaction::Report() {
     if (t.Before) AddAreas(*t.Before, list, state, report.Areas);
     if (t.After) AddAreas(*t.After, list, state, report.Areas);
     if (!t.Before || !t.After) report.ListChanged = true;
+    if (t.Before && t.After) report.Changed.push_back(t.After->Id());
   }
   if (report.Areas.size() > kMaxSeparateAreas) {
     TIntRect hull = report.Areas.front();

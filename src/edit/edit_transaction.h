@@ -20,6 +20,7 @@ namespace corvane {
 struct TBoardChangeReport {
   std::vector<TIntRect> Areas;  // world rectangles whose drawing changed
   bool ListChanged = false;     // elements added, removed or reordered
+  std::vector<ObjRef> Changed;  // elements changed in place (still in the list)
   bool StepRecorded = false;    // an undo step was recorded
 };
 

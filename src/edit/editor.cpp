@@ -53,7 +53,12 @@ void TEditor::BoardChanged(const TBoardChangeReport& report) {
   response_.Repaint.insert(response_.Repaint.end(), report.Areas.begin(), report.Areas.end());
   response_.ElementsChanged = true;
   response_.SelectionChanged = true;
-  index_.Invalidate();
+  response_.ListChanged |= report.ListChanged;
+  response_.ChangedElements.insert(response_.ChangedElements.end(), report.Changed.begin(), report.Changed.end());
+  if (report.ListChanged)
+    index_.Invalidate();
+  else
+    index_.Refresh(List(), report.Changed);
 }
 
 long TEditor::Pick(TFloatPoint world, bool copperOnly) {
@@ -354,6 +359,7 @@ bool TEditor::RunCommand(const std::string& name) {
       index_.Invalidate();
       response_.RepaintAll = true;
       response_.ElementsChanged = true;
+      response_.ListChanged = true;
       response_.SelectionChanged = true;
     }
     return true;

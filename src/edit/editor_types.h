@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/float_point.h"
+#include "core/objekt.h"
 #include "edit/tool_mode.h"
 #include "geom/int_point.h"
 
@@ -19,6 +20,10 @@ struct TEditorResponse {
   std::vector<TIntRect> Repaint;  // world areas of the board image to draw again
   bool RepaintAll = false;        // the whole board image
   bool ElementsChanged = false;   // element list or contents: index, command states, properties
+  // With ElementsChanged: the list kept its order and length and only these
+  // elements changed in place (TElementIndex::Refresh); else the index is rebuilt.
+  bool ListChanged = false;
+  std::vector<ObjRef> ChangedElements;
   bool SelectionChanged = false;  // command states and properties follow the selection
   bool FeedbackChanged = false;   // the feedback overlay changed
   bool ViewChanged = false;       // zoom or scroll position changed
@@ -35,6 +40,8 @@ struct TEditorResponse {
   void Merge(const TEditorResponse& o) {
     Repaint.insert(Repaint.end(), o.Repaint.begin(), o.Repaint.end());
     RepaintAll |= o.RepaintAll;
+    ListChanged |= o.ListChanged;
+    ChangedElements.insert(ChangedElements.end(), o.ChangedElements.begin(), o.ChangedElements.end());
     ElementsChanged |= o.ElementsChanged;
     SelectionChanged |= o.SelectionChanged;
     FeedbackChanged |= o.FeedbackChanged;

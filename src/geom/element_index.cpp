@@ -51,6 +51,7 @@ void TElementIndex::Build(const ElementList& list) {
     }
   }
   large_.clear();
+  moved_.clear();
   cellItems_.clear();
   cellStart_.assign(1, 0);
   columns_ = rows_ = 0;
@@ -138,10 +139,59 @@ bool TElementIndex::Collect(const TIntRect& clip) {
     }
   }
   hits_.insert(hits_.end(), large_.begin(), large_.end());
+  for (uint32_t i : moved_)
+    if (seen_[i] != stamp_) hits_.push_back(i);  // not through a stale cell already
   std::sort(hits_.begin(), hits_.end());
   for (uint32_t i : hits_)
     if (!take(i)) return false;
   return true;
+}
+
+void TElementIndex::Refresh(const ElementList& list, const std::vector<ObjRef>& changed) {
+  // Beyond this many the cells are mostly stale: a rebuild is cheaper.
+  constexpr std::size_t kMaxMoved = 4096;
+  if (!valid_ || !Matches(list) || moved_.size() + changed.size() > kMaxMoved) {
+    Invalidate();
+    return;
+  }
+  const TLayerState anyState;
+  std::vector<const TObjekt*> pads;
+  for (ObjRef id : changed) {
+    const long at = list.IndexOf(id);
+    if (at < 0) continue;
+    TEntry& en = entries_[static_cast<std::size_t>(at)];
+    en.bounds = ElementBounds(*en.element, anyState, true);
+    // The grid's cells are laid out over the extent of the build.
+    if (!RectContainsRect(extent_, en.bounds)) {
+      Invalidate();
+      return;
+    }
+    if (std::find(moved_.begin(), moved_.end(), static_cast<uint32_t>(at)) == moved_.end())
+      moved_.push_back(static_cast<uint32_t>(at));
+    if (IsAnyPad(*en.element)) pads.push_back(en.element);
+  }
+  if (pads.empty()) return;
+  // The connections of changed pads are taken again, once from the end placed first.
+  std::erase_if(connections_, [&](const TConnection& c) {
+    return std::find(pads.begin(), pads.end(), c.From) != pads.end() ||
+           std::find(pads.begin(), pads.end(), c.To) != pads.end();
+  });
+  for (const TObjekt* pad : pads) {
+    const long self = list.IndexOf(pad->Id());
+    for (ObjRef ref : pad->Luftlinien) {
+      const long at = list.IndexOf(ref);
+      if (at < 0 || at == self) continue;
+      const TObjekt* to = &list[static_cast<std::size_t>(at)];
+      const bool partnerChanged = std::find(pads.begin(), pads.end(), to) != pads.end();
+      if (at < self && IsAnyPad(*to)) {
+        // Listed from the partner's side, unless the partner's own entries
+        // were taken out above and it does not list this pad back.
+        if (!partnerChanged) connections_.push_back({to, pad, pad->Id()});
+        continue;
+      }
+      connections_.push_back({pad, to, ref});
+    }
+  }
 }
 
 const std::vector<const TObjekt*>& TElementIndex::Query(const ElementList& list, const TIntRect& clip) {

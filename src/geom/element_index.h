@@ -30,12 +30,19 @@ class TElementIndex {
  public:
   void Invalidate() { valid_ = false; }
 
+  // Elements of `list` were changed in place (moved, resized, connected; the
+  // list itself neither grew, shrank nor was reordered): their entries take
+  // their new bounds without a rebuild. Falls back to Invalidate when the
+  // index is not built for this list as it is, or when a change reaches
+  // beyond what the grid covers.
+  void Refresh(const ElementList& list, const std::vector<ObjRef>& changed);
+
   // The elements of `list` whose bounds meet `clip` (normalised world
   // rectangle), in list order. The result stays valid until the next call.
   const std::vector<const TObjekt*>& Query(const ElementList& list, const TIntRect& clip);
 
-  // Every rubber-band connection of the list, once from each end, in list
-  // order of the first end (their lines may cross any rectangle), resolved as
+  // Every rubber-band connection of the list, once, from the end placed first
+  // (their lines may cross any rectangle), resolved as
   // of the last Query. A partner whose identity no longer matches ToId has
   // been replaced: the connection is stale.
   struct TConnection {
@@ -75,6 +82,9 @@ class TElementIndex {
   std::vector<uint32_t> cellStart_;  // columns_ * rows_ + 1 offsets into cellItems_
   std::vector<uint32_t> cellItems_;
   std::vector<uint32_t> large_;
+  // Entries changed in place since the build: their cells are stale, they are
+  // tested on every query like the large ones.
+  std::vector<uint32_t> moved_;
   std::vector<TConnection> connections_;
   // Query scratch.
   std::vector<uint32_t> seen_;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
 #include <vector>
 
 #include "geom/element_bounds.h"
@@ -129,6 +132,65 @@ TEST(ElementIndex, DrawingThroughTheIndexGivesTheSamePicture) {
     });
   };
   EXPECT_EQ(paint(&index).image, paint(nullptr).image);
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+// Connections as a set of pairs of positions, whichever end lists them.
+std::set<std::pair<long, long>> ConnectionPairs(const ElementList& list, const TElementIndex& index) {
+  std::set<std::pair<long, long>> pairs;
+  for (const TElementIndex::TConnection& c : index.Connections()) {
+    const long a = list.IndexOf(c.From->Id()), b = list.IndexOf(c.To->Id());
+    pairs.insert({std::min(a, b), std::max(a, b)});
+  }
+  return pairs;
+}
+
+// Edits in place refresh the changed entries without a rebuild; the
+// queries still find what a linear search finds, in list order, and the
+// connections are those a fresh build lists.
+TEST(ElementIndex, RefreshAfterEditsInPlaceAgreesWithAFreshBuild) {
+  ElementList list = Board();
+  TElementIndex index;
+  index.Query(list, {0, 0, 1, 1});
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<std::size_t> pick(0, list.size() - 1);
+  for (int round = 0; round < 20; ++round) {
+    std::vector<ObjRef> changed;
+    for (int k = 0; k < 5; ++k) {
+      TObjekt& e = list[pick(rng)];
+      // Inside the area the grid was laid out over: no rebuild is needed.
+      if (e.X < 1000 || e.X > 4000 || e.Y > -1000 || e.Y < -3000) continue;
+      MoveElement(e, (round % 3) * 150.0 - 150, (round % 2) * 140.0 - 70);
+      changed.push_back(e.Id());
+    }
+    // A new connection between two pads and one taken away.
+    std::vector<TObjekt*> pads;
+    for (TObjekt& e : list)
+      if (IsAnyPad(e)) pads.push_back(&e);
+    TObjekt& a = *pads[pick(rng) % pads.size()];
+    TObjekt& b = *pads[pick(rng) % pads.size()];
+    if (&a != &b && std::find(a.Luftlinien.begin(), a.Luftlinien.end(), b.Id()) == a.Luftlinien.end()) {
+      a.Luftlinien.push_back(b.Id());
+      b.Luftlinien.push_back(a.Id());
+      changed.push_back(a.Id());
+      changed.push_back(b.Id());
+    }
+    index.Refresh(list, changed);
+    const std::size_t builds = index.BuildCount();
+    for (const TIntRect& clip : {TIntRect{0, -4000, 5000, 0}, TIntRect{1000, -2000, 1400, -1700},
+                                 TIntRect{2450, -3950, 2460, -3940}})
+      ASSERT_EQ(index.Query(list, clip), Linear(list, clip)) << "round " << round;
+    TElementIndex fresh;
+    fresh.Query(list, {0, 0, 1, 1});
+    ASSERT_EQ(ConnectionPairs(list, index), ConnectionPairs(list, fresh)) << "round " << round;
+    ASSERT_EQ(index.Connections().size(), fresh.Connections().size());
+    EXPECT_EQ(index.BuildCount(), builds) << "a refresh inside the grid rebuilt";
+  }
 }
 
 }  // namespace
