@@ -1,5 +1,7 @@
 #include "io/lay_load.h"
 
+#include <filesystem>
+
 #include <utility>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "io/file_bytes.h"
 #include "io/lay_format.h"
 #include "io/lay_parse.h"
+#include "io/lay_parser.h"
 #include "io/value_checks.h"
 
 namespace corvane {
@@ -110,6 +113,16 @@ TLoadResult LoadLayoutBytes(std::span<const uint8_t> bytes, const std::string& n
 }
 
 TLoadResult LoadLayout(const std::string& path, TProject& project, const TLoadOptions& options) {
+  // A file larger than any project is refused before it is read into memory.
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec) {
+    if (IoError e = CheckFileSize(static_cast<std::size_t>(size), path); !e.ok()) {
+      TLoadResult result;
+      result.Error = std::move(e);
+      return result;
+    }
+  }
   std::vector<uint8_t> bytes;
   if (IoError e = ReadFileBytes(path, bytes); !e.ok()) {
     TLoadResult result;

@@ -2,7 +2,10 @@
 // error naming the limit; repeated connections are read once.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "io/lay_load.h"
@@ -163,6 +166,25 @@ TEST(LayLimits, TheDefaultLimitsHold) {
   const IoError big = CheckFileSize(limits.FileBytes + 1, "big.lay");
   EXPECT_EQ(big.Kind, IoErrorKind::CountTooLarge);
   EXPECT_EQ(big.Field, "file size");
+}
+
+// Opening a file above the size limit refuses it without reading it into
+// memory (a sparse file: it takes no room on the disk).
+TEST(ReadLimits, OpeningATooLargeFileRefusesItBeforeReading) {
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("corvane_big_" + std::to_string(::getpid()) + ".lay");
+  {
+    std::ofstream file(path, std::ios::binary);
+    file << "x";
+  }
+  std::filesystem::resize_file(path, TReadLimits{}.FileBytes + 1);
+  TProject project;
+  project.NewProject(1);
+  const TLoadResult r = LoadLayout(path.string(), project, {});
+  std::filesystem::remove(path);
+  EXPECT_EQ(r.Error.Kind, IoErrorKind::CountTooLarge);
+  EXPECT_EQ(r.Error.File, path.string());
+  EXPECT_EQ(project.BoardCount(), 1u);  // the open project is untouched
 }
 
 }  // namespace
