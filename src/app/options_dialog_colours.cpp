@@ -2,9 +2,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QTextStream>
 
+#include <string>
+
+#include "io/file_bytes.h"
 #include "messages/messages.h"
 
 namespace corvane {
@@ -68,16 +70,14 @@ std::vector<QColor> LoadCustomColours(const QString& file) {
 }
 
 bool SaveCustomColours(const QString& file, const std::vector<QColor>& colours) {
-  QSaveFile out(file);
-  if (!out.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-  QTextStream stream(&out);
+  std::string text;
   int written = 0;
   for (const QColor& c : colours) {
     if (written++ >= kMaxCustomColours) break;
-    stream << c.name(QColor::HexRgb) << '\n';
+    text += c.name(QColor::HexRgb).toStdString() + '\n';
   }
-  stream.flush();
-  return out.commit();
+  // Through the program's one safe writer, as every other file.
+  return WriteFileReplacing(QFile::encodeName(file).toStdString(), text).ok();
 }
 
 }  // namespace corvane
