@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QLayout>
 #include <QMenu>
 #include <QTabBar>
 #include <QToolBar>
@@ -497,31 +498,34 @@ void MainWindow::HighlightSizeFieldsFor(QObject* button, bool on) {
 }
 
 void MainWindow::FitWindowToBoard() {
+  // The measures below come from the widgets as laid out now.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  if (layout()) layout()->activate();
+  const QScreen* screen = this->screen();
+  // The frame of the window manager comes on top of the client size.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize room = screen ? screen->availableGeometry().size() - frame : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   // What the window needs besides the drawing area's viewport, and what the
   // tool bars and the status bar need to show every tool.
-  const QSize viewport = drawingArea_->viewport()->size();
-  const QSize extra = size() - viewport;
+  const QSize extra = size() - drawingArea_->viewport()->size();
   QSize wanted(view_.SurfaceWidth() + extra.width(), view_.SurfaceHeight() + extra.height());
   for (QToolBar* bar : findChildren<QToolBar*>()) {
     if (bar->isHidden()) continue;
-    const QSize hint = bar->sizeHint();
-    if (bar->orientation() == Qt::Horizontal)
-      wanted.setWidth(std::max(wanted.width(), hint.width() + (width() - bar->width())));
-    else
-      wanted.setHeight(std::max(wanted.height(), hint.height() + (height() - bar->height())));
+    if (bar->orientation() == Qt::Horizontal) {
+      wanted.setWidth(std::max(wanted.width(), bar->sizeHint().width() + (width() - bar->width())));
+      continue;
+    }
+    // Captions beside the icons take less height where the screen is short.
+    const int besides = height() - bar->height();
+    if (bar->sizeHint().height() + besides > room.height() && bar->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+      bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    wanted.setHeight(std::max(wanted.height(), bar->sizeHint().height() + besides));
+    // Its width is part of the extra above; wider captions add to it.
+    wanted.setWidth(wanted.width() + std::max(0, bar->sizeHint().width() - bar->width()));
   }
   wanted.setWidth(std::max(wanted.width(), statusBar()->sizeHint().width()));
-  if (const QScreen* s = screen()) {
-    // The frame of the window manager comes on top of the client size.
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const QRect available = s->availableGeometry();
-    wanted = wanted.boundedTo(available.size() - frame);
-    resize(wanted);
-    const QRect g = frameGeometry();
-    if (!available.contains(g)) move(available.topLeft());
-  } else {
-    resize(wanted);
-  }
+  resize(wanted.boundedTo(room));
+  if (screen && !screen->availableGeometry().contains(frameGeometry())) move(screen->availableGeometry().topLeft());
 }
 
 void MainWindow::ShowInfoWindow() {
