@@ -159,7 +159,11 @@ void EditorController::ApplyToArea(const TEditorResponse& r) {
     const int64_t margin = zoom > 0 ? static_cast<int64_t>(std::ceil(kRepaintMarginPixels / zoom)) : 0;
     for (const TIntRect& world : r.Repaint) area_.InvalidateWorld(GrowRect(NormaliseRect(world), margin));
   }
-  if (r.ElementsChanged) area_.Index().Invalidate();
+  // Elements changed in place only refresh their entries of the index.
+  if (r.ElementsChanged && (r.ListChanged || !editor_->HasBoard()))
+    area_.Index().Invalidate();
+  else if (r.ElementsChanged)
+    area_.Index().Refresh(editor_->List(), r.ChangedElements);
   if (r.FeedbackChanged || r.ViewChanged) {
     const TEditor& e = *editor_;
     area_.FeedbackChanged(FeedbackDeviceRect(e.Feedback(), ScreenMapping(area_.View()), e.Layers(),
