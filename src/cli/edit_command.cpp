@@ -10,6 +10,7 @@
 #include <cstring>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -259,8 +260,8 @@ class TScriptRunner {
     pointer_ = p;
   }
   void MoveTo(TIntPoint p, const TModifiers& m) {
-    if (held_ != vbNone && (std::abs(p.x - pressPoint_.x) > kDragThreshold || std::abs(p.y - pressPoint_.y) > kDragThreshold))
-      dragged_ = true;
+    const bool far = std::abs(p.x - pressPoint_.x) > kDragThreshold || std::abs(p.y - pressPoint_.y) > kDragThreshold;
+    if (held_ != vbNone && far) dragged_ = true;
     Send(TViewMouseAction::Move, p, vbNone, m);
   }
   void Press(TIntPoint p, uint8_t button, const TModifiers& m) {
@@ -437,8 +438,10 @@ std::optional<std::vector<std::string>> ScriptLines(const TEditArgs& args) {
                  kMaxScriptBytes);
     return std::nullopt;
   }
+  // An editor may start the file with a UTF-8 byte order mark.
+  const std::size_t start = bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF ? 3 : 0;
   std::string line;
-  for (uint8_t b : bytes) {
+  for (uint8_t b : std::span(bytes).subspan(start)) {
     if (b == '\n') {
       lines.push_back(std::move(line));
       line.clear();

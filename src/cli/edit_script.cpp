@@ -152,7 +152,8 @@ class TLineReader {
     double xy[2] = {0, 0};
     for (double& v : xy) {
       if (!Number(v, missing)) return false;
-      if (std::fabs(v) > kMaxScriptCoordinate) return Fail("coordinate " + Quoted(tokens_[next_ - 1]) + " is out of range");
+      if (std::fabs(v) > kMaxScriptCoordinate)
+        return Fail("coordinate " + Quoted(tokens_[next_ - 1]) + " is out of range");
     }
     p = {static_cast<float>(xy[0]), static_cast<float>(xy[1])};
     return true;

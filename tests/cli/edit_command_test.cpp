@@ -218,8 +218,8 @@ TEST_F(Edit, StatusLineInGermanDashELinesAndBoardChoice) {
   const Outcome both = Run("print selection\n", "--lang 1 -e 'click 3810 -1270'");
   EXPECT_EQ(both.out, "1\n");
 
-  // Boards count from 0; the board file has one.
-  EXPECT_EQ(Run("print undo\n", "--board 0").out, "0 0\n");
+  // Boards count from 0; the board file has one. (A byte order mark and CR LF line ends are read.)
+  EXPECT_EQ(Run("\xEF\xBB\xBFprint undo\r\n", "--board 0").out, "0 0\n");
   const Outcome missing = Run("print undo\n", "--board 1");
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "corvane-cli edit: " + Path("board.lay") + " has 1 board(s); there is no board 1\n");

@@ -187,7 +187,8 @@ TEST(EditScript, EachErrorNamesItsLineAndReason) {
 }
 
 TEST(EditScript, ButtonsHeldTogetherAreReleasedOneByOne) {
-  const TScript s = ParseScript({"press 1 1", "click 2 2 right", "press 3 3 middle", "release 3 3", "release 4 4 middle"});
+  const TScript s =
+      ParseScript({"press 1 1", "click 2 2 right", "press 3 3 middle", "release 3 3", "release 4 4 middle"});
   ASSERT_TRUE(s.ok()) << s.Error->Message;
   EXPECT_EQ(s.Actions.size(), 5u);
 }
