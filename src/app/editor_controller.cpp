@@ -99,12 +99,21 @@ EditorController::EditorController(TProject& project, DrawingArea& area, TUndoCo
     Apply(editor_->AutoScrollTick());
   });
   connect(&area_, &DrawingArea::MouseInput, this, &EditorController::Mouse);
+  // Scrolled or zoomed by the area itself (wheel, scroll bars, overview): the feedback follows.
+  connect(&area_, &DrawingArea::ViewChanged, this, [this] { Apply(editor_->ViewMoved()); });
+  area_.viewport()->installEventFilter(this);
   area_.viewport()->setCursor(CursorOf(editor_->Cursor()));
 }
 
 EditorController::~EditorController() { area_.SetFeedback(nullptr); }
 
 void EditorController::Mouse(const TViewMouseEvent& event) { Apply(editor_->Mouse(event)); }
+
+bool EditorController::eventFilter(QObject* watched, QEvent* event) {
+  // The name tip goes with the pointer when it leaves the area.
+  if (watched == area_.viewport() && event->type() == QEvent::Leave) nameTip_->hide();
+  return QObject::eventFilter(watched, event);
+}
 
 bool EditorController::Key(int qtKey, Qt::KeyboardModifiers modifiers, bool pressed, bool autoRepeat) {
   const TKey key = KeyFromQt(qtKey);

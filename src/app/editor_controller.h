@@ -80,6 +80,9 @@ class EditorController : public QObject, public TEditorHost {
   const QCursor& CursorOf(TCursorKind kind) const;
   const QTimer& AutoScrollTimer() const { return autoScroll_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ApplyToArea(const TEditorResponse& r);
 

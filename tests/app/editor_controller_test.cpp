@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "app/drawing_area.h"
@@ -24,18 +25,10 @@
 #include "app/size_fields.h"
 #include "core/layers.h"
 #include "geom/element_create.h"
+#include "test_window.h"
 
 namespace corvane {
 namespace {
-
-struct QuietAsker : TShellAsker {
-  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                                      QMessageBox::StandardButtons) override {
-    return QMessageBox::Ok;
-  }
-  QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-};
 
 constexpr TFloatPoint kPadCentre{1000, -1000};
 // On the pad's copper ring (radius 90), beside its drill hole (radius 30).
@@ -45,16 +38,10 @@ class EditorControllerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    QFile language(folder_.path() + "/SPRACHE.INI");
-    ASSERT_TRUE(language.open(QIODevice::WriteOnly));
-    language.write("[Sprache]\r\nSprache=1\r\n");
-    language.close();
-    TMainWindowOptions options;
-    options.ProgramFolder = folder_.path();
-    options.ConfigFolder = folder_.path() + "/config";
-    options.ShowSplash = false;
+    TMainWindowOptions options = test_support::EnglishWindowOptions(folder_);
+    ASSERT_FALSE(options.ProgramFolder.isEmpty());
     options.WriteSettingsOnClose = false;
-    window_ = std::make_unique<MainWindow>(options, std::make_unique<QuietAsker>());
+    window_ = std::make_unique<MainWindow>(options, std::make_unique<test_support::QuietAsker>());
     window_->SetSkipCloseQuestion(true);
     window_->resize(1000, 750);
     window_->show();
@@ -336,6 +323,49 @@ TEST_F(EditorControllerTest, HoveringAModeButtonHighlightsTheFieldsItUses) {
     for (TSizeField f : c.Fields)
       EXPECT_EQ(fields->Field(f)->Edit()->styleSheet(), "QLineEdit { background: black; color: yellow; }");
   }
+}
+
+TEST(FirstStartTest, TheWindowOpensLargeEnoughForTheToolsAndTheBoardAndKeepsThatSize) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString demo = folder.path() + "/demo.lay";
+  ASSERT_TRUE(QFile::copy(QStringLiteral(CORVANE_SOURCE_DIR) + "/examples/demo.lay", demo));
+  const TMainWindowOptions options = test_support::EnglishWindowOptions(folder);
+  ASSERT_FALSE(options.ProgramFolder.isEmpty());
+  QSize opened;
+  {
+    MainWindow window(options, std::make_unique<test_support::QuietAsker>());
+    window.SetSkipCloseQuestion(true);
+    window.resize(300, 200);  // far too small
+    window.show();
+    window.OpenCommandLineFile(demo);
+    QApplication::processEvents();
+    const QSize room = window.screen()->availableGeometry().size();
+    const QSize outer = window.frameGeometry().size();
+    ASSERT_LE(outer.width(), room.width());
+    ASSERT_LE(outer.height(), room.height());
+    const bool fullWidth = outer.width() == room.width(), fullHeight = outer.height() == room.height();
+    // The whole board at its stored zoom, unless the screen is the limit.
+    const QSize viewport = window.Surface()->viewport()->size();
+    EXPECT_TRUE(viewport.width() >= window.View().SurfaceWidth() || fullWidth);
+    EXPECT_TRUE(viewport.height() >= window.View().SurfaceHeight() || fullHeight);
+    // Every tool without an overflow button, unless the screen is the limit.
+    for (QToolBar* bar : window.findChildren<QToolBar*>()) {
+      const bool across = bar->orientation() == Qt::Horizontal;
+      const int length = across ? bar->width() : bar->height();
+      const int needed = across ? bar->sizeHint().width() : bar->sizeHint().height();
+      EXPECT_TRUE(length >= needed || (across ? fullWidth : fullHeight)) << bar->objectName().toStdString();
+    }
+    EXPECT_GT(window.width(), 300);
+    EXPECT_GT(window.height(), 200);
+    opened = window.size();
+    window.close();
+  }
+  // The next start opens at that size.
+  MainWindow again(options, std::make_unique<test_support::QuietAsker>());
+  again.SetSkipCloseQuestion(true);
+  EXPECT_EQ(again.size(), opened);
+  EXPECT_FALSE(again.Settings().Window.WindowMax);
 }
 
 }  // namespace

@@ -20,18 +20,13 @@
 #include "geom/element_create.h"
 #include "io/colour_scheme.h"
 #include "io/settings.h"
+#include "test_window.h"
 
 namespace corvane {
 namespace {
 
-struct QuietAsker : TShellAsker {
-  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                                      QMessageBox::StandardButtons) override {
-    return QMessageBox::Ok;
-  }
-  QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-};
+using test_support::EnglishWindowOptions;
+using test_support::QuietAsker;
 
 struct QuietDialogAsker : TDialogAsker {
   bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
@@ -51,17 +46,11 @@ class MainWindowShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
-    QFile language(folder_.path() + "/SPRACHE.INI");
-    ASSERT_TRUE(language.open(QIODevice::WriteOnly));
-    language.write("[Sprache]\r\nSprache=1\r\n");
-    language.close();
     Open();
   }
   void Open() {
-    TMainWindowOptions options;
-    options.ProgramFolder = folder_.path();
-    options.ConfigFolder = folder_.path() + "/config";
-    options.ShowSplash = false;
+    const TMainWindowOptions options = EnglishWindowOptions(folder_);
+    ASSERT_FALSE(options.ProgramFolder.isEmpty());
     window_ = std::make_unique<MainWindow>(options, std::make_unique<QuietAsker>());
     window_->SetSkipCloseQuestion(true);
   }
