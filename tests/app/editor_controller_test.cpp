@@ -325,6 +325,41 @@ TEST_F(EditorControllerTest, HoveringAModeButtonHighlightsTheFieldsItUses) {
   }
 }
 
+TEST(EditorTextsTest, HintsAndMenuCaptionsAreInTheWindowsLanguage) {
+  struct Case {
+    int Language;
+    const char* Hint;
+    const char* Properties;
+    const char* Delete;
+  };
+  const Case cases[] = {
+      {0, "Zoom: Links=Zoom + / Rechts=Zoom - / Bereich aufziehen", "Eigenschaften", "Löschen"},
+      {2, "Zoom : gauche=zoom + / droite=zoom - / sélectionner une zone", "Propriétés", "Supprimer"},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir folder;
+    const TMainWindowOptions options = test_support::WindowOptionsIn(folder, c.Language);
+    ASSERT_FALSE(options.ProgramFolder.isEmpty());
+    MainWindow window(options, std::make_unique<test_support::QuietAsker>());
+    window.SetSkipCloseQuestion(true);
+    window.Project().ActiveElements().Add(CreatePad(kPadCentre, lyC2, 1, 30, 90));
+    window.RefreshAll();
+    QTest::keyClick(window.Surface(), Qt::Key_Z);
+    EXPECT_EQ(window.HelpLine(), QString::fromUtf8(c.Hint)) << c.Language;
+    QTest::keyClick(window.Surface(), Qt::Key_Escape);
+    QStringList captions;
+    window.Editing().SetMenuRunner([&](QMenu& menu, QPoint) -> QAction* {
+      for (QAction* entry : menu.actions()) captions << entry->text();
+      return nullptr;
+    });
+    const QPoint pad = window.Surface()->SurfaceToViewport(window.View().WorldToDevice(kPadCentre));
+    QTest::mouseClick(window.Surface()->viewport(), Qt::RightButton, Qt::NoModifier, pad);
+    ASSERT_EQ(captions.size(), 17) << c.Language;
+    EXPECT_EQ(captions[0], QString::fromUtf8(c.Properties));
+    EXPECT_EQ(captions[6], QString::fromUtf8(c.Delete));
+  }
+}
+
 TEST(FirstStartTest, TheWindowOpensLargeEnoughForTheToolsAndTheBoardAndKeepsThatSize) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());

@@ -20,15 +20,19 @@ struct QuietAsker : TShellAsker {
 };
 
 // Options for a window whose program folder is `folder`, with a language
-// file there that chooses English. Empty options when it cannot be written.
-inline TMainWindowOptions EnglishWindowOptions(const QTemporaryDir& folder) {
+// file there that chooses the language (0 German, 1 English, 2 French).
+// Empty options when it cannot be written.
+inline TMainWindowOptions WindowOptionsIn(const QTemporaryDir& folder, int languageIndex) {
   QFile language(folder.path() + "/SPRACHE.INI");
-  if (!language.open(QIODevice::WriteOnly) || language.write("[Sprache]\r\nSprache=1\r\n") < 0) return {};
+  const QByteArray text = "[Sprache]\r\nSprache=" + QByteArray::number(languageIndex) + "\r\n";
+  if (!language.open(QIODevice::WriteOnly) || language.write(text) != text.size()) return {};
   TMainWindowOptions options;
   options.ProgramFolder = folder.path();
   options.ConfigFolder = folder.path() + "/config";
   options.ShowSplash = false;
   return options;
 }
+
+inline TMainWindowOptions EnglishWindowOptions(const QTemporaryDir& folder) { return WindowOptionsIn(folder, 1); }
 
 }  // namespace corvane::test_support
