@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -274,6 +275,39 @@ TEST_F(EditorControllerTest, TheMiddleButtonPansTheView) {
   EXPECT_EQ(window_->View().HPos(), h + 50);
   EXPECT_EQ(window_->View().VPos(), v + 40);
   EXPECT_EQ(Area()->horizontalScrollBar()->value(), h + 50);
+}
+
+TEST_F(EditorControllerTest, HoldingTheButtonAtAnEdgeScrollsOnATimerUntilReleased) {
+  const int h = window_->View().HPos();
+  const QPoint edge(Viewport()->width() - 2, Viewport()->height() / 2);
+  Press(At({1400, -1400}));
+  MoveHeld(edge - QPoint(40, 0));
+  EXPECT_FALSE(window_->Editing().AutoScrollTimer().isActive());
+  MoveHeld(edge);
+  ASSERT_TRUE(window_->Editing().AutoScrollTimer().isActive());
+  QTest::qWait(200);
+  const int scrolled = window_->View().HPos();
+  EXPECT_GT(scrolled, h);
+  EXPECT_EQ(Area()->horizontalScrollBar()->value(), scrolled);
+  Release(edge);
+  EXPECT_FALSE(window_->Editing().AutoScrollTimer().isActive());
+  QTest::qWait(100);
+  EXPECT_EQ(window_->View().HPos(), scrolled);
+}
+
+TEST_F(EditorControllerTest, SpaceHeldIsTheTemporaryZoomMode) {
+  QTest::keyClick(Area(), Qt::Key_L);
+  ASSERT_EQ(window_->Mode(), ToolMode::Track);
+  QTest::keyPress(Area(), Qt::Key_Space);
+  EXPECT_EQ(window_->Mode(), ToolMode::Zoom);
+  EXPECT_TRUE(window_->ModeButton(ToolMode::Zoom)->isChecked());
+  // Auto-repeated presses change nothing; the release goes back.
+  QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+  QApplication::sendEvent(Area(), &repeat);
+  EXPECT_EQ(window_->Mode(), ToolMode::Zoom);
+  QTest::keyRelease(Area(), Qt::Key_Space);
+  EXPECT_EQ(window_->Mode(), ToolMode::Track);
+  EXPECT_TRUE(window_->ModeButton(ToolMode::Track)->isChecked());
 }
 
 TEST_F(EditorControllerTest, TheNameTipFollowsThePointerAndFlipsAtTheEdge) {
