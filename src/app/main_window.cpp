@@ -272,16 +272,7 @@ void MainWindow::ViewToArea() {
   gridButton_->SetGrid(v.Raster);
 }
 
-void MainWindow::AreaToView() {
-  TViewState& v = project_.View;
-  v.Zoom = view_.Zoom();
-  v.ScrollX = view_.HPos();
-  v.ScrollY = view_.VPos();
-  v.Raster = view_.Grid();
-  v.UrsprungX = view_.OriginX();
-  v.UrsprungY = view_.OriginY();
-  if (project_.HasActiveBoard()) project_.ActiveBoard().ZoomHistory = view_.ZoomHistory();
-}
+void MainWindow::AreaToView() { StoreViewState(view_, project_); }
 
 void MainWindow::RefreshAll() {
   // The shown board or its list may be another one now.

@@ -49,6 +49,19 @@ bool Write(const std::string& text) {
   return false;
 }
 
+}  // namespace
+
+TLoadResult LoadKeepingFontTexts(const std::string& file, int language, TProject& project) {
+  TFontTextOptions fontTexts;
+  fontTexts.Ask = [](std::size_t) { return false; };
+  TLoadOptions options;
+  options.Language = language;
+  options.FontTexts = &fontTexts;
+  return LoadLayout(file, project, options);
+}
+
+namespace {
+
 bool Load(const std::string& file, int language, bool convertFontTexts, TProject& project, int& version) {
   if (IsMacroFile(file)) {
     PrintError(Unsupported(file));

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "core/project.h"
+#include "io/lay_load.h"
+
 namespace corvane {
 
 // The question whether font texts become vector texts is answered Yes only
@@ -12,6 +15,10 @@ namespace corvane {
 // Reads a project file as the program opens it and prints the project as one
 // JSON document on stdout. A macro file (.lmk) is printed as
 // {"Kind":"macro", ...} with its version, text lines and elements.
+// Loads a project as the drawing and export commands do: font texts are kept
+// as they are (the conversion question is answered No).
+TLoadResult LoadKeepingFontTexts(const std::string& file, int language, TProject& project);
+
 int DumpCommand(const std::string& file, int language, bool convertFontTexts = false);
 
 // Reads a project file of any version and saves it as version 5.

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_commands.h"
 #include "cli/edit_script.h"
 #include "core/clipboard.h"
 #include "core/project.h"
@@ -200,16 +201,7 @@ class TScriptRunner {
   }
 
   // The view's values into the project, as the window does before saving.
-  void ViewToProject() {
-    TViewState& v = project_.View;
-    v.Zoom = view_.Zoom();
-    v.ScrollX = view_.HPos();
-    v.ScrollY = view_.VPos();
-    v.Raster = view_.Grid();
-    v.UrsprungX = view_.OriginX();
-    v.UrsprungY = view_.OriginY();
-    project_.ActiveBoard().ZoomHistory = view_.ZoomHistory();
-  }
+  void ViewToProject() { StoreViewState(view_, project_); }
 
  private:
   // The board's stored view, as the window shows a board it opened.
@@ -478,12 +470,7 @@ int EditMain(int argc, char** argv) {
   }
 
   TProject project;
-  TFontTextOptions fontTexts;
-  fontTexts.Ask = [](std::size_t) { return false; };  // font texts stay as they are
-  TLoadOptions options;
-  options.Language = language;
-  options.FontTexts = &fontTexts;
-  const TLoadResult loaded = LoadLayout(args->File, project, options);
+  const TLoadResult loaded = LoadKeepingFontTexts(args->File, language, project);
   if (!loaded.ok()) {
     PrintIoError(loaded.Error);
     return 1;

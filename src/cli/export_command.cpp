@@ -3,6 +3,7 @@
 // name and usage line; the shared part (project file, --board, --lang, -o)
 // is read before the function runs, and the function reads its own options
 // from run.Options and reports errors through run.Fail / run.UsageError.
+#include "cli/cli_commands.h"
 #include "cli/export_command.h"
 
 #include <QCoreApplication>
@@ -231,12 +232,7 @@ int ExportMain(int argc, char** argv) {
   InstallLanguage(run.Language);
 
   TProject project;
-  TFontTextOptions fontTexts;
-  fontTexts.Ask = [](std::size_t) { return false; };  // font texts stay as they are
-  TLoadOptions options;
-  options.Language = run.Language;
-  options.FontTexts = &fontTexts;
-  const TLoadResult loaded = LoadLayout(run.File, project, options);
+  const TLoadResult loaded = LoadKeepingFontTexts(run.File, run.Language, project);
   if (!loaded.ok()) {
     PrintLoadError(loaded.Error);
     return 1;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "cli/cli_commands.h"
 #include "core/project.h"
 #include "io/colour_scheme.h"
 #include "io/file_bytes.h"
@@ -122,12 +123,7 @@ int RenderMain(int argc, char** argv) {
   InstallLanguage(language);
 
   TProject project;
-  TFontTextOptions fontTexts;
-  fontTexts.Ask = [](std::size_t) { return false; };  // font texts are drawn as they are
-  TLoadOptions options;
-  options.Language = language;
-  options.FontTexts = &fontTexts;
-  const TLoadResult loaded = LoadLayout(args->File, project, options);
+  const TLoadResult loaded = LoadKeepingFontTexts(args->File, language, project);
   if (!loaded.ok()) {
     PrintIoError(loaded.Error);
     return 1;

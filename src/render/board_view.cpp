@@ -227,4 +227,15 @@ TFloatPoint TBoardView::WorldToUser(TFloatPoint p) const {
   return {static_cast<float>(p.x - originX_ / 1000.0), static_cast<float>(originY_ / 1000.0 - p.y)};
 }
 
+void StoreViewState(const TBoardView& view, TProject& project) {
+  TViewState& v = project.View;
+  v.Zoom = view.Zoom();
+  v.ScrollX = view.HPos();
+  v.ScrollY = view.VPos();
+  v.Raster = view.Grid();
+  v.UrsprungX = view.OriginX();
+  v.UrsprungY = view.OriginY();
+  if (project.HasActiveBoard()) project.ActiveBoard().ZoomHistory = view.ZoomHistory();
+}
+
 }  // namespace corvane

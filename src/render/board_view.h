@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/project.h"
 #include "core/float_point.h"
 #include "core/view_state.h"
 #include "geom/device_mapping.h"
@@ -44,6 +45,12 @@ inline constexpr int32_t kDefaultBoardWidth = 16000;
 inline constexpr int32_t kDefaultBoardHeight = 10000;
 inline constexpr double kDefaultGrid = 127.0;
 inline constexpr int kDefaultGridMark = 4;
+
+class TBoardView;
+
+// The view's zoom, scroll positions, grid and origin go into the project's
+// view state and its zoom history into the active board, as before a save.
+void StoreViewState(const TBoardView& view, TProject& project);
 
 class TBoardView {
  public:
