@@ -5,7 +5,6 @@
 // (transaction with its undo step, the move, the repaint of the changed area).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -13,6 +12,7 @@
 #include <vector>
 
 #include "bench/bench_board.h"
+#include "bench/qt_bench_main.h"
 #include "core/project.h"
 #include "edit/editor.h"
 #include "geom/transforms.h"
@@ -179,11 +179,5 @@ BENCHMARK(BM_WholeEditOfOneElement)->Unit(benchmark::kMillisecond);
 }  // namespace corvane
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return corvane::bench::RunBenchmarksWithQt(argc, argv);
 }

@@ -11,7 +11,6 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <QGuiApplication>
 
 #include <cmath>
 #include <cstdio>
@@ -23,6 +22,7 @@
 #include <string>
 
 #include "bench/hostile_files.h"
+#include "bench/qt_bench_main.h"
 #include "cam/gerber_export.h"
 #include "io/colour_scheme.h"
 #include "io/lay_load.h"
@@ -139,11 +139,5 @@ int WriteFiles(const char* dir) {
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--write") == 0) return corvane::WriteFiles(argv[2]);
-  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return corvane::bench::RunBenchmarksWithQt(argc, argv);
 }

@@ -4,7 +4,6 @@
 // fitted into it, and a zoomed-in window showing about 1 % of it.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "bench/bench_board.h"
+#include "bench/qt_bench_main.h"
 #include "core/element_list.h"
 #include "geom/element_create.h"
 #include "geom/text_strokes.h"
@@ -105,11 +105,5 @@ BENCHMARK(BM_IndexBuild)->Unit(benchmark::kMillisecond);
 }  // namespace corvane
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return corvane::bench::RunBenchmarksWithQt(argc, argv);
 }
