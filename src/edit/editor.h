@@ -150,6 +150,9 @@ class TEditor : private TChangeListener {
   void SetTextCounter(int32_t n) { textCounter_ = n; }
   // Removes every kind of feedback from the screen.
   void EraseFeedback();
+  // Moves every selected element by (dx, dy) as one change (arrow keys, the
+  // end of a move gesture).
+  void MoveSelection(double dx, double dy);
   // Switches to a mode from inside a tool (after a gesture).
   void SwitchMode(ToolMode mode);
   // Applies a view change made by a tool (zoom, scroll).
@@ -163,7 +166,6 @@ class TEditor : private TChangeListener {
   TEditorResponse Finish();
   TViewMouseEvent Confine(const TViewMouseEvent& e) const;
   void UpdateCoordinates(const TViewMouseEvent& e);
-  void MoveSelection(double dx, double dy);
   bool RunCommand(const std::string& name);
   static bool CommandKnown(const std::string& name);
   TKeyContext KeyContext() const;

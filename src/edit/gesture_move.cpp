@@ -6,7 +6,6 @@
 #include "edit/editor.h"
 #include "edit/selection.h"
 #include "edit/snapping.h"
-#include "geom/transforms.h"
 
 namespace corvane {
 
@@ -106,11 +105,7 @@ void TMoveGesture::Finish() {
   if (!active_) return;
   const TFloatPoint d = shown_;
   Cancel();
-  if (d.x == 0 && d.y == 0) return;
-  auto change = editor_.Begin();
-  for (std::size_t i = 0; i < change->List().size(); ++i)
-    if (change->List()[i].Markiert) MoveElement(change->Modify(i), d.x, d.y);
-  change->Commit();
+  if (d.x != 0 || d.y != 0) editor_.MoveSelection(d.x, d.y);
 }
 
 void TMoveGesture::Cancel() {
