@@ -112,7 +112,7 @@ THint TEditor::Hint() const { return tool_->Hint(); }
 
 bool TEditor::Busy() const { return tool_->Busy() || panning_; }
 
-bool TEditor::TrackBeingDrawn() const { return false; }
+bool TEditor::TrackBeingDrawn() const { return tool_->DrawnCorners() >= 0; }
 
 TViewMouseEvent TEditor::Confine(const TViewMouseEvent& e) const {
   // The pointer stays inside the visible area while a button is held.
@@ -271,6 +271,7 @@ TKeyContext TEditor::KeyContext() const {
   TKeyContext c;
   c.Mode = state_.Mode;
   c.Drawing = TrackBeingDrawn();
+  c.DrawnCorners = std::max(0, tool_->DrawnCorners());
   c.BendMode = state_.BendMode;
   c.Sizes = sizes_;
   c.Grid = view_.Grid();
@@ -297,13 +298,16 @@ TEditorResponse TEditor::Key(TKey key, TModifiers modifiers) {
       break;
     case TKeyActionKind::NextBendMode:
       state_.BendMode = a.BendMode;
+      tool_->InputsChanged();
       break;
     case TKeyActionKind::ChangeSizes:
       sizes_ = a.Sizes;
       response_.SizesChanged = true;
+      tool_->InputsChanged();
       break;
     case TKeyActionKind::MoveSelection: MoveSelection(a.Dx, a.Dy); break;
     case TKeyActionKind::Delete:
+      if (a.RemoveLastCorner) tool_->RemoveLastCorner();
       if (a.DeleteSelection) RunCommand("delete");
       break;
     case TKeyActionKind::SetOriginAtMouse:
@@ -322,8 +326,13 @@ TEditorResponse TEditor::Key(TKey key, TModifiers modifiers) {
         index_.Invalidate();
       }
       break;
-    case TKeyActionKind::ThroughPad: break;
+    case TKeyActionKind::ThroughPad: RunCommand("through-pad"); break;
   }
+  return Finish();
+}
+
+TEditorResponse TEditor::SizesEdited() {
+  tool_->InputsChanged();
   return Finish();
 }
 
@@ -341,12 +350,13 @@ bool TEditor::CommandEnabled(const std::string& name) const {
   const bool selected = AnySelected(board.Elemente);
   if (name == "undo") return !board.Undo.empty() && !TrackBeingDrawn();
   if (name == "redo") return !board.Redo.empty() && !TrackBeingDrawn();
-  if (name == "copy") return selected;
+  if (name == "copy" || name == "duplicate") return selected;
+  if (name == "paste") return !clipboard_.empty();
   if (name == "cut" || name == "delete") return selected && state_.Mode != ToolMode::Connections;
   if (name == "select-all" || name == "zoom-objects") return !board.Elemente.empty();
   if (name == "zoom-selection") return selected;
   if (name == "zoom-previous") return !view_.ZoomHistory().empty();
-  return name == "zoom-board" || name == "repaint" || name == "origin-top-left" || name == "origin-bottom-left" ||
+  return name == "zoom-board" || name == "repaint" || name == "through-pad" || name == "origin-top-left" || name == "origin-bottom-left" ||
          name == "origin-click";
 }
 
@@ -367,6 +377,23 @@ bool TEditor::RunCommand(const std::string& name) {
   if (name == "copy") {
     if (AnySelected(List())) CopySelection(List(), clipboard_);
     response_.SelectionChanged = true;
+    return true;
+  }
+  if (name == "paste" || name == "duplicate") {
+    // The clipboard's ghost follows the pointer until a click places it.
+    if (name == "duplicate") CopySelection(List(), clipboard_);
+    const std::vector<uint8_t> before = SelectionFlags();
+    DeselectAll(List());
+    SelectionChangedFrom(before);
+    state_.RememberedMode.reset();
+    spaceZoom_ = false;
+    EnterMode(ToolMode::Placement, false);
+    return true;
+  }
+  if (name == "through-pad") {
+    throughPad_ = !throughPad_;
+    response_.SizesChanged = true;
+    tool_->InputsChanged();
     return true;
   }
   if (name == "cut" || name == "delete") {
@@ -443,7 +470,7 @@ TEditorResponse TEditor::Command(const std::string& name, bool* handled) {
 }
 
 bool TEditor::CommandKnown(const std::string& name) {
-  static const char* const kKnown[] = {"undo",           "redo",           "copy",          "cut",
+  static const char* const kKnown[] = {"undo",           "redo",           "copy",          "cut", "paste", "duplicate", "through-pad",
                                        "delete",         "select-all",     "zoom-board",    "zoom-objects",
                                        "zoom-selection", "zoom-previous",  "repaint",       "origin-top-left",
                                        "origin-bottom-left", "origin-click"};

@@ -103,6 +103,11 @@ class TEditor : private TChangeListener {
   TEditorOptions& Options() { return options_; }
   TToolSizes& Sizes() { return sizes_; }
   int32_t& Clearance() { return clearance_; }
+  // The check mark "Through pad": new pads on copper layers are through-plated.
+  bool& ThroughPad() { return throughPad_; }
+  // The current sizes changed from outside the editor (size fields, presets):
+  // the feedback of the current mode follows.
+  TEditorResponse SizesEdited();
 
   // --- services for the tools ---
   TProject& Project() { return project_; }
@@ -113,6 +118,7 @@ class TEditor : private TChangeListener {
   TInteractionState& MutableState() { return state_; }
   TFeedback& MutableFeedback() { return feedback_; }
   TElementIndex& Index() { return index_; }
+  TZwischenablage& Clipboard() { return clipboard_; }
   TLayerState Layers() const { return project_.LayerState(); }
   // Begins a change of the active board (undo step, modified mark, repaint
   // of the changed areas, index, command states: all from its report).
@@ -191,6 +197,7 @@ class TEditor : private TChangeListener {
   bool solderView_ = false;
   bool showPhotoView_ = false;
   bool rememberedCutout_ = false;
+  bool throughPad_ = false;
   TKeyActionKind lastKeyAction_ = TKeyActionKind::NotHandled;
   std::optional<TViewMouseEvent> lastEvent_;
   TIntPoint lastRightClick_{};

@@ -43,6 +43,16 @@ class TEditorHost {
   }
   // Keeps the pointer inside the visible drawing area while a button is held.
   virtual void ConfinePointer(bool on) { (void)on; }
+  // A warning message box; message and caption are English source texts the
+  // window translates.
+  virtual void Warn(const std::string& message, const std::string& caption) {
+    (void)message;
+    (void)caption;
+  }
+  // After a dialog that opens on entering a mode was cancelled: a short
+  // moment later the Edit mode is selected once more and its tool button
+  // pressed (the window uses a one-shot timer; without one, at once).
+  virtual void ReturnToEditLater() {}
 };
 
 }  // namespace corvane

@@ -33,6 +33,13 @@ class TTool {
   }
   // A gesture runs (a frame, a move, a track being drawn).
   virtual bool Busy() const { return false; }
+  // The corners of the track or zone being drawn; -1 while none is drawn.
+  virtual int DrawnCorners() const { return -1; }
+  // Delete while drawing: removes the last corner of the track or zone.
+  virtual void RemoveLastCorner() {}
+  // The bend mode or the current sizes changed (keys, size fields): the
+  // mode's feedback follows.
+  virtual void InputsChanged() {}
   virtual THint Hint() const = 0;
   virtual TCursorKind Cursor() const { return TCursorKind::Arrow; }
 

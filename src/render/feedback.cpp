@@ -50,15 +50,46 @@ void DrawFeedback(TCanvas& canvas, const TFeedback& f, const TRenderContext& ctx
     for (const TObjekt& e : f.OwnGhost) DrawElementInColour(e, canvas, ghost, kGhostBlack);
     canvas.SetMapping(mapping);
   }
+  for (const TObjekt* e : f.Highlighted) {
+    TObjekt shown = *e;
+    shown.Markiert = 1;
+    DrawElement(shown, canvas, ctx);
+  }
+  for (const TFeedbackRect& rect : f.Rects) {
+    const TIntPoint a = Whole(rect.A), b = Whole(rect.B);
+    canvas.SetPenMode(rect.Mode);
+    canvas.SetPenStyle(TPenStyle::Clear);
+    canvas.SetBrushStyle(TBrushStyle::Solid);
+    canvas.SetBrushColour(rect.Colour);
+    const TIntPoint corners[] = {a, {b.x, a.y}, b, {a.x, b.y}};
+    canvas.Polygon(std::span<const TIntPoint>(corners));
+  }
+  for (const TFeedbackDot& dot : f.Dots) {
+    const double r = std::max(dot.Diameter / 2.0, dot.MinPixels / 2.0 / (mapping.zoom > 0 ? mapping.zoom : 1.0));
+    canvas.SetPenMode(dot.Mode);
+    canvas.SetPenStyle(TPenStyle::Clear);
+    canvas.SetBrushStyle(TBrushStyle::Solid);
+    canvas.SetBrushColour(dot.Colour);
+    canvas.Ellipse({Rnd(dot.Centre.x - r), Rnd(dot.Centre.y - r), Rnd(dot.Centre.x + r), Rnd(dot.Centre.y + r)});
+  }
   canvas.SetBrushStyle(TBrushStyle::Clear);
+  for (const TFeedbackCircle& c : f.Circles) {
+    canvas.SetPenMode(c.Mode);
+    canvas.SetPenColour(c.Colour);
+    canvas.SetPenWidth(c.Width);
+    canvas.SetPenStyle(TPenStyle::Solid);
+    canvas.Ellipse({Rnd(c.Centre.x - c.Radius), Rnd(c.Centre.y - c.Radius), Rnd(c.Centre.x + c.Radius),
+                    Rnd(c.Centre.y + c.Radius)});
+  }
   for (const TFeedbackLine& line : f.Lines) {
     if (line.Points.empty()) continue;
     canvas.SetPenMode(line.Mode);
     canvas.SetPenColour(line.Colour);
-    canvas.SetPenWidth(line.Width);
-    canvas.SetPenStyle(TPenStyle::Solid);
+    canvas.SetPenWidth(line.Style == TPenStyle::Solid ? line.Width : 0);
+    canvas.SetPenStyle(line.Style);
     canvas.Polyline(std::span<const TFloatPoint>(line.Points));
   }
+  canvas.SetPenStyle(TPenStyle::Solid);
   if (f.Frame) {
     const TIntPoint a = Whole(f.Frame->first), b = Whole(f.Frame->second);
     const TIntPoint corners[] = {a, {b.x, a.y}, b, {a.x, b.y}, a};
@@ -111,6 +142,17 @@ QRect FeedbackDeviceRect(const TFeedback& f, const TDeviceMapping& m, const TLay
   }
   for (const TFeedbackLine& line : f.Lines)
     for (const TFloatPoint& p : line.Points) add({Rnd(p.x), Rnd(p.y), Rnd(p.x), Rnd(p.y)}, line.Width / 2.0 + 2 * pixel);
+  for (const TFeedbackDot& dot : f.Dots) {
+    const double r = std::max(dot.Diameter / 2.0, dot.MinPixels / 2.0 * pixel);
+    add({Rnd(dot.Centre.x), Rnd(dot.Centre.y), Rnd(dot.Centre.x), Rnd(dot.Centre.y)}, r + 2 * pixel);
+  }
+  for (const TFeedbackCircle& c : f.Circles)
+    add({Rnd(c.Centre.x), Rnd(c.Centre.y), Rnd(c.Centre.x), Rnd(c.Centre.y)}, c.Radius + c.Width / 2.0 + 2 * pixel);
+  for (const TFeedbackRect& rect : f.Rects) {
+    const TIntPoint a = Whole(rect.A), b = Whole(rect.B);
+    add(NormaliseRect({a.x, a.y, b.x, b.y}), 2 * pixel);
+  }
+  for (const TObjekt* e : f.Highlighted) add(ElementBounds(*e, layers), 2 * pixel);
   if (f.Frame) {
     const TIntPoint a = Whole(f.Frame->first), b = Whole(f.Frame->second);
     add(NormaliseRect({a.x, a.y, b.x, b.y}), 2 * pixel);

@@ -27,7 +27,38 @@ struct TFeedbackLine {
   int32_t Width = 0;  // world units; 0 = one pixel
   TRgb Colour{};
   TPenMode Mode = TPenMode::NotXor;
+  TPenStyle Style = TPenStyle::Solid;  // Dot: one-pixel dotted (connection rubber line)
   friend bool operator==(const TFeedbackLine&, const TFeedbackLine&) = default;
+};
+
+// A filled round dot: the cursor mark of the drawing modes (a dot of the
+// track width, at least MinPixels across).
+struct TFeedbackDot {
+  TFloatPoint Centre{};
+  int32_t Diameter = 0;  // world units
+  int MinPixels = 5;
+  TRgb Colour{};
+  TPenMode Mode = TPenMode::NotXor;
+  friend bool operator==(const TFeedbackDot&, const TFeedbackDot&) = default;
+};
+
+// A circle outline of a pen width: the rubber circle of the Circle mode.
+struct TFeedbackCircle {
+  TFloatPoint Centre{};
+  double Radius = 0;     // world units, to the middle of the pen
+  int32_t Width = 0;     // world units; 0 = one pixel
+  TRgb Colour{};
+  TPenMode Mode = TPenMode::Xor;
+  friend bool operator==(const TFeedbackCircle&, const TFeedbackCircle&) = default;
+};
+
+// An axis-parallel filled rectangle without outline: the SMD-pad ghost.
+struct TFeedbackRect {
+  TFloatPoint A{};
+  TFloatPoint B{};
+  TRgb Colour{};
+  TPenMode Mode = TPenMode::NotXor;
+  friend bool operator==(const TFeedbackRect&, const TFeedbackRect&) = default;
 };
 
 struct TFeedback {
@@ -40,13 +71,21 @@ struct TFeedback {
   std::vector<TObjekt> OwnGhost;
   TFloatPoint GhostOffset{};
   std::vector<TFeedbackLine> Lines;
+  std::vector<TFeedbackDot> Dots;
+  std::vector<TFeedbackCircle> Circles;
+  std::vector<TFeedbackRect> Rects;
+  // Elements of the shown list drawn as if selected, over the board image:
+  // the hovered pads of the Connections mode, the hovered element of the
+  // Solder-mask mode. The list itself keeps its selection.
+  std::vector<const TObjekt*> Highlighted;
   // Snap markers: xor white squares of half size 100 world units, at least 5 pixels.
   std::vector<TFloatPoint> Markers;
   // One-pixel xor yellow lines through the point across the whole view.
   std::optional<TFloatPoint> CrossHair;
 
   bool Empty() const {
-    return !Frame && Ghost.empty() && OwnGhost.empty() && Lines.empty() && Markers.empty() && !CrossHair;
+    return !Frame && Ghost.empty() && OwnGhost.empty() && Lines.empty() && Dots.empty() && Circles.empty() &&
+           Rects.empty() && Highlighted.empty() && Markers.empty() && !CrossHair;
   }
   void Clear() { *this = TFeedback{}; }
 };
