@@ -55,6 +55,8 @@ TObjekt& TBoardChange::Insert(std::size_t index, std::unique_ptr<TObjekt> elemen
   return e;
 }
 
+void TBoardChange::Adopt(std::size_t index) { step_.RecordInsert(board_.Elemente, index); }
+
 void TBoardChange::Remove(std::size_t index) { step_.RecordRemove(index, board_.Elemente.Take(index)); }
 
 void TBoardChange::Move(std::size_t from, std::size_t to) {

@@ -78,6 +78,10 @@ class TBoardChange {
   TObjekt& Modify(std::size_t index);
   TObjekt& Append(std::unique_ptr<TObjekt> element);
   TObjekt& Insert(std::size_t index, std::unique_ptr<TObjekt> element);
+  // The element at `index`, put into the list earlier by a change that
+  // recorded no step (a track while it is drawn), is recorded as inserted by
+  // this change: undoing the step takes it out, cancelling the change too.
+  void Adopt(std::size_t index);
   // Takes the element out of the list (the step keeps it for undo).
   void Remove(std::size_t index);
   // Takes out every element for which pred holds, in one pass.

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/clipboard.h"
@@ -131,6 +132,13 @@ class TEditor : private TChangeListener {
   TEditorResponse Change(const std::function<void(TEditTransaction&)>& edit, bool recordUndo = true);
   // PickElement on the active board at a world point.
   long Pick(TFloatPoint world, bool copperOnly);
+  // The rubber-band connection under a world point: the indices of the two
+  // pads it joins. The Track mode highlights them before its first click.
+  // The router sets the classification; while none is set nothing is
+  // highlighted.
+  using TConnectionHover = std::function<std::optional<std::pair<long, long>>(TFloatPoint world)>;
+  void SetConnectionHover(TConnectionHover hover) { connectionHover_ = std::move(hover); }
+  const TConnectionHover& ConnectionHover() const { return connectionHover_; }
   // The response the current input builds up.
   TEditorResponse& Response() { return response_; }
   // The feedback changed (erase and draw it again).
@@ -210,6 +218,7 @@ class TEditor : private TChangeListener {
   TIntPoint panStart_{};
   int32_t panH_ = 0;
   int32_t panV_ = 0;
+  TConnectionHover connectionHover_;
   // The last pointer position in viewport pixels (automatic scrolling).
   std::optional<TIntPoint> lastViewport_;
 };
