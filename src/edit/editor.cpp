@@ -5,7 +5,6 @@
 
 #include "core/element_ops.h"
 #include "edit/selection.h"
-#include "edit/size_apply.h"
 #include "edit/tool.h"
 #include "edit/tool_pending.h"
 #include "geom/element_bounds.h"
@@ -278,7 +277,7 @@ TKeyContext TEditor::KeyContext() const {
   c.Sizes = sizes_;
   c.Grid = view_.Grid();
   c.AnySelected = project_.HasActiveBoard() && AnySelected(project_.ActiveBoard().Elemente);
-  c.ThroughPadEnabled = ThroughPadEnabled();
+  c.ThroughPadEnabled = true;
   return c;
 }
 
@@ -358,21 +357,8 @@ bool TEditor::CommandEnabled(const std::string& name) const {
   if (name == "select-all" || name == "zoom-objects") return !board.Elemente.empty();
   if (name == "zoom-selection") return selected;
   if (name == "zoom-previous") return !view_.ZoomHistory().empty();
-  if (name == "through-pad") return ThroughPadEnabled();
-  return name == "zoom-board" || name == "repaint" || name == "origin-top-left" || name == "origin-bottom-left" ||
+  return name == "zoom-board" || name == "repaint" || name == "through-pad" || name == "origin-top-left" || name == "origin-bottom-left" ||
          name == "origin-click";
-}
-
-bool TEditor::ThroughPadEnabled() const {
-  // Disabled while elements are selected but none is a pad on a copper layer.
-  if (!project_.HasActiveBoard()) return true;
-  bool selected = false;
-  for (const TObjekt& e : project_.ActiveBoard().Elemente) {
-    if (!e.Markiert) continue;
-    if (IsPad(e) && IsCopperLayer(e.Layer)) return true;
-    selected = true;
-  }
-  return !selected;
 }
 
 bool TEditor::RunCommand(const std::string& name) {
@@ -406,11 +392,7 @@ bool TEditor::RunCommand(const std::string& name) {
     return true;
   }
   if (name == "through-pad") {
-    // The check mark toggles and the selected pads follow it in one undo step.
     throughPad_ = !throughPad_;
-    auto change = Begin();
-    ApplySizesToSelection(*change, {TSizeKind::ThroughPad}, TSizeValues{sizes_, throughPad_}, Layers());
-    change->Commit();
     response_.SizesChanged = true;
     tool_->InputsChanged();
     return true;
