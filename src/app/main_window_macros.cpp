@@ -15,6 +15,7 @@
 #include "app/macro_panel_widget.h"
 #include "app/main_window.h"
 #include "edit/macro_drop.h"
+#include "geom/element_bounds.h"
 #include "messages/messages.h"
 
 namespace corvane {
@@ -75,7 +76,9 @@ bool MainWindow::MacroDragEvent(QEvent* event) {
   const TFloatPoint world =
       view_.DeviceToWorld(drawingArea_->ViewportToSurface(drop->position().toPoint()), false);
   const bool ctrl = (drop->modifiers() & Qt::ControlModifier) != 0;
-  const TFloatPoint displacement = MacroDropDisplacement(world, view_, ctrl);
+  // The macro's elements stay on the board: the next save would delete those beside it.
+  const TFloatPoint displacement =
+      MacroDropDisplacement(world, view_, ctrl, ListBounds(macroPanel_->MacroElements(), project_.LayerState()));
   if (!project_.HasActiveBoard()) return true;
   editing_->Change([this, displacement](TEditTransaction& change) {
     if (DropMacro(change.Change(), macroPanel_->MacroElements(), displacement) == 0) change.Cancel();

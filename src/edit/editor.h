@@ -162,6 +162,8 @@ class TEditor : private TChangeListener {
   // The numbering counter of texts ("Start at:").
   int32_t TextCounter() const { return textCounter_; }
   void SetTextCounter(int32_t n) { textCounter_ = n; }
+  // The text dialog's values of the last new text (the Text mode opens with them).
+  TTextDialogParams& LastTextParams() { return lastTextParams_; }
   // Removes every kind of feedback from the screen.
   void EraseFeedback();
   // Moves every selected element by (dx, dy) as one change (arrow keys, the
@@ -213,6 +215,7 @@ class TEditor : private TChangeListener {
   int menuNode_ = -1;
   bool propertiesShown_ = false;
   int32_t textCounter_ = 0;
+  TTextDialogParams lastTextParams_;
   // Middle-button panning: viewport point and scroll positions at the press.
   bool panning_ = false;
   TIntPoint panStart_{};

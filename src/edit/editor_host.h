@@ -31,6 +31,9 @@ class TEditorHost {
     (void)params;
     return std::nullopt;
   }
+  // The text dialog for a new text (Text mode), filled with the last values
+  // including "Add number"; the values on OK.
+  virtual std::optional<TTextDialogParams> EditNewText(const TTextDialogParams& params) { return EditText(params); }
   // The font-text dialog; the element's new values on OK.
   virtual std::optional<TFontTextEdit> EditFontText(const TObjekt& fontText) {
     (void)fontText;

@@ -3,6 +3,7 @@
 #include "core/element_ops.h"
 #include "core/grouping.h"
 #include "core/units.h"
+#include "edit/board_clamp.h"
 #include "edit/paste.h"
 
 namespace corvane {
@@ -26,6 +27,14 @@ TFloatPoint MacroDropDisplacement(TFloatPoint pointer, const TBoardView& view, b
     if (clampedY) y = Rnd(again.y);
   }
   return {static_cast<float>(x), static_cast<float>(y)};
+}
+
+TFloatPoint MacroDropDisplacement(TFloatPoint pointer, const TBoardView& view, bool ctrl,
+                                  const std::optional<TIntRect>& bounds) {
+  const TFloatPoint d = MacroDropDisplacement(pointer, view, ctrl);
+  if (!bounds) return d;
+  const TFloatPoint clamped = ClampDisplacementToBoard(d, *bounds, view, ctrl);
+  return {static_cast<float>(Rnd(clamped.x)), static_cast<float>(Rnd(clamped.y))};
 }
 
 std::size_t DropMacro(TBoardChange& change, ElementList& macro, TFloatPoint displacement) {

@@ -1,13 +1,35 @@
 #pragma once
-// Paste placement: the clipboard's ghost follows the pointer; a click places it.
+// Paste placement: after Paste or Duplicate a ghost of the clipboard follows
+// the pointer by whole grid steps (exactly with Ctrl), pulled onto a nearby
+// element with Shift and kept on the board; a left click pastes it there and
+// returns to Edit, the right button returns to Edit without pasting.
 
+#include <optional>
+#include <vector>
+
+#include "core/objekt.h"
 #include "edit/tool_pending.h"
+#include "geom/int_point.h"
 
 namespace corvane {
 
 class TPlacementTool : public TPendingTool {
  public:
   explicit TPlacementTool(TEditor& editor) : TPendingTool(editor, ToolMode::Placement) {}
+  void Enter() override;
+  void Leave() override;
+  void Mouse(const TViewMouseEvent& e) override;
+
+  // The displacement of the clipboard for a pointer event.
+  TFloatPoint Displacement(const TViewMouseEvent& e, bool& snapped) const;
+
+ private:
+  void Show(TFloatPoint d, bool snapped);
+
+  std::optional<TIntRect> bounds_;  // the clipboard's bounding rectangle
+  TFloatPoint anchor_{};            // its centre, snapped to the grid
+  std::vector<TObjekt> ghost_;      // copies of the clipboard drawn as the ghost
+  std::optional<TFloatPoint> shown_;
 };
 
 }  // namespace corvane

@@ -1,0 +1,91 @@
+#include "edit/tool_placement.h"
+
+#include "edit/board_clamp.h"
+#include "edit/editor.h"
+#include "edit/paste.h"
+#include "edit/snapping.h"
+#include "geom/element_bounds.h"
+
+namespace corvane {
+
+void TPlacementTool::Enter() {
+  TPendingTool::Enter();
+  const TZwischenablage& clipboard = editor_.Clipboard();
+  bounds_ = ListBounds(clipboard, editor_.Layers());
+  if (bounds_) {
+    const TIntRect& b = *bounds_;
+    anchor_ = editor_.View().SnapToGrid({static_cast<float>((static_cast<double>(b.left) + b.right) / 2),
+                                         static_cast<float>((static_cast<double>(b.top) + b.bottom) / 2)});
+  }
+  // The ghost draws copies of its own: the clipboard may be replaced while it shows.
+  ghost_.clear();
+  ghost_.reserve(clipboard.size());
+  for (const TObjekt& e : clipboard) {
+    ghost_.push_back(e);
+    ghost_.back().Markiert = 0;
+  }
+}
+
+void TPlacementTool::Leave() {
+  TFeedback& f = editor_.MutableFeedback();
+  if (!f.OwnGhost.empty() || !f.Markers.empty()) editor_.FeedbackChanged();
+  f.OwnGhost.clear();
+  f.Markers.clear();
+  f.GhostOffset = {0, 0};
+  shown_.reset();
+  editor_.MutableState().SnapMarkerOn = false;
+  TPendingTool::Leave();
+}
+
+TFloatPoint TPlacementTool::Displacement(const TViewMouseEvent& e, bool& snapped) const {
+  snapped = false;
+  if (!bounds_) return {0, 0};
+  TFloatPoint d = GridStepDisplacement(anchor_, e.World, editor_.View().Grid(), e.Ctrl);
+  if (e.Shift) {
+    TFloatPoint q{anchor_.x + d.x, anchor_.y + d.y};
+    snapped = ObjectSnap(editor_.List(), editor_.Layers(), q, -1, false);
+    if (snapped) d = {q.x - anchor_.x, q.y - anchor_.y};
+  }
+  return ClampDisplacementToBoard(d, *bounds_, editor_.View(), e.Ctrl);
+}
+
+void TPlacementTool::Show(TFloatPoint d, bool snapped) {
+  shown_ = d;
+  TFeedback& f = editor_.MutableFeedback();
+  if (f.OwnGhost.size() != ghost_.size()) f.OwnGhost = ghost_;  // after the feedback was erased
+  f.GhostOffset = d;
+  f.Markers.clear();
+  if (snapped) f.Markers.push_back({anchor_.x + d.x, anchor_.y + d.y});
+  TInteractionState& s = editor_.MutableState();
+  s.CursorPoint = d;
+  s.SnapMarkerOn = snapped;
+  editor_.FeedbackChanged();
+}
+
+void TPlacementTool::Mouse(const TViewMouseEvent& e) {
+  if (e.Action == TViewMouseAction::Press && e.Button == vbRight) {
+    editor_.SwitchMode(ToolMode::Edit);  // ends this tool
+    return;
+  }
+  bool snapped = false;
+  if (e.Action == TViewMouseAction::Move) {
+    const TFloatPoint d = Displacement(e, snapped);
+    editor_.SetCoordinates({d, true, std::nullopt});
+    const TFeedback& f = editor_.Feedback();
+    if (shown_ && *shown_ == d && f.OwnGhost.size() == ghost_.size() &&
+        (f.Markers.empty() != snapped))
+      return;
+    Show(d, snapped);
+    return;
+  }
+  if (e.Action != TViewMouseAction::Press || e.Button != vbLeft) return;
+  const TFloatPoint d = Displacement(e, snapped);
+  if (bounds_) {
+    auto change = editor_.Begin();
+    PasteClipboard(change->Change(), editor_.Clipboard(), d.x, d.y, editor_.Layers());
+    change->Commit();
+  }
+  editor_.SwitchMode(ToolMode::Edit);  // ends this tool
+}
+
+}  // namespace corvane

@@ -1,0 +1,162 @@
+#include "edit/tool_text.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "edit/editor.h"
+#include "edit/selection.h"
+#include "geom/element_bounds.h"
+#include "geom/element_create.h"
+#include "geom/text_numbering.h"
+#include "geom/text_strokes.h"
+#include "geom/transforms.h"
+
+namespace corvane {
+
+void TTextTool::Enter() {
+  TPendingTool::Enter();
+  AskForText();
+}
+
+void TTextTool::Leave() {
+  HideGhost();
+  if (pending_ != kNoRef) editor_.Host().ConfinePointer(false);
+  pending_ = kNoRef;
+  TPendingTool::Leave();
+}
+
+long TTextTool::Pending() const {
+  if (pending_ == kNoRef) return -1;
+  const ElementList& list = editor_.List();
+  for (std::size_t i = list.size(); i-- > 0;)
+    if (list[i].Id() == pending_) return static_cast<long>(i);
+  return -1;
+}
+
+void TTextTool::ReturnToEdit() {
+  TEditorHost& host = editor_.Host();
+  editor_.SwitchMode(ToolMode::Edit);  // ends this tool: no member is used after it
+  host.ReturnToEditLater();
+}
+
+bool TTextTool::AskForText() {
+  TTextDialogParams params = editor_.LastTextParams();
+  params.StartAt = editor_.TextCounter();
+  const std::optional<TTextDialogParams> chosen = editor_.Host().EditNewText(params);
+  if (!chosen) {
+    ReturnToEdit();
+    return false;
+  }
+  editor_.LastTextParams() = *chosen;
+  editor_.SetTextCounter(chosen->StartAt);
+  return MakeText();
+}
+
+bool TTextTool::MakeText() {
+  const TTextDialogParams& p = editor_.LastTextParams();
+  TTextNumbering numbering;
+  numbering.SetEnabled(p.AddNumber);
+  numbering.Start(editor_.TextCounter());
+  TTextParams params;
+  params.content = numbering.NextText(p.Text);
+  params.height = p.Mass1;
+  params.thickness = p.Mass2;
+  params.style = p.Wert1;
+  params.mirrorH = p.Schalter1;
+  params.mirrorV = p.Schalter2;
+  params.angle = p.Wert3;
+  const int layer = editor_.Project().View.AktiverLayer;
+  TObjekt text = CreateText(kNewTextPosition, params, static_cast<uint8_t>(layer));
+  text.Freistanz = editor_.Clearance();
+  if (!GenerateTextStrokes(text, TTextEditorState{layer, editor_.Clearance()})) {
+    TEditorHost& host = editor_.Host();
+    host.Warn("The text could not be generated.", "Layout-text");
+    ReturnToEdit();
+    return false;
+  }
+  editor_.SetTextCounter(numbering.Counter());
+  const std::vector<uint8_t> before = editor_.SelectionFlags();
+  DeselectAll(editor_.List());
+  editor_.SelectionChangedFrom(before);
+  text.Markiert = 1;
+  pending_ = text.Id();
+  auto change = editor_.Begin();
+  change->Append(std::make_unique<TObjekt>(std::move(text)));
+  change->Commit();
+  editor_.Host().ConfinePointer(true);
+  return true;
+}
+
+TFloatPoint TTextTool::Displacement(const TViewMouseEvent& e, const TObjekt& text) const {
+  const TFloatPoint p = e.Ctrl ? e.World : e.Snapped;
+  const TIntRect b = ElementBounds(text, editor_.Layers());
+  const TBoardView& view = editor_.View();
+  // The lower-left corner goes to the pointer, as far as the rectangle stays
+  // left of the board's right edge and below its top edge (y = 0); the
+  // board's left and bottom edges hold it too.
+  double x = std::max<double>(p.x, 0), y = std::max<double>(p.y, -static_cast<double>(view.BoardHeight()));
+  x = std::min<double>(x, view.BoardWidth() - (static_cast<double>(b.right) - b.left));
+  y = std::min<double>(y, -(static_cast<double>(b.bottom) - b.top));
+  return {static_cast<float>(x - b.left), static_cast<float>(y - b.top)};
+}
+
+void TTextTool::HideGhost() {
+  TFeedback& f = editor_.MutableFeedback();
+  if (f.Ghost.empty()) return;
+  f.Ghost.clear();
+  f.GhostOffset = {0, 0};
+  editor_.FeedbackChanged();
+}
+
+void TTextTool::Mouse(const TViewMouseEvent& e) {
+  TPendingTool::Mouse(e);  // the cross-hair
+  const long i = Pending();
+  if (e.Action == TViewMouseAction::Press && e.Button == vbRight) {
+    HideGhost();
+    if (i >= 0) {
+      pending_ = kNoRef;
+      auto change = editor_.Begin();
+      change->Remove(static_cast<std::size_t>(i));
+      change->Commit();
+    }
+    editor_.Host().ConfinePointer(false);
+    editor_.SwitchMode(ToolMode::Edit);  // ends this tool
+    return;
+  }
+  if (e.Action == TViewMouseAction::Move) {
+    if (i < 0) return;
+    const TObjekt& text = editor_.List()[static_cast<std::size_t>(i)];
+    const TFloatPoint d = Displacement(e, text);
+    TFeedback& f = editor_.MutableFeedback();
+    if (!f.Ghost.empty() && d == shown_) return;
+    shown_ = d;
+    f.Ghost.assign(1, &text);
+    f.GhostOffset = d;
+    editor_.FeedbackChanged();
+    return;
+  }
+  if (e.Action != TViewMouseAction::Press || e.Button != vbLeft) return;
+  if (i < 0) {
+    AskForText();
+    return;
+  }
+  HideGhost();
+  {
+    // The text's own undo step (its insertion) covers the move.
+    auto change = editor_.Begin(/*recordUndo=*/false);
+    TObjekt& text = change->Modify(static_cast<std::size_t>(i));
+    const TFloatPoint d = Displacement(e, text);
+    MoveElement(text, d.x, d.y);
+    text.Markiert = 0;
+    change->Commit();
+  }
+  pending_ = kNoRef;
+  editor_.Host().ConfinePointer(false);
+  if (editor_.LastTextParams().AddNumber)
+    MakeText();
+  else
+    AskForText();
+}
+
+}  // namespace corvane
