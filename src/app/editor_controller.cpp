@@ -1,11 +1,13 @@
 #include "app/editor_controller.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
@@ -230,6 +232,27 @@ std::optional<TTextDialogParams> EditorController::EditText(const TTextDialogPar
   dialog.LoadForEdit(params);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Store();
+}
+
+std::optional<TTextDialogParams> EditorController::EditNewText(const TTextDialogParams& params) {
+  // A new text keeps "Add number" from the last one.
+  TextDialog dialog(area_.window());
+  dialog.Load(params);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Store();
+}
+
+void EditorController::Warn(const std::string& message, const std::string& caption) {
+  const QString text = QCoreApplication::translate("EditorMessages", message.c_str());
+  const QString title = QCoreApplication::translate("EditorMessages", caption.c_str());
+  if (warningRunner_)
+    warningRunner_(text, title);
+  else
+    QMessageBox::warning(area_.window(), title, text);
+}
+
+void EditorController::ReturnToEditLater() {
+  QTimer::singleShot(kReturnToEditMs, this, [this] { SelectMode(ToolMode::Edit); });
 }
 
 std::optional<TFontTextEdit> EditorController::EditFontText(const TObjekt& fontText) {

@@ -65,6 +65,15 @@ class EditorController : public QObject, public TEditorHost {
   std::optional<TFontTextEdit> EditFontText(const TObjekt& fontText) override;
   void ShowNameTip(const std::string& name, TIntPoint surface) override;
   void ConfinePointer(bool on) override;
+  std::optional<TTextDialogParams> EditNewText(const TTextDialogParams& params) override;
+  // A warning box ("EditorMessages" texts translated), through the warning runner.
+  void Warn(const std::string& message, const std::string& caption) override;
+  // The Edit mode chosen once more kReturnToEditMs later (one-shot timer).
+  void ReturnToEditLater() override;
+  static constexpr int kReturnToEditMs = 200;
+  // Shows a warning box (translated text and caption); tests record it instead.
+  using TWarningRunner = std::function<void(const QString& text, const QString& caption)>;
+  void SetWarningRunner(TWarningRunner runner) { warningRunner_ = std::move(runner); }
 
   // The context menu's modal loop: gets the built menu and the global
   // position and returns the chosen entry or nullptr. Tests read the menu
@@ -90,6 +99,7 @@ class EditorController : public QObject, public TEditorHost {
   TWindowApply windowApply_;
   std::unique_ptr<TEditor> editor_;
   TMenuRunner menuRunner_;
+  TWarningRunner warningRunner_;
   QLabel* nameTip_ = nullptr;
   QTimer autoScroll_;
   std::array<QCursor, 7> cursors_;

@@ -314,6 +314,8 @@ std::vector<TCommandEntry> CommandTable(const TMainActions& a) {
       {a.ZoomSelection, "zoom-selection", R::Editor},
       {a.ZoomPrevious, "zoom-previous", R::Editor},
       {a.Repaint, "repaint", R::Editor},
+      {a.Duplicate, "duplicate", R::Editor},
+      {a.Paste, "paste", R::Editor},
       {a.ZoomFunctions, nullptr, R::Board},
       // Commands of later parts of the program stay disabled until they exist.
       {a.SaveAsMacro, nullptr, R::Available},
@@ -328,8 +330,6 @@ std::vector<TCommandEntry> CommandTable(const TMainActions& a) {
       {a.Directories, nullptr, R::Available},
       {a.PrinterSetup, nullptr, R::Available},
       {a.Print, nullptr, R::Available},
-      {a.Paste, nullptr, R::Available},
-      {a.Duplicate, nullptr, R::Available},
       {a.Tile, nullptr, R::Available},
       {a.BoardProperties, nullptr, R::Available},
       {a.Rotate, nullptr, R::Available},
