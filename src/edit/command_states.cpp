@@ -1,17 +1,11 @@
 #include "edit/command_states.h"
 
 #include "core/element_ops.h"
+#include "edit/size_apply.h"
 
 namespace corvane {
 
 namespace {
-
-// The element's layer is shown; a through pad counts while any copper layer is.
-bool OnShownLayer(const TObjekt& e, const TLayerState& state) {
-  if (state.Visible(e.Layer)) return true;
-  return IsThroughPad(e) && (state.Visible(lyC1) || state.Visible(lyC2) || state.Visible(lyI1) ||
-                             state.Visible(lyI2));
-}
 
 bool HasLiveConnection(const TObjekt& e, const ElementList& list) {
   if (!IsAnyPad(e)) return false;
@@ -46,9 +40,9 @@ TCommandStates ComputeCommandStates(const TProject& project, bool clipboardHasEl
     if (!e.Gruppen.empty()) c.SplitGroup = true;
     if (IsPad(e) && IsCopperLayer(e.Layer)) selectedCopperPad = true;
     if (!OnShownLayer(e, layers)) continue;
-    if (e.Typ == otLeiterbahn || e.Typ == otFlaeche || e.Typ == otKreis) c.TrackWidthField = true;
-    if (IsPad(e)) c.PadFields = true;
-    if (IsSmdPad(e)) c.SmdFields = true;
+    if (KindTakes(TSizeKind::TrackWidth, e)) c.TrackWidthField = true;
+    if (KindTakes(TSizeKind::PadOuter, e)) c.PadFields = true;
+    if (KindTakes(TSizeKind::SmdWidth, e)) c.SmdFields = true;
     if (!e.Sperrflaeche && groundPlane) c.ClearanceField = true;
   }
 

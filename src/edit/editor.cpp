@@ -5,6 +5,7 @@
 
 #include "core/element_ops.h"
 #include "edit/selection.h"
+#include "edit/size_apply.h"
 #include "edit/tool.h"
 #include "edit/tool_pending.h"
 #include "geom/element_bounds.h"
@@ -277,7 +278,7 @@ TKeyContext TEditor::KeyContext() const {
   c.Sizes = sizes_;
   c.Grid = view_.Grid();
   c.AnySelected = project_.HasActiveBoard() && AnySelected(project_.ActiveBoard().Elemente);
-  c.ThroughPadEnabled = true;
+  c.ThroughPadEnabled = ThroughPadEnabled();
   return c;
 }
 
@@ -357,11 +358,24 @@ bool TEditor::CommandEnabled(const std::string& name) const {
   if (name == "select-all" || name == "zoom-objects") return !board.Elemente.empty();
   if (name == "zoom-selection") return selected;
   if (name == "zoom-previous") return !view_.ZoomHistory().empty();
-  return name == "zoom-board" || name == "repaint" || name == "through-pad" || name == "origin-top-left" || name == "origin-bottom-left" ||
+  if (name == "through-pad") return ThroughPadEnabled();
+  return name == "zoom-board" || name == "repaint" || name == "origin-top-left" || name == "origin-bottom-left" ||
          name == "origin-click";
 }
 
 bool TEditor::RunCommand(const std::string& name) {
+bool TEditor::ThroughPadEnabled() const {
+  // Disabled while elements are selected but none is a pad on a copper layer.
+  if (!project_.HasActiveBoard()) return true;
+  bool selected = false;
+  for (const TObjekt& e : project_.ActiveBoard().Elemente) {
+    if (!e.Markiert) continue;
+    if (IsPad(e) && IsCopperLayer(e.Layer)) return true;
+    selected = true;
+  }
+  return !selected;
+}
+
   if (name == "undo" || name == "redo") {
     const bool done = name == "undo" ? Undo(project_, TrackBeingDrawn()) : Redo(project_, TrackBeingDrawn());
     if (done) {
@@ -393,7 +407,11 @@ bool TEditor::RunCommand(const std::string& name) {
   }
   if (name == "through-pad") {
     throughPad_ = !throughPad_;
+    // The check mark toggles and the selected pads follow it in one undo step.
     response_.SizesChanged = true;
+    auto change = Begin();
+    ApplySizesToSelection(*change, {TSizeKind::ThroughPad}, TSizeValues{sizes_, throughPad_}, Layers());
+    change->Commit();
     tool_->InputsChanged();
     return true;
   }

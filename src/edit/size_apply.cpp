@@ -1,0 +1,170 @@
+#include "edit/size_apply.h"
+
+#include "core/element_ops.h"
+#include "core/units.h"
+#include "edit/edit_transaction.h"
+#include "geom/pad_geometry.h"
+#include "geom/points.h"
+#include "geom/smd_geometry.h"
+
+namespace corvane {
+
+bool OnShownLayer(const TObjekt& e, const TLayerState& layers) {
+  if (layers.Visible(e.Layer)) return true;
+  return IsThroughPad(e) &&
+         (layers.Visible(lyC1) || layers.Visible(lyC2) || layers.Visible(lyI1) || layers.Visible(lyI2));
+}
+
+bool KindTakes(TSizeKind kind, const TObjekt& e) {
+  switch (kind) {
+    case TSizeKind::TrackWidth: return e.Typ == otLeiterbahn || e.Typ == otFlaeche || e.Typ == otKreis;
+    case TSizeKind::PadOuter:
+    case TSizeKind::PadDrill:
+    case TSizeKind::PadShape:
+    case TSizeKind::ThroughPad: return IsPad(e);
+    case TSizeKind::SmdWidth:
+    case TSizeKind::SmdHeight: return IsSmdPad(e);
+  }
+  return false;
+}
+
+int32_t SmdWidthOf(const TObjekt& smd) {
+  return HasSmdCorners(smd) ? Rnd(Distance(smd.Punkte[0], smd.Punkte[1])) : Rnd(smd.Mass1);
+}
+
+int32_t SmdHeightOf(const TObjekt& smd) {
+  return HasSmdCorners(smd) ? Rnd(Distance(smd.Punkte[1], smd.Punkte[2])) : Rnd(smd.Mass2);
+}
+
+namespace {
+
+bool SetRadius(float& field, double radius) {
+  const auto r = static_cast<float>(radius);
+  if (field == r) return false;
+  field = r;
+  return true;
+}
+
+}  // namespace
+
+bool ApplySize(TObjekt& e, TSizeKind kind, const TSizeValues& values) {
+  if (!KindTakes(kind, e)) return false;
+  const TToolSizes& s = values.Sizes;
+  switch (kind) {
+    case TSizeKind::TrackWidth: {
+      if (e.Typ != otKreis) {
+        if (e.Wert1 == s.TrackWidth) return false;
+        e.Wert1 = s.TrackWidth;
+        return true;
+      }
+      // The ring keeps its mid radius.
+      const double mid = e.Mass1 - (e.Mass1 - e.Mass2) / 2.0;
+      const auto outer = static_cast<float>(mid + s.TrackWidth / 2.0);
+      const auto inner = static_cast<float>(mid - s.TrackWidth / 2.0);
+      if (e.Mass1 == outer && e.Mass2 == inner) return false;
+      e.Mass1 = outer;
+      e.Mass2 = inner;
+      return true;
+    }
+    case TSizeKind::PadOuter:
+    case TSizeKind::PadDrill: {
+      bool changed = kind == TSizeKind::PadOuter ? SetRadius(e.Mass1, s.PadOuter / 2.0)
+                                                 : SetRadius(e.Mass2, s.PadDrill / 2.0);
+      if (e.Mass2 > e.Mass1) changed |= SetRadius(e.Mass2, e.Mass1);
+      if (changed) RebuildPadPoints(e);
+      return changed;
+    }
+    case TSizeKind::PadShape:
+      if (e.Form == s.PadShape || s.PadShape < psCircular || s.PadShape > psRectangleV) return false;
+      RebuildPadPoints(e, s.PadShape);
+      return true;
+    case TSizeKind::ThroughPad: {
+      const uint8_t plated = values.ThroughPad && IsCopperLayer(e.Layer) ? 1 : 0;
+      // Switching on leaves pads off copper as they are.
+      if (values.ThroughPad && !plated) return false;
+      if (e.Durchkontaktiert == plated) return false;
+      e.Durchkontaktiert = plated;
+      return true;
+    }
+    case TSizeKind::SmdWidth:
+      if (!HasSmdCorners(e) || SmdWidthOf(e) == s.SmdWidth) return false;
+      ResizeSmd(e, s.SmdWidth, -1);
+      return true;
+    case TSizeKind::SmdHeight:
+      if (!HasSmdCorners(e) || SmdHeightOf(e) == s.SmdHeight) return false;
+      ResizeSmd(e, -1, s.SmdHeight);
+      return true;
+  }
+  return false;
+}
+
+std::vector<std::size_t> SizeTargets(const ElementList& list, TSizeKind kind, const TLayerState& layers) {
+  std::vector<std::size_t> targets;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const TObjekt& e = list[i];
+    if (e.Markiert && KindTakes(kind, e) && OnShownLayer(e, layers)) targets.push_back(i);
+  }
+  return targets;
+}
+
+bool SizesWouldChange(const ElementList& list, const std::vector<TSizeKind>& kinds, const TSizeValues& values,
+                      const TLayerState& layers) {
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const TObjekt& e = list[i];
+    if (!e.Markiert || !OnShownLayer(e, layers)) continue;
+    bool takes = false;
+    for (TSizeKind k : kinds) takes |= KindTakes(k, e);
+    if (!takes) continue;
+    TObjekt copy = e;
+    bool changed = false;
+    for (TSizeKind k : kinds) changed |= ApplySize(copy, k, values);
+    if (changed) return true;
+  }
+  return false;
+}
+
+bool ApplySizesToSelection(TEditTransaction& change, const std::vector<TSizeKind>& kinds,
+                           const TSizeValues& values, const TLayerState& layers, bool touchAll) {
+  bool changed = false;
+  ElementList& list = change.List();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const TObjekt& e = list[i];
+    if (!e.Markiert || !OnShownLayer(e, layers)) continue;
+    bool takes = false;
+    for (TSizeKind k : kinds) takes |= KindTakes(k, e);
+    if (!takes) continue;
+    if (!touchAll) {
+      // Only elements that change are recorded.
+      TObjekt copy = e;
+      bool differs = false;
+      for (TSizeKind k : kinds) differs |= ApplySize(copy, k, values);
+      if (!differs) continue;
+    }
+    TObjekt& target = change.Modify(i);
+    for (TSizeKind k : kinds) changed |= ApplySize(target, k, values);
+  }
+  return changed;
+}
+
+TSelectionValues SelectionValues(const ElementList& list) {
+  TSelectionValues v;
+  for (const TObjekt& e : list) {
+    if (!e.Markiert) continue;
+    v.Clearance.Add(e.Freistanz);
+    if (e.Typ == otLeiterbahn || e.Typ == otFlaeche) v.TrackWidth.Add(e.Wert1);
+    if (e.Typ == otKreis) v.TrackWidth.Add(Rnd(e.Mass1 - e.Mass2));
+    if (IsPad(e)) {
+      v.PadOuter.Add(Rnd(2.0 * e.Mass1));
+      v.PadDrill.Add(Rnd(2.0 * e.Mass2));
+      v.PadShape.Add(e.Form);
+      v.ThroughPad.Add(e.Durchkontaktiert != 0);
+    }
+    if (IsSmdPad(e)) {
+      v.SmdWidth.Add(SmdWidthOf(e));
+      v.SmdHeight.Add(SmdHeightOf(e));
+    }
+  }
+  return v;
+}
+
+}  // namespace corvane
