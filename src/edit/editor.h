@@ -28,6 +28,7 @@
 #include "edit/view_mouse_event.h"
 #include "render/board_view.h"
 #include "geom/element_index.h"
+#include "geom/text_strokes.h"
 #include "render/feedback.h"
 
 namespace corvane {
@@ -169,6 +170,10 @@ class TEditor : private TChangeListener {
   void SetTextCounter(int32_t n) { textCounter_ = n; }
   // The text dialog's values of the last new text (the Text mode opens with them).
   TTextDialogParams& LastTextParams() { return lastTextParams_; }
+  // Makes the strokes of a new text (GenerateTextStrokes); false when none
+  // resulted. Tests put in one that fails.
+  using TTextGenerator = bool (*)(TObjekt& text, const TTextEditorState& editor);
+  TTextGenerator& TextGenerator() { return textGenerator_; }
   // Removes every kind of feedback from the screen.
   void EraseFeedback();
   // Moves every selected element by (dx, dy) as one change (arrow keys, the
@@ -221,6 +226,7 @@ class TEditor : private TChangeListener {
   bool propertiesShown_ = false;
   int32_t textCounter_ = 0;
   TTextDialogParams lastTextParams_;
+  TTextGenerator textGenerator_ = GenerateTextStrokes;
   // Middle-button panning: viewport point and scroll positions at the press.
   bool panning_ = false;
   TIntPoint panStart_{};

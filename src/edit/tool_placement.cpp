@@ -18,6 +18,8 @@ void TPlacementTool::Enter() {
                                          static_cast<float>((static_cast<double>(b.top) + b.bottom) / 2)});
   }
   // The ghost draws copies of its own: the clipboard may be replaced while it shows.
+  snapPoints_.clear();
+  for (const TObjekt& e : clipboard) SnapPoints(e, snapPoints_);
   ghost_.clear();
   ghost_.reserve(clipboard.size());
   for (const TObjekt& e : clipboard) {
@@ -42,9 +44,18 @@ TFloatPoint TPlacementTool::Displacement(const TViewMouseEvent& e, bool& snapped
   if (!bounds_) return {0, 0};
   TFloatPoint d = GridStepDisplacement(anchor_, e.World, editor_.View().Grid(), e.Ctrl);
   if (e.Shift) {
-    TFloatPoint q{anchor_.x + d.x, anchor_.y + d.y};
-    snapped = ObjectSnap(editor_.List(), editor_.Layers(), q, -1, false);
-    if (snapped) d = {q.x - anchor_.x, q.y - anchor_.y};
+    // The first characteristic point of the clipboard that a nearby element
+    // pulls decides the displacement.
+    const ElementList& list = editor_.List();
+    const TLayerState layers = editor_.Layers();
+    for (const TFloatPoint& p : snapPoints_) {
+      TFloatPoint q{p.x + d.x, p.y + d.y};
+      if (!ObjectSnap(list, layers, q, -1, false)) continue;
+      d = {q.x - p.x, q.y - p.y};
+      snapped = true;
+      snapPoint_ = q;
+      break;
+    }
   }
   return ClampDisplacementToBoard(d, *bounds_, editor_.View(), e.Ctrl);
 }
@@ -55,7 +66,7 @@ void TPlacementTool::Show(TFloatPoint d, bool snapped) {
   if (f.OwnGhost.size() != ghost_.size()) f.OwnGhost = ghost_;  // after the feedback was erased
   f.GhostOffset = d;
   f.Markers.clear();
-  if (snapped) f.Markers.push_back({anchor_.x + d.x, anchor_.y + d.y});
+  if (snapped) f.Markers.push_back(snapPoint_);
   TInteractionState& s = editor_.MutableState();
   s.CursorPoint = d;
   s.SnapMarkerOn = snapped;

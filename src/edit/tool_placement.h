@@ -29,6 +29,8 @@ class TPlacementTool : public TPendingTool {
   std::optional<TIntRect> bounds_;  // the clipboard's bounding rectangle
   TFloatPoint anchor_{};            // its centre, snapped to the grid
   std::vector<TObjekt> ghost_;      // copies of the clipboard drawn as the ghost
+  std::vector<TFloatPoint> snapPoints_;  // the clipboard's corners and centres (Shift)
+  mutable TFloatPoint snapPoint_{};      // where the last snap pulled one of them
   std::optional<TFloatPoint> shown_;
 };
 

@@ -69,7 +69,7 @@ bool TTextTool::MakeText() {
   const int layer = editor_.Project().View.AktiverLayer;
   TObjekt text = CreateText(kNewTextPosition, params, static_cast<uint8_t>(layer));
   text.Freistanz = editor_.Clearance();
-  if (!GenerateTextStrokes(text, TTextEditorState{layer, editor_.Clearance()})) {
+  if (!editor_.TextGenerator()(text, TTextEditorState{layer, editor_.Clearance()})) {
     TEditorHost& host = editor_.Host();
     host.Warn("The text could not be generated.", "Layout-text");
     ReturnToEdit();

@@ -26,8 +26,17 @@ class TRecordingHost : public TEditorHost {
   }
   std::optional<TTextDialogParams> EditText(const TTextDialogParams& p) override {
     textDialogs.push_back(p);
+    if (!textAnswers.empty()) {
+      std::optional<TTextDialogParams> a = textAnswers.front();
+      textAnswers.erase(textAnswers.begin());
+      return a;
+    }
     return textAnswer;
   }
+  void Warn(const std::string& message, const std::string& caption) override {
+    warnings.push_back({message, caption});
+  }
+  void ReturnToEditLater() override { ++returnsToEdit; }
   void ShowNameTip(const std::string& name, TIntPoint) override { tip = name; }
   void ConfinePointer(bool on) override { confined = on; }
 
@@ -35,6 +44,10 @@ class TRecordingHost : public TEditorHost {
   std::vector<std::string> menuAnswers;
   std::vector<TTextDialogParams> textDialogs;
   std::optional<TTextDialogParams> textAnswer;
+  // Answers of the next text dialogs, in order (none: Cancel); then textAnswer.
+  std::vector<std::optional<TTextDialogParams>> textAnswers;
+  std::vector<std::pair<std::string, std::string>> warnings;  // message, caption
+  int returnsToEdit = 0;
   std::string tip;
   bool confined = false;
 };
