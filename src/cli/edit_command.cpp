@@ -8,10 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <array>
 #include <deque>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/cli_commands.h"
@@ -25,6 +27,8 @@
 #include "edit/editor_texts.h"
 #include "edit/hotkeys.h"
 #include "edit/selection.h"
+#include "edit/size_edit.h"
+#include "edit/size_presets.h"
 #include "edit/view_mouse_event.h"
 #include "io/file_bytes.h"
 #include "io/ini_file.h"
@@ -124,9 +128,11 @@ class TScriptHost : public TEditorHost {
     TScriptAnswer Answer = TScriptAnswer::Ok;
     std::string Command;
     int Line = 0;
+    TTextDialogParams Text;  // answer text
+    TScriptAction::TGiven Given;
   };
 
-  void Queue(const TScriptAction& a) { answers_.push_back({a.Answer, a.Name, a.Line}); }
+  void Queue(const TScriptAction& a) { answers_.push_back({a.Answer, a.Name, a.Line, a.Text, a.Given}); }
   void SetLine(int line) { line_ = line; }
   const std::optional<TStop>& Stop() const { return stop_; }
   // The first answer that nothing asked for.
@@ -147,11 +153,31 @@ class TScriptHost : public TEditorHost {
     return q.Command;
   }
   std::optional<TTextDialogParams> EditText(const TTextDialogParams& params) override {
-    if (!DialogAnswer("the text dialog")) return std::nullopt;
-    return params;
+    std::optional<TQueued> q = DialogAnswer("the text dialog", true);
+    if (!q) return std::nullopt;
+    if (q->Answer != TScriptAnswer::Text) return params;
+    // The values typed into the dialog; the others as it showed them.
+    TTextDialogParams p = params;
+    const TTextDialogParams& t = q->Text;
+    const TScriptAction::TGiven& g = q->Given;
+    p.Text = t.Text;
+    if (g.Height) p.Mass1 = t.Mass1;
+    if (g.Thickness) p.Mass2 = t.Mass2;
+    if (g.Style) p.Wert1 = t.Wert1;
+    if (g.MirrorH) p.Schalter1 = t.Schalter1;
+    if (g.MirrorV) p.Schalter2 = t.Schalter2;
+    if (g.Angle) p.Wert3 = t.Wert3;
+    if (g.Number) p.AddNumber = t.AddNumber;
+    return p;
   }
+  void Warn(const std::string& message, const std::string& caption) override {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), message.c_str());
+  }
+  // The Edit mode comes back right after the action that cancelled.
+  void ReturnToEditLater() override { returnToEdit_ = true; }
+  bool TakeReturnToEdit() { return std::exchange(returnToEdit_, false); }
   std::optional<TFontTextEdit> EditFontText(const TObjekt& t) override {
-    if (!DialogAnswer("the font-text dialog")) return std::nullopt;
+    if (!DialogAnswer("the font-text dialog", false)) return std::nullopt;
     return TFontTextEdit{t.Wert1, t.Wert2, t.Text, t.Mass1, t.Mass2};
   }
 
@@ -163,25 +189,32 @@ class TScriptHost : public TEditorHost {
         return true;
     return false;
   }
-  // True for OK. A dialog needs `answer ok` or `answer cancel` first in the queue.
-  bool DialogAnswer(const char* dialog) {
-    if (stop_) return false;
+  // The answer for OK, nothing for Cancel. A dialog needs `answer ok` or
+  // `answer cancel` (the text dialog also `answer text`) first in the queue.
+  std::optional<TQueued> DialogAnswer(const char* dialog, bool text) {
+    if (stop_) return std::nullopt;
     if (answers_.empty()) {
       stop_ = TStop{line_, std::string("unanswered question: ") + dialog, 1};
-      return false;
+      return std::nullopt;
     }
     const TQueued q = answers_.front();
-    if (q.Answer != TScriptAnswer::Ok && q.Answer != TScriptAnswer::Cancel) {
-      stop_ = TStop{q.Line, std::string("the answer does not fit ") + dialog + " (ok or cancel)", 1};
-      return false;
+    const bool fits = q.Answer == TScriptAnswer::Ok || q.Answer == TScriptAnswer::Cancel ||
+                      (text && q.Answer == TScriptAnswer::Text);
+    if (!fits) {
+      stop_ = TStop{q.Line,
+                    std::string("the answer does not fit ") + dialog + (text ? " (ok, cancel or text)" : " (ok or cancel)"),
+                    1};
+      return std::nullopt;
     }
     answers_.pop_front();
-    return q.Answer == TScriptAnswer::Ok;
+    if (q.Answer == TScriptAnswer::Cancel) return std::nullopt;
+    return q;
   }
 
   std::deque<TQueued> answers_;
   std::optional<TStop> stop_;
   int line_ = 0;
+  bool returnToEdit_ = false;
 };
 
 // Carries the script out on the active board of a loaded project, with the
@@ -189,13 +222,17 @@ class TScriptHost : public TEditorHost {
 class TScriptRunner {
  public:
   explicit TScriptRunner(TProject& project)
-      : project_(project), view_(StoredView(project)), editor_(project, view_, undo_, clipboard_, hotkeys_, host_) {}
+      : project_(project),
+        view_(StoredView(project)),
+        editor_(project, view_, undo_, clipboard_, hotkeys_, host_),
+        sizes_(editor_) {}
 
   std::optional<TStop> Run(const std::vector<TScriptAction>& actions) {
     for (const TScriptAction& a : actions) {
       host_.SetLine(a.Line);
       if (std::optional<TStop> stop = Do(a)) return stop;
       if (host_.Stop()) return host_.Stop();
+      if (host_.TakeReturnToEdit()) Follow(editor_.SelectMode(ToolMode::Edit), false);
     }
     return host_.Unused();
   }
@@ -222,7 +259,7 @@ class TScriptRunner {
 
   std::optional<TStop> Do(const TScriptAction& a) {
     switch (a.Verb) {
-      case TScriptVerb::Mode: editor_.SelectMode(a.Mode, a.Cutout); return std::nullopt;
+      case TScriptVerb::Mode: Follow(editor_.SelectMode(a.Mode, a.Cutout), false); return std::nullopt;
       case TScriptVerb::Press:
       case TScriptVerb::Move:
       case TScriptVerb::Release:
@@ -232,13 +269,70 @@ class TScriptRunner {
       case TScriptVerb::Key: Key(a); return std::nullopt;
       case TScriptVerb::Do: {
         bool known = false;
-        editor_.Command(a.Name, &known);
+        Follow(editor_.Command(a.Name, &known), false);
         if (!known) return Error(a, "unknown command \"" + a.Name + "\"");
         return std::nullopt;
       }
       case TScriptVerb::Set: return Set(a);
       case TScriptVerb::Answer: host_.Queue(a); return std::nullopt;
       case TScriptVerb::Print: Print(a); return std::nullopt;
+      case TScriptVerb::Field: Field(a); return std::nullopt;
+      case TScriptVerb::Preset: return Preset(a);
+    }
+    return std::nullopt;
+  }
+
+  // The size fields follow the selection as in the window: Ctrl held while
+  // the selection changes takes its values as the remembered ones (with
+  // StrgZumFangen on); sizes the arrow keys changed while drawing are kept.
+  void Follow(const TEditorResponse& r, bool ctrl) {
+    if (r.SelectionChanged) sizes_.SelectionChanged(ctrl);
+    if (r.SizesChanged) sizes_.CurrentSizesChanged();
+  }
+
+  // Typed into a size field: entering, the value as shown in the unit,
+  // leaving.
+  void Field(const TScriptAction& a) {
+    const double mm = view_.Unit() == umMil ? a.Number / kMilPerMm : a.Number;
+    sizes_.Enter(a.Field);
+    Follow(sizes_.Change(a.Field, mm, true), false);
+    Follow(sizes_.Leave(a.Field), false);
+  }
+
+  TPresetSizes CurrentPreset(TPresetKind kind) const {
+    const TToolSizes& s = std::as_const(editor_).Sizes();
+    switch (kind) {
+      case pkTrack: return {s.TrackWidth, 0};
+      case pkPad: return {s.PadOuter, s.PadDrill};
+      case pkSmd: return {s.SmdWidth, s.SmdHeight};
+    }
+    return {};
+  }
+
+  // The preset menus: "Add" only while no item equals the current values,
+  // "Remove" only while one does. The lists start empty: the command line
+  // reads no settings file.
+  std::optional<TStop> Preset(const TScriptAction& a) {
+    std::vector<int32_t>& items = presets_.at(a.PresetKind);
+    const TPresetSizes current = CurrentPreset(a.PresetKind);
+    const int checked = CheckedPreset(a.PresetKind, items, current, view_.Unit());
+    switch (a.PresetOp) {
+      case TScriptPresetOp::Add:
+        if (checked >= 0) return TStop{a.Line, "\"Add\" is disabled: an item holds the current value", 1};
+        AddPreset(a.PresetKind, items, current);
+        break;
+      case TScriptPresetOp::Remove:
+        if (checked < 0) return TStop{a.Line, "\"Remove\" is disabled: no item holds the current value", 1};
+        items.erase(items.begin() + checked);
+        break;
+      case TScriptPresetOp::Choose: {
+        const auto n = static_cast<std::size_t>(a.Number);
+        TPresetSizes sizes;
+        if (n > items.size() || !DecodePreset(a.PresetKind, items[n - 1], sizes))
+          return TStop{a.Line, "the list has " + std::to_string(items.size()) + " item(s)", 1};
+        Follow(sizes_.ChoosePreset(a.PresetKind, sizes), false);
+        break;
+      }
     }
     return std::nullopt;
   }
@@ -248,7 +342,7 @@ class TScriptRunner {
   void Send(TViewMouseAction action, TIntPoint p, uint8_t button, const TModifiers& m, bool click = false) {
     TViewMouseEvent e = MakeViewMouseEvent(view_, action, p, button, held_, m.Shift, m.Ctrl, m.Alt);
     e.Click = click;
-    editor_.Mouse(e);
+    Follow(editor_.Mouse(e), m.Ctrl);
     pointer_ = p;
   }
   void MoveTo(TIntPoint p, const TModifiers& m) {
@@ -322,14 +416,14 @@ class TScriptRunner {
     const bool down = a.KeyKind == TScriptKeyKind::Space || a.KeyKind == TScriptKeyKind::SpaceDown;
     const bool up = a.KeyKind == TScriptKeyKind::Space || a.KeyKind == TScriptKeyKind::SpaceUp;
     if (a.KeyKind == TScriptKeyKind::Key || m.Alt) {
-      if (a.KeyKind == TScriptKeyKind::Key || down) editor_.Key(a.Key, m);
+      if (a.KeyKind == TScriptKeyKind::Key || down) Follow(editor_.Key(a.Key, m), m.Ctrl);
       return;
     }
     if (down) {
-      editor_.Key(TKey::Space, m);
-      if (!editor_.KeyTaken()) editor_.SpaceDown();
+      Follow(editor_.Key(TKey::Space, m), m.Ctrl);
+      if (!editor_.KeyTaken()) Follow(editor_.SpaceDown(), m.Ctrl);
     }
-    if (up) editor_.SpaceUp();
+    if (up) Follow(editor_.SpaceUp(), m.Ctrl);
   }
 
   std::optional<TStop> Set(const TScriptAction& a) {
@@ -351,6 +445,11 @@ class TScriptRunner {
       case TScriptSetting::SmdHeight: s.SmdHeight = world; break;
       case TScriptSetting::Clearance: editor_.Clearance() = world; break;
       case TScriptSetting::PadShape: s.PadShape = static_cast<uint8_t>(layer); break;
+      case TScriptSetting::ThroughPad: editor_.ThroughPad() = a.On; break;
+      case TScriptSetting::Bend:
+        editor_.MutableState().BendMode = layer;
+        editor_.SizesEdited();
+        break;
       case TScriptSetting::Layer:
         if (!project_.SetActiveLayer(layer)) return Error(a, "the board has no inner layers");
         break;
@@ -368,9 +467,19 @@ class TScriptRunner {
         break;
       case TScriptSetting::Unit: view_.SetUnit(a.On ? umMil : umMm); break;
       case TScriptSetting::Option:
-        (a.Name == "Fadenkreuz" ? editor_.Options().Fadenkreuz : editor_.Options().VirtuelleKnoten) = a.On;
+        if (a.Name == "StrgZumFangen")
+          sizes_.SetCtrlToCapture(a.On);
+        else
+          (a.Name == "Fadenkreuz" ? editor_.Options().Fadenkreuz : editor_.Options().VirtuelleKnoten) = a.On;
         break;
     }
+    // As the program's start: the sizes are the current and the remembered ones.
+    if (a.Setting <= TScriptSetting::SmdHeight) {
+      TToolSizes remembered = editor_.Sizes();
+      remembered.PadShape = sizes_.Remembered().PadShape;
+      sizes_.SetRemembered(remembered);
+    }
+    if (a.Setting <= TScriptSetting::PadShape) editor_.SizesEdited();
     return std::nullopt;
   }
 
@@ -393,6 +502,16 @@ class TScriptRunner {
         line = OneLine(status);
         break;
       }
+      case TScriptPrint::Sizes: {
+        // The fields' values in mm, the shape and the check mark.
+        const TToolSizes& s = std::as_const(editor_).Sizes();
+        char text[160];
+        std::snprintf(text, sizeof text, "%.2f %.2f %.2f %.2f %.2f %.1f %d %d", s.TrackWidth / 100.0,
+                      s.PadOuter / 100.0, s.PadDrill / 100.0, s.SmdWidth / 100.0, s.SmdHeight / 100.0,
+                      std::as_const(editor_).Clearance() / 100.0, s.PadShape, std::as_const(editor_).ThroughPad() ? 1 : 0);
+        line = text;
+        break;
+      }
     }
     std::printf("%s\n", line.c_str());
   }
@@ -404,6 +523,8 @@ class TScriptRunner {
   THotkeys hotkeys_;
   TScriptHost host_;
   TEditor editor_;
+  TSizeEdit sizes_;
+  std::array<std::vector<int32_t>, 3> presets_;
   // The pointer in surface pixels (unknown before the first action), the
   // buttons held and whether the pointer left the press point by more than
   // the drag threshold since the last press.

@@ -77,7 +77,25 @@ constexpr double kMaxGridMm = 500.0;
 constexpr double kMinZoomFactor = 0.01;
 constexpr double kMaxZoomFactor = 5.0;
 
-constexpr const char* kOptionKeys[] = {"VirtuelleKnoten", "Fadenkreuz"};
+constexpr const char* kOptionKeys[] = {"VirtuelleKnoten", "Fadenkreuz", "StrgZumFangen"};
+
+// The size fields by their names in the window.
+struct TFieldName {
+  const char* Name;
+  TSizeField Field;
+};
+constexpr TFieldName kFields[] = {
+    {"breite", sfTrack},      {"aussen", sfPadOuter}, {"innen", sfPadDrill},
+    {"smdx", sfSmdWidth},     {"smdy", sfSmdHeight},  {"freistanz", sfClearance},
+};
+
+struct TPresetName {
+  const char* Name;
+  TPresetKind Kind;
+};
+constexpr TPresetName kPresetLists[] = {{"track", pkTrack}, {"pad", pkPad}, {"smd", pkSmd}};
+
+constexpr std::size_t kMaxTextChars = 50;
 
 std::vector<std::string_view> Tokens(std::string_view line) {
   if (const std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
@@ -265,6 +283,12 @@ bool ParseSet(TLineReader& r, TScriptAction& a) {
     const double min = grid ? kMinGridMm : kMinZoomFactor, max = grid ? kMaxGridMm : kMaxZoomFactor;
     if (a.Number < min || a.Number > max)
       return r.Fail(set + ": a value in " + (grid ? "0.001..500 mm" : "0.01..5") + " expected");
+  } else if (name == "bend" || name == "through-pad") {
+    const bool bend = name == "bend";
+    a.Setting = bend ? TScriptSetting::Bend : TScriptSetting::ThroughPad;
+    if (!r.Whole(n, 0, bend ? kBendModeCount - 1 : 1, set, missing)) return false;
+    a.Number = n;
+    a.On = n == 1;
   } else if (name == "unit") {
     a.Setting = TScriptSetting::Unit;
     std::string_view unit;
@@ -287,9 +311,116 @@ bool ParseSet(TLineReader& r, TScriptAction& a) {
   return r.End();
 }
 
+// answer text CONTENT [height=MM] [thickness=0|1|2] [style=0|1|2]
+// [mirror-h=0|1] [mirror-v=0|1] [angle=DEG] [number=0|1]: the words before
+// the first KEY=VALUE are the text, joined by single blanks.
+bool ParseTextAnswer(TLineReader& r, TScriptAction& a) {
+  const std::string missing = "answer text needs the text";
+  std::string text;
+  bool options = false;
+  while (r.More()) {
+    std::string_view token;
+    r.Next(token, missing);
+    const std::size_t eq = token.find('=');
+    const std::string_view key = eq == std::string_view::npos ? token : token.substr(0, eq);
+    const bool option = eq != std::string_view::npos &&
+                        (key == "height" || key == "thickness" || key == "style" || key == "mirror-h" ||
+                         key == "mirror-v" || key == "angle" || key == "number");
+    if (!option) {
+      if (options) return r.Fail("answer text: unexpected " + Quoted(token) + " after the options");
+      text += (text.empty() ? "" : " ") + std::string(token);
+      continue;
+    }
+    options = true;
+    const std::string_view value = token.substr(eq + 1);
+    const std::optional<double> v = corvane::Number(value);
+    const std::string what = "answer text " + std::string(key);
+    if (!v) return r.Fail(what + ": " + Quoted(value) + " is not a number");
+    const auto whole = [&](int min, int max, int32_t& out, bool& given) {
+      if (*v != std::floor(*v) || *v < min || *v > max)
+        return r.Fail(what + ": a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
+                      " expected, not " + Quoted(value));
+      out = static_cast<int32_t>(*v);
+      given = true;
+      return true;
+    };
+    int32_t flag = 0;
+    bool ok = true;
+    if (key == "height") {
+      if (*v < 0.1 || *v > 99.99) return r.Fail(what + ": a value in 0.1..99.99 mm expected");
+      a.Text.Mass1 = static_cast<int32_t>(std::lround(*v * 100.0));
+      a.Given.Height = true;
+    } else if (key == "thickness") {
+      ok = whole(0, 2, a.Text.Mass2, a.Given.Thickness);
+    } else if (key == "style") {
+      ok = whole(0, 2, a.Text.Wert1, a.Given.Style);
+    } else if (key == "angle") {
+      ok = whole(0, 359, a.Text.Wert3, a.Given.Angle);
+    } else if (key == "mirror-h") {
+      ok = whole(0, 1, flag, a.Given.MirrorH);
+      a.Text.Schalter1 = flag == 1;
+    } else if (key == "mirror-v") {
+      ok = whole(0, 1, flag, a.Given.MirrorV);
+      a.Text.Schalter2 = flag == 1;
+    } else {
+      ok = whole(0, 1, flag, a.Given.Number);
+      a.Text.AddNumber = flag == 1;
+    }
+    if (!ok) return false;
+  }
+  if (text.empty()) return r.Fail(missing);
+  if (text.size() > kMaxTextChars)
+    return r.Fail("answer text: at most " + std::to_string(kMaxTextChars) + " characters");
+  a.Text.Text = text;
+  return true;
+}
+
+bool ParseField(TLineReader& r, TScriptAction& a) {
+  std::string_view name;
+  if (!r.Next(name, "field needs a name and a value")) return false;
+  bool found = false;
+  for (const TFieldName& f : kFields)
+    if (name == f.Name) {
+      a.Field = f.Field;
+      found = true;
+    }
+  if (!found)
+    return r.Fail("unknown field " + Quoted(name) + " (breite, aussen, innen, smdx, smdy or freistanz)");
+  a.Name = std::string(name);
+  return r.Number(a.Number, "field " + a.Name + " needs a value") && r.End();
+}
+
+bool ParsePreset(TLineReader& r, TScriptAction& a) {
+  std::string_view op, list;
+  const std::string usage = "preset needs add, remove or choose and track, pad or smd";
+  if (!r.Next(op, usage)) return false;
+  if (op == "add")
+    a.PresetOp = TScriptPresetOp::Add;
+  else if (op == "remove")
+    a.PresetOp = TScriptPresetOp::Remove;
+  else if (op == "choose")
+    a.PresetOp = TScriptPresetOp::Choose;
+  else
+    return r.Fail("preset: add, remove or choose expected, not " + Quoted(op));
+  if (!r.Next(list, usage)) return false;
+  bool found = false;
+  for (const TPresetName& p : kPresetLists)
+    if (list == p.Name) {
+      a.PresetKind = p.Kind;
+      found = true;
+    }
+  if (!found) return r.Fail("preset: track, pad or smd expected, not " + Quoted(list));
+  if (a.PresetOp == TScriptPresetOp::Choose) {
+    int n = 0;
+    if (!r.Whole(n, 1, 1000000, "preset choose", "preset choose needs the item number")) return false;
+    a.Number = n;
+  }
+  return r.End();
+}
+
 bool ParseAnswer(TLineReader& r, TScriptAction& a) {
   std::string_view what;
-  if (!r.Next(what, "answer needs yes, no, ok, cancel or menu COMMAND")) return false;
+  if (!r.Next(what, "answer needs yes, no, ok, cancel, text CONTENT or menu COMMAND")) return false;
   if (what == "yes") {
     a.Answer = TScriptAnswer::Yes;
   } else if (what == "no") {
@@ -298,28 +429,33 @@ bool ParseAnswer(TLineReader& r, TScriptAction& a) {
     a.Answer = TScriptAnswer::Ok;
   } else if (what == "cancel") {
     a.Answer = TScriptAnswer::Cancel;
+  } else if (what == "text") {
+    a.Answer = TScriptAnswer::Text;
+    return ParseTextAnswer(r, a);
   } else if (what == "menu") {
     a.Answer = TScriptAnswer::Menu;
     std::string_view command;
     if (!r.Next(command, "answer menu needs a command")) return false;
     a.Name = std::string(command);
   } else {
-    return r.Fail("answer: yes, no, ok, cancel or menu COMMAND expected, not " + Quoted(what));
+    return r.Fail("answer: yes, no, ok, cancel, text CONTENT or menu COMMAND expected, not " + Quoted(what));
   }
   return r.End();
 }
 
 bool ParsePrint(TLineReader& r, TScriptAction& a) {
   std::string_view what;
-  if (!r.Next(what, "print needs selection, undo or status")) return false;
+  if (!r.Next(what, "print needs selection, undo, status or sizes")) return false;
   if (what == "selection")
     a.Print = TScriptPrint::Selection;
   else if (what == "undo")
     a.Print = TScriptPrint::Undo;
   else if (what == "status")
     a.Print = TScriptPrint::Status;
+  else if (what == "sizes")
+    a.Print = TScriptPrint::Sizes;
   else
-    return r.Fail("print: selection, undo or status expected, not " + Quoted(what));
+    return r.Fail("print: selection, undo, status or sizes expected, not " + Quoted(what));
   return r.End();
 }
 
@@ -364,6 +500,14 @@ bool ParseLine(TLineReader& r, TScriptAction& a) {
   if (verb == "print") {
     a.Verb = TScriptVerb::Print;
     return ParsePrint(r, a);
+  }
+  if (verb == "field") {
+    a.Verb = TScriptVerb::Field;
+    return ParseField(r, a);
+  }
+  if (verb == "preset") {
+    a.Verb = TScriptVerb::Preset;
+    return ParsePreset(r, a);
   }
   return r.Fail("unknown action " + Quoted(verb));
 }

@@ -12,6 +12,9 @@
 
 #include "core/float_point.h"
 #include "edit/keyboard.h"
+#include "edit/size_edit.h"
+#include "edit/size_presets.h"
+#include "edit/text_params.h"
 #include "edit/tool_mode.h"
 
 namespace corvane {
@@ -27,13 +30,16 @@ enum class TScriptVerb : uint8_t {
   Key,          // key NAME [mods]
   Do,           // do COMMAND
   Set,          // set NAME VALUE...
-  Answer,       // answer yes|no|ok|cancel, answer menu COMMAND
+  Answer,       // answer yes|no|ok|cancel, answer menu COMMAND, answer text CONTENT [KEY=VALUE...]
   Print,        // print selection|undo|status
+  Field,        // field NAME VALUE: typed into a size field
+  Preset,       // preset add|remove KIND, preset choose KIND N
 };
 
 // What `key` sends: a key of the drawing area, or Space pressed and released.
 enum class TScriptKeyKind : uint8_t { Key, Space, SpaceDown, SpaceUp };
 
+// The sizes come first, in this order (the runner relies on it).
 enum class TScriptSetting : uint8_t {
   Width,      // mm
   PadOuter,   // mm
@@ -48,11 +54,15 @@ enum class TScriptSetting : uint8_t {
   Zoom,       // factor
   Unit,       // mm or mil
   Option,     // a key of the settings file and 0 or 1
+  Bend,       // 0..4, the bend mode of tracks
+  ThroughPad, // 0 or 1, the check mark "Through pad"
 };
 
-enum class TScriptAnswer : uint8_t { Yes, No, Ok, Cancel, Menu };
+enum class TScriptAnswer : uint8_t { Yes, No, Ok, Cancel, Menu, Text };
 
-enum class TScriptPrint : uint8_t { Selection, Undo, Status };
+enum class TScriptPresetOp : uint8_t { Add, Remove, Choose };
+
+enum class TScriptPrint : uint8_t { Selection, Undo, Status, Sizes };
 
 // Buttons as in TViewMouseEvent: 1 left, 2 right, 4 middle.
 struct TScriptAction {
@@ -78,6 +88,18 @@ struct TScriptAction {
   // answer, print
   TScriptAnswer Answer = TScriptAnswer::Ok;
   TScriptPrint Print = TScriptPrint::Selection;
+  // answer text: the dialog's values; Given marks those the line names
+  // besides the text (the others keep what the dialog shows).
+  TTextDialogParams Text;
+  struct TGiven {
+    bool Height = false, Thickness = false, Style = false, MirrorH = false, MirrorV = false, Angle = false,
+         Number = false;
+  } Given;
+  // field: the field and the value as typed (in the unit shown)
+  TSizeField Field = sfTrack;
+  // preset: what is done to which list; choose: Number is the item, from 1
+  TScriptPresetOp PresetOp = TScriptPresetOp::Add;
+  TPresetKind PresetKind = pkTrack;
 };
 
 struct TScriptError {

@@ -179,7 +179,7 @@ TEST_F(Edit, ScriptErrorsStopWithTheirLineAndSaveNothing) {
       {"set layer 5\n", 2, "line 1: the board has no inner layers\n", ""},
       // The text is a double-click dialog: it needs an answer.
       {"click 1270 -1270\ndblclick 6350 -3810\n", 1, "line 2: unanswered question: the text dialog\n", ""},
-      {"answer yes\ndblclick 6350 -3810\n", 1, "line 1: the answer does not fit the text dialog (ok or cancel)\n", ""},
+      {"answer yes\ndblclick 6350 -3810\n", 1, "line 1: the answer does not fit the text dialog (ok, cancel or text)\n", ""},
       {"answer menu rotate\nclick 3810 -1270 right\n", 1, "line 1: the menu has no enabled entry \"rotate\"\n", ""},
       {"answer ok\nclick 1270 -1270\n", 1, "line 1: the answer was not used\n", ""},
   };
@@ -224,6 +224,123 @@ TEST_F(Edit, StatusLineInGermanDashELinesAndBoardChoice) {
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "corvane-cli edit: " + Path("board.lay") + " has 1 board(s); there is no board 1\n");
   EXPECT_EQ(Run("", "--board -1").status, 2);
+}
+
+TEST_F(Edit, FieldTypedWithATrackSelectedChangesItInOneStepAndIsRemembered) {
+  const Outcome r = Run(
+      "set width 0.8\n"
+      "click 2540 -2540\n"  // the track, width 0.40
+      "print sizes\n"
+      "field breite 1.2\n"
+      "print undo\n"
+      "click 7000 -4300\n"  // nothing selected: the field keeps what was typed
+      "print sizes\n",
+      "--lang 1 -o " + Path("wide.lay"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "0.40 1.80 0.60 0.90 1.80 0.4 1 0\n"
+            "1 0\n"
+            "1.20 1.80 0.60 0.90 1.80 0.4 1 0\n");
+  EXPECT_EQ(Saved("wide.lay")[2].Wert1, 120);
+  // The pads are not touched by the width.
+  EXPECT_FLOAT_EQ(Saved("wide.lay")[0].Mass1, 80.0f);
+
+  // In mil the value typed is in mil.
+  const Outcome mil = Run("set unit mil\nclick 2540 -2540\nfield breite 47.2\n", "--lang 1 -o " + Path("mil.lay"));
+  ASSERT_EQ(mil.status, 0) << mil.err;
+  EXPECT_EQ(Saved("mil.lay")[2].Wert1, 120);
+}
+
+TEST_F(Edit, SelectionValuesBecomeRememberedWithCtrlOrWithoutStrgZumFangen) {
+  const std::string select = "set width 0.8\nclick 2540 -2540";
+  const struct {
+    std::string lines;
+    std::string width;  // after deselecting
+  } cases[] = {
+      {select + "\n", "0.80"},
+      {select + " ctrl\n", "0.40"},
+      {"set option StrgZumFangen 0\n" + select + "\n", "0.40"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Run(c.lines + "print selection\nclick 7000 -4300\nprint sizes\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "2\n" + c.width + " 1.80 0.60 0.90 1.80 0.4 1 0\n") << c.lines;
+  }
+}
+
+TEST_F(Edit, ThroughPadAndPresetsChangeTheSelectionInOneStepEach) {
+  const Outcome r = Run(
+      "click 1270 -1270\n"
+      "do through-pad\n"
+      "print undo\n"
+      "set width 0.5\n"
+      "preset add track\n"
+      "set width 0.3\n"
+      "preset add track\n"
+      "click 2540 -2540\n"
+      "preset choose track 2\n"  // sorted: 0.30, 0.50
+      "print undo\n"
+      "preset remove track\n"
+      "print sizes\n",
+      "--lang 1 -o " + Path("out.lay"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  // The pad's sizes stay in the pad fields while the track is selected.
+  EXPECT_EQ(r.out, "1 0\n2 0\n0.50 1.60 0.80 0.90 1.80 0.4 1 1\n");
+  const ElementList saved = Saved("out.lay");
+  EXPECT_EQ(saved[0].Durchkontaktiert, 1);
+  EXPECT_EQ(saved[1].Durchkontaktiert, 0);
+  EXPECT_EQ(saved[2].Wert1, 50);
+
+  const Outcome added = Run("set width 0.5\npreset add track\npreset add track\n");
+  EXPECT_EQ(added.status, 1);
+  EXPECT_EQ(added.err, "line 3: \"Add\" is disabled: an item holds the current value\n");
+  const Outcome none = Run("preset remove pad\n");
+  EXPECT_EQ(none.err, "line 1: \"Remove\" is disabled: no item holds the current value\n");
+  const Outcome beyond = Run("preset add smd\npreset choose smd 2\n");
+  EXPECT_EQ(beyond.err, "line 2: the list has 1 item(s)\n");
+}
+
+TEST_F(Edit, TextAnswerGivesTheNewTextItsValues) {
+  const Outcome r = Run(
+      "answer text R 7 height=2.5 thickness=2 angle=90\n"
+      "answer cancel\n"  // the dialog asks again for the next text
+      "mode text\n"
+      "click 5080 -2540\n",
+      "--lang 1 -o " + Path("text.lay"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const ElementList saved = Saved("text.lay");
+  ASSERT_EQ(saved.size(), 5u);
+  EXPECT_EQ(saved[4].Typ, otText);
+  EXPECT_EQ(saved[4].Text, "R 7");
+  EXPECT_FLOAT_EQ(saved[4].Mass1, 250.0f);
+  EXPECT_FLOAT_EQ(saved[4].Mass2, 2.0f);
+  EXPECT_EQ(saved[4].Wert3, 90);
+
+  // Cancel returns to Edit at once; a menu answer does not fit the dialog.
+  const Outcome cancelled = Run("answer cancel\nmode text\nprint status\n");
+  EXPECT_EQ(cancelled.err, "");
+  ASSERT_EQ(cancelled.status, 0) << cancelled.err;
+  EXPECT_NE(cancelled.out.find("| Edit:"), std::string::npos) << cancelled.out;
+  const Outcome wrong = Run("answer menu delete\nmode text\n");
+  EXPECT_EQ(wrong.status, 1);
+  EXPECT_EQ(wrong.err, "line 1: the answer does not fit the text dialog (ok, cancel or text)\n");
+}
+
+TEST_F(Edit, SetBendShapesTheKneeOfTheNextCorner) {
+  // Bend mode 4 draws the segment straight; mode 2 bends first along y.
+  const auto corners = [&](int bend) {
+    const Outcome r = Run("set bend " + std::to_string(bend) +
+                              "\nmode track\nclick 1270 -3810\nclick 3810 -3048\nclick 3810 -3048 right\n",
+                          "--lang 1 -o " + Path("bend.lay"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    const ElementList saved = Saved("bend.lay");
+    return saved.size() == 5 ? saved[4].Punkte : std::vector<TFloatPoint>{};
+  };
+  EXPECT_EQ(corners(4).size(), 2u);
+  const std::vector<TFloatPoint> bent = corners(2);
+  ASSERT_EQ(bent.size(), 3u);
+  EXPECT_EQ(bent[1].x, 1270);
+  EXPECT_EQ(bent[1].y, -3048);
 }
 
 }  // namespace

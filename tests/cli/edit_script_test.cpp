@@ -114,6 +114,56 @@ TEST(EditScript, ModesKeysSettingsAnswersAndPrints) {
   EXPECT_EQ(One("print status").Print, TScriptPrint::Status);
 }
 
+TEST(EditScript, TextAnswerFieldsPresetsAndNewSettings) {
+  const TScriptAction text = One("answer text R 12 height=2.5 thickness=2 style=0 mirror-h=1 mirror-v=0 angle=90 number=1");
+  EXPECT_EQ(text.Verb, TScriptVerb::Answer);
+  EXPECT_EQ(text.Answer, TScriptAnswer::Text);
+  EXPECT_EQ(text.Text.Text, "R 12");
+  EXPECT_EQ(text.Text.Mass1, 250);
+  EXPECT_EQ(text.Text.Mass2, 2);
+  EXPECT_EQ(text.Text.Wert1, 0);
+  EXPECT_TRUE(text.Text.Schalter1);
+  EXPECT_FALSE(text.Text.Schalter2);
+  EXPECT_EQ(text.Text.Wert3, 90);
+  EXPECT_TRUE(text.Text.AddNumber);
+  EXPECT_TRUE(text.Given.Height && text.Given.MirrorV && text.Given.Number);
+  const TScriptAction plain = One("answer text LED");
+  EXPECT_EQ(plain.Text.Text, "LED");
+  EXPECT_FALSE(plain.Given.Height || plain.Given.Angle || plain.Given.Style);
+
+  const struct {
+    const char* line;
+    TSizeField field;
+    double value;
+  } fields[] = {{"field breite 1.2", sfTrack, 1.2},     {"field aussen 2", sfPadOuter, 2},
+                {"field innen 0,8", sfPadDrill, 0.8},   {"field smdx 1.5", sfSmdWidth, 1.5},
+                {"field smdy 47.2", sfSmdHeight, 47.2}, {"field freistanz 0.3", sfClearance, 0.3}};
+  for (const auto& f : fields) {
+    const TScriptAction a = One(f.line);
+    EXPECT_EQ(a.Verb, TScriptVerb::Field) << f.line;
+    EXPECT_EQ(a.Field, f.field) << f.line;
+    EXPECT_DOUBLE_EQ(a.Number, f.value) << f.line;
+  }
+
+  const TScriptAction add = One("preset add smd");
+  EXPECT_EQ(add.Verb, TScriptVerb::Preset);
+  EXPECT_EQ(add.PresetOp, TScriptPresetOp::Add);
+  EXPECT_EQ(add.PresetKind, pkSmd);
+  EXPECT_EQ(One("preset remove track").PresetOp, TScriptPresetOp::Remove);
+  const TScriptAction choose = One("preset choose pad 3");
+  EXPECT_EQ(choose.PresetOp, TScriptPresetOp::Choose);
+  EXPECT_EQ(choose.PresetKind, pkPad);
+  EXPECT_EQ(choose.Number, 3);
+
+  EXPECT_EQ(One("set bend 4").Setting, TScriptSetting::Bend);
+  EXPECT_EQ(One("set bend 4").Number, 4);
+  EXPECT_EQ(One("set through-pad 1").Setting, TScriptSetting::ThroughPad);
+  EXPECT_TRUE(One("set through-pad 1").On);
+  EXPECT_FALSE(One("set through-pad 0").On);
+  EXPECT_TRUE(One("set option StrgZumFangen 1").On);
+  EXPECT_EQ(One("print sizes").Print, TScriptPrint::Sizes);
+}
+
 TEST(EditScript, LineNumbersCountBlankAndCommentLines) {
   const TScript s = ParseScript({"# set-up", "", "mode edit", "   ", "press 1 1", "release 1 1"});
   ASSERT_TRUE(s.ok());
@@ -164,10 +214,30 @@ TEST(EditScript, EachErrorNamesItsLineAndReason) {
       {{"set unit inch"}, 1, "set unit: mm or mil expected, not \"inch\""},
       {{"set option Hints 1"}, 1, "set option: unknown key \"Hints\""},
       {{"set option Fadenkreuz"}, 1, "set option needs a key and 0 or 1"},
-      {{"answer maybe"}, 1, "answer: yes, no, ok, cancel or menu COMMAND expected, not \"maybe\""},
+      {{"answer maybe"}, 1, "answer: yes, no, ok, cancel, text CONTENT or menu COMMAND expected, not \"maybe\""},
       {{"answer menu"}, 1, "answer menu needs a command"},
-      {{"print"}, 1, "print needs selection, undo or status"},
-      {{"print everything"}, 1, "print: selection, undo or status expected, not \"everything\""},
+      {{"answer text"}, 1, "answer text needs the text"},
+      {{"answer text height=2"}, 1, "answer text needs the text"},
+      {{"answer text A height=0"}, 1, "answer text height: a value in 0.1..99.99 mm expected"},
+      {{"answer text A style=3"}, 1, "answer text style: a whole number from 0 to 2 expected, not \"3\""},
+      {{"answer text A angle=360"}, 1, "answer text angle: a whole number from 0 to 359 expected, not \"360\""},
+      {{"answer text A number=x"}, 1, "answer text number: \"x\" is not a number"},
+      {{"answer text A angle=90 B"}, 1, "answer text: unexpected \"B\" after the options"},
+      {{"answer text " + std::string(51, 'W')}, 1, "answer text: at most 50 characters"},
+      {{"print"}, 1, "print needs selection, undo, status or sizes"},
+      {{"print everything"}, 1, "print: selection, undo, status or sizes expected, not \"everything\""},
+      {{"set bend 5"}, 1, "set bend: a whole number from 0 to 4 expected, not \"5\""},
+      {{"set through-pad"}, 1, "set through-pad needs a value"},
+      {{"field"}, 1, "field needs a name and a value"},
+      {{"field width 1"}, 1, "unknown field \"width\" (breite, aussen, innen, smdx, smdy or freistanz)"},
+      {{"field breite"}, 1, "field breite needs a value"},
+      {{"field breite 1 2"}, 1, "unexpected \"2\""},
+      {{"preset"}, 1, "preset needs add, remove or choose and track, pad or smd"},
+      {{"preset keep track"}, 1, "preset: add, remove or choose expected, not \"keep\""},
+      {{"preset add via"}, 1, "preset: track, pad or smd expected, not \"via\""},
+      {{"preset choose pad"}, 1, "preset choose needs the item number"},
+      {{"preset choose pad 0"}, 1, "preset choose: a whole number from 1 to 1000000 expected, not \"0\""},
+      {{"preset add pad 1"}, 1, "unexpected \"1\""},
       // The buttons are followed through the script.
       {{"press 1 1", "press 2 2"}, 2, "the left button is already down"},
       {{"press 1 1", "click 2 2"}, 2, "the left button is already down"},
