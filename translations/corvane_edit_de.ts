@@ -225,4 +225,23 @@ Eine bestehende Autoroute-Bahn anklicken, um sie aufzulösen</translation>
         <translation>U</translation>
     </message>
 </context>
+<context>
+    <name>EditorMeasure</name>
+    <message>
+        <source>dX:</source>
+        <translation>dX:</translation>
+    </message>
+    <message>
+        <source>dY:</source>
+        <translation>dY:</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Abstand:</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Winkel:</translation>
+    </message>
+</context>
 </TS>

@@ -225,4 +225,23 @@ Cliquez sur une piste routée pour la défaire</translation>
         <translation>O</translation>
     </message>
 </context>
+<context>
+    <name>EditorMeasure</name>
+    <message>
+        <source>dX:</source>
+        <translation>dX :</translation>
+    </message>
+    <message>
+        <source>dY:</source>
+        <translation>dY :</translation>
+    </message>
+    <message>
+        <source>Distance:</source>
+        <translation>Distance :</translation>
+    </message>
+    <message>
+        <source>Angle:</source>
+        <translation>Angle :</translation>
+    </message>
+</context>
 </TS>

@@ -60,6 +60,7 @@ void TEditor::BoardChanged(const TBoardChangeReport& report) {
     index_.Invalidate();
   else
     index_.Refresh(List(), report.Changed);
+  if (report.ListChanged && tool_) tool_->ListChanged();
 }
 
 long TEditor::Pick(TFloatPoint world, bool copperOnly) {

@@ -56,6 +56,10 @@ class TEditorHost {
   // moment later the Edit mode is selected once more and its tool button
   // pressed (the window uses a one-shot timer; without one, at once).
   virtual void ReturnToEditLater() {}
+  // The special-form dialog (Special form mode): the shape to place, as
+  // elements relative to the pointer (their origin goes where a click places
+  // them); nothing on Cancel.
+  virtual std::optional<std::vector<TObjekt>> ChooseSpecialForm() { return std::nullopt; }
 };
 
 }  // namespace corvane

@@ -50,6 +50,8 @@ constexpr const char* kMenuCaptions[] = {
     "I2", "O",
 };
 
+constexpr const char* kMeasureLabels[] = {"dX:", "dY:", "Distance:", "Angle:"};
+
 // General format with 4 significant digits, "." as decimal mark.
 QString General4(double v) {
   if (v == 0) v = 0;  // no "-0"
@@ -101,11 +103,19 @@ TCoordinateTexts CoordinateTexts(const TCoordinateDisplay& d, const TBoardView& 
   return t;
 }
 
+std::array<QString, 4> MeasureLabels() {
+  std::array<QString, 4> labels;
+  for (std::size_t i = 0; i < labels.size(); ++i)
+    labels[i] = QCoreApplication::translate(kMeasureContext, kMeasureLabels[i]);
+  return labels;
+}
+
 const std::vector<TEditorSourceText>& EditorSourceTexts() {
   static const std::vector<TEditorSourceText> texts = [] {
     std::vector<TEditorSourceText> all;
     for (const THintEntry& e : kHints) all.push_back({kHintContext, e.Source});
     for (const char* c : kMenuCaptions) all.push_back({kMenuContext, c});
+    for (const char* c : kMeasureLabels) all.push_back({kMeasureContext, c});
     return all;
   }();
   return texts;

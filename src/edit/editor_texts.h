@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace corvane {
 
 inline constexpr const char* kHintContext = "EditorHints";
 inline constexpr const char* kMenuContext = "EditorMenus";
+inline constexpr const char* kMeasureContext = "EditorMeasure";
 
 // The English source text of a hint; lines are separated by "\n".
 const char* HintSource(THint hint);
@@ -32,6 +34,10 @@ struct TCoordinateTexts {
   bool Red = false;  // the panel turns red with white text while moving
 };
 TCoordinateTexts CoordinateTexts(const TCoordinateDisplay& display, const TBoardView& view);
+
+// The labels of the Measure mode's information box, in the current language:
+// "dX:", "dY:", "Distance:", "Angle:".
+std::array<QString, 4> MeasureLabels();
 
 // Every source text with its context, for checking the translations.
 struct TEditorSourceText {

@@ -40,6 +40,10 @@ class TTool {
   // The bend mode or the current sizes changed (keys, size fields): the
   // mode's feedback follows.
   virtual void InputsChanged() {}
+  // Elements were added to, removed from or reordered in the list by a
+  // change (not undo or a board switch, which end the gesture with Leave):
+  // the mode drops or finds again what it points at.
+  virtual void ListChanged() {}
   virtual THint Hint() const = 0;
   virtual TCursorKind Cursor() const { return TCursorKind::Arrow; }
 

@@ -1,6 +1,10 @@
 #pragma once
-// Solder-mask mode: solder-mask openings switched per element.
+// Solder-mask mode: solder-mask openings switched per element. The element
+// under the pointer that lies on copper side 1 or 2 is highlighted; a click
+// toggles its solder-mask opening (Loetstopp) as one undo step. The right
+// button returns to Edit.
 
+#include "core/objekt.h"
 #include "edit/tool_pending.h"
 
 namespace corvane {
@@ -8,6 +12,16 @@ namespace corvane {
 class TSolderMaskTool : public TPendingTool {
  public:
   explicit TSolderMaskTool(TEditor& editor) : TPendingTool(editor, ToolMode::SolderMask) {}
+  void Leave() override;
+  void Mouse(const TViewMouseEvent& e) override;
+  void ListChanged() override;
+
+ private:
+  void SetHovered(ObjRef element);
+  // Repaints the element's area grown by 10 pixels (its highlight's margin).
+  void RepaintAround(ObjRef element);
+
+  ObjRef hovered_ = kNoRef;
 };
 
 }  // namespace corvane

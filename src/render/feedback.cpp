@@ -120,6 +120,8 @@ void DrawFeedback(TCanvas& canvas, const TFeedback& f, const TRenderContext& ctx
     canvas.DeviceLine(QPoint(clip.left(), c.y), QPoint(clip.right() + 1, c.y));
     canvas.DeviceLine(QPoint(c.x, clip.top()), QPoint(c.x, clip.bottom() + 1));
   }
+  if (f.MeasureCross) DrawMeasureCross(canvas, *f.MeasureCross);
+  if (f.Measure) DrawMeasure(canvas, *f.Measure);
   canvas.SetPenMode(mode);
 }
 
@@ -159,6 +161,8 @@ QRect FeedbackDeviceRect(const TFeedback& f, const TDeviceMapping& m, const TLay
   }
   const double half = MarkerHalf(m) + 2 * pixel;
   for (const TFloatPoint& p : f.Markers) add({Rnd(p.x), Rnd(p.y), Rnd(p.x), Rnd(p.y)}, half);
+  if (f.MeasureCross) r |= MeasureCrossDeviceRect(*f.MeasureCross, m);
+  if (f.Measure) r |= MeasureDeviceRect(*f.Measure, m);
   return r.intersected(view);
 }
 

@@ -17,6 +17,7 @@
 #include "geom/int_point.h"
 #include "render/canvas.h"
 #include "render/colour.h"
+#include "render/feedback_measure.h"
 #include "render/render_context.h"
 
 namespace corvane {
@@ -82,10 +83,14 @@ struct TFeedback {
   std::vector<TFloatPoint> Markers;
   // One-pixel xor yellow lines through the point across the whole view.
   std::optional<TFloatPoint> CrossHair;
+  // The Measure mode's short white cross at the pointer, and its overlay and
+  // information box while a measurement runs.
+  std::optional<TFloatPoint> MeasureCross;
+  std::optional<TFeedbackMeasure> Measure;
 
   bool Empty() const {
     return !Frame && Ghost.empty() && OwnGhost.empty() && Lines.empty() && Dots.empty() && Circles.empty() &&
-           Rects.empty() && Highlighted.empty() && Markers.empty() && !CrossHair;
+           Rects.empty() && Highlighted.empty() && Markers.empty() && !CrossHair && !MeasureCross && !Measure;
   }
   void Clear() { *this = TFeedback{}; }
 };

@@ -39,6 +39,10 @@ class TRecordingHost : public TEditorHost {
   void ReturnToEditLater() override { ++returnsToEdit; }
   void ShowNameTip(const std::string& name, TIntPoint) override { tip = name; }
   void ConfinePointer(bool on) override { confined = on; }
+  std::optional<std::vector<TObjekt>> ChooseSpecialForm() override {
+    ++specialFormDialogs;
+    return specialForm;
+  }
 
   std::vector<std::vector<TMenuItem>> menus;
   std::vector<std::string> menuAnswers;
@@ -50,6 +54,8 @@ class TRecordingHost : public TEditorHost {
   int returnsToEdit = 0;
   std::string tip;
   bool confined = false;
+  std::optional<std::vector<TObjekt>> specialForm;  // the shape the dialog answers; none: Cancel
+  int specialFormDialogs = 0;
 };
 
 struct TMods {

@@ -1,0 +1,140 @@
+#include "edit/tool_connections.h"
+
+#include <algorithm>
+
+#include "core/layers.h"
+#include "edit/editor.h"
+#include "geom/element_points.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr TRgb kRubberBlue{0, 0, 255};
+
+bool Connected(const TObjekt& a, const TObjekt& b) {
+  return std::find(a.Luftlinien.begin(), a.Luftlinien.end(), b.Id()) != a.Luftlinien.end();
+}
+
+}  // namespace
+
+ObjRef TConnectionsTool::PadAt(TFloatPoint world) {
+  const long i = editor_.Pick(world, true);
+  if (i < 0) return kNoRef;
+  const TObjekt& e = editor_.List()[static_cast<std::size_t>(i)];
+  return IsAnyPad(e) && IsCopperLayer(e.Layer) ? e.Id() : kNoRef;
+}
+
+void TConnectionsTool::Publish() {
+  const ElementList& list = editor_.List();
+  TInteractionState& s = editor_.MutableState();
+  s.HoveredPad = list.IndexOf(hovered_);
+  s.PendingPad = list.IndexOf(pending_);
+  TFeedback& f = editor_.MutableFeedback();
+  std::vector<const TObjekt*> highlighted;
+  if (const TObjekt* pad = list.Find(hovered_)) highlighted.push_back(pad);
+  if (highlighted != f.Highlighted) {
+    f.Highlighted = std::move(highlighted);
+    editor_.FeedbackChanged();
+  }
+  ShowRubberLine(pointer_);
+}
+
+void TConnectionsTool::SetHovered(ObjRef pad) {
+  if (pad == hovered_) return;
+  hovered_ = pad;
+  Publish();
+}
+
+void TConnectionsTool::ShowRubberLine(std::optional<TFloatPoint> to) {
+  TFeedback& f = editor_.MutableFeedback();
+  std::vector<TFeedbackLine> lines;
+  if (const TObjekt* pad = editor_.List().Find(pending_); pad && to) {
+    TFeedbackLine line;
+    line.Points = {ElementCentre(*pad), *to};
+    line.Colour = kRubberBlue;
+    line.Style = TPenStyle::Dot;
+    lines.push_back(std::move(line));
+  }
+  if (lines != f.Lines) {
+    f.Lines = std::move(lines);
+    editor_.FeedbackChanged();
+  }
+}
+
+void TConnectionsTool::Toggle(ObjRef a, ObjRef b) {
+  auto change = editor_.Begin();
+  ElementList& list = change->List();
+  const long ia = list.IndexOf(a), ib = list.IndexOf(b);
+  if (ia < 0 || ib < 0) return;
+  const bool both = Connected(list[ia], list[ib]) && Connected(list[ib], list[ia]);
+  TObjekt& pa = change->Modify(static_cast<std::size_t>(ia));
+  TObjekt& pb = change->Modify(static_cast<std::size_t>(ib));
+  if (both) {
+    std::erase(pa.Luftlinien, b);
+    std::erase(pb.Luftlinien, a);
+  } else {
+    // A one-sided entry (from a damaged file) is completed, not doubled.
+    if (!Connected(pa, pb)) pa.Luftlinien.push_back(b);
+    if (!Connected(pb, pa)) pb.Luftlinien.push_back(a);
+  }
+  change->Commit();
+}
+
+void TConnectionsTool::Mouse(const TViewMouseEvent& e) {
+  if (e.Action == TViewMouseAction::Move) {
+    pointer_ = e.World;
+    hovered_ = PadAt(e.World);
+    Publish();
+    return;
+  }
+  if (e.Action != TViewMouseAction::Press) return;
+  if (e.Button == vbRight) {
+    if (pending_ == kNoRef) {
+      editor_.SwitchMode(ToolMode::Edit);  // ends this tool
+      return;
+    }
+    pending_ = kNoRef;
+    Publish();
+    return;
+  }
+  if (e.Button != vbLeft) return;
+  pointer_ = e.World;
+  hovered_ = PadAt(e.World);
+  if (pending_ == kNoRef) {
+    pending_ = hovered_;
+  } else if (hovered_ != kNoRef && hovered_ != pending_) {
+    const ObjRef first = pending_;
+    pending_ = kNoRef;
+    Toggle(first, hovered_);
+  }
+  Publish();
+}
+
+void TConnectionsTool::ListChanged() {
+  // Pads that left the list are forgotten; the others are found again.
+  const ElementList& list = editor_.List();
+  if (!list.Contains(hovered_)) hovered_ = kNoRef;
+  if (!list.Contains(pending_)) pending_ = kNoRef;
+  Publish();
+}
+
+void TConnectionsTool::Leave() {
+  hovered_ = pending_ = kNoRef;
+  pointer_.reset();
+  TInteractionState& s = editor_.MutableState();
+  s.HoveredPad = s.PendingPad = -1;
+  TFeedback& f = editor_.MutableFeedback();
+  if (!f.Highlighted.empty() || !f.Lines.empty()) {
+    f.Highlighted.clear();
+    f.Lines.clear();
+    editor_.FeedbackChanged();
+  }
+  TPendingTool::Leave();
+}
+
+THint TConnectionsTool::Hint() const {
+  return pending_ != kNoRef ? THint::ConnectionSecond : THint::ConnectionFirst;
+}
+
+}  // namespace corvane

@@ -1,0 +1,84 @@
+#include "edit/tool_solder_mask.h"
+
+#include "core/element_ops.h"
+#include "core/units.h"
+#include "edit/editor.h"
+#include "geom/element_bounds.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr double kHighlightMarginPixels = 10;
+
+}  // namespace
+
+void TSolderMaskTool::RepaintAround(ObjRef element) {
+  const TObjekt* e = editor_.List().Find(element);
+  if (!e) return;
+  const double zoom = editor_.View().Zoom();
+  const int32_t grow = zoom > 0 ? Rnd(kHighlightMarginPixels / zoom) : 0;
+  editor_.Response().Repaint.push_back(GrowRect(ElementBounds(*e, editor_.Layers()), grow));
+}
+
+void TSolderMaskTool::SetHovered(ObjRef element) {
+  const ElementList& list = editor_.List();
+  if (element != hovered_) {
+    RepaintAround(hovered_);
+    RepaintAround(element);
+    hovered_ = element;
+  }
+  editor_.MutableState().HoveredElement = list.IndexOf(hovered_);
+  TFeedback& f = editor_.MutableFeedback();
+  std::vector<const TObjekt*> highlighted;
+  if (const TObjekt* e = list.Find(hovered_)) highlighted.push_back(e);
+  if (highlighted != f.Highlighted) {
+    f.Highlighted = std::move(highlighted);
+    editor_.FeedbackChanged();
+  }
+}
+
+void TSolderMaskTool::Mouse(const TViewMouseEvent& e) {
+  if (e.Action == TViewMouseAction::Move) {
+    const long i = editor_.Pick(e.World, true);
+    ObjRef hovered = kNoRef;
+    if (i >= 0) {
+      const TObjekt& element = editor_.List()[static_cast<std::size_t>(i)];
+      if (OnLayer(element, lyC1) || OnLayer(element, lyC2)) hovered = element.Id();
+    }
+    SetHovered(hovered);
+    return;
+  }
+  if (e.Action != TViewMouseAction::Press) return;
+  if (e.Button == vbRight) {
+    editor_.SwitchMode(ToolMode::Edit);  // ends this tool
+    return;
+  }
+  if (e.Button != vbLeft) return;
+  const long i = editor_.List().IndexOf(hovered_);
+  if (i < 0) return;
+  auto change = editor_.Begin();
+  TObjekt& element = change->Modify(static_cast<std::size_t>(i));
+  element.Loetstopp = element.Loetstopp ? 0 : 1;
+  change->Commit();
+  // The highlight is drawn from the element as it is now.
+  editor_.FeedbackChanged();
+}
+
+void TSolderMaskTool::ListChanged() {
+  if (!editor_.List().Contains(hovered_)) hovered_ = kNoRef;
+  SetHovered(hovered_);
+}
+
+void TSolderMaskTool::Leave() {
+  hovered_ = kNoRef;
+  editor_.MutableState().HoveredElement = -1;
+  TFeedback& f = editor_.MutableFeedback();
+  if (!f.Highlighted.empty()) {
+    f.Highlighted.clear();
+    editor_.FeedbackChanged();
+  }
+  TPendingTool::Leave();
+}
+
+}  // namespace corvane

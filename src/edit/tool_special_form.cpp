@@ -1,0 +1,71 @@
+#include "edit/tool_special_form.h"
+
+#include <optional>
+#include <utility>
+
+#include "edit/editor.h"
+#include "edit/macro_drop.h"
+
+namespace corvane {
+
+void TSpecialFormTool::Enter() {
+  TPendingTool::Enter();
+  std::optional<std::vector<TObjekt>> shape = editor_.Host().ChooseSpecialForm();
+  if (!shape || shape->empty()) {
+    TEditor& editor = editor_;
+    editor.Host().ReturnToEditLater();
+    editor.SwitchMode(ToolMode::Edit);  // ends this tool
+    return;
+  }
+  for (TObjekt& e : *shape) {
+    e.Markiert = 0;
+    shape_.Add(std::move(e));
+  }
+}
+
+void TSpecialFormTool::Place(TFloatPoint at) {
+  auto change = editor_.Begin();
+  // Inserted as a dropped macro is (selected, grouped as Build group does), then deselected.
+  ElementList& list = change->List();
+  const std::size_t first = list.size();
+  DropMacro(change->Change(), shape_, at);
+  for (std::size_t i = first; i < list.size(); ++i) list[i].Markiert = 0;
+  change->Commit();
+}
+
+void TSpecialFormTool::Mouse(const TViewMouseEvent& e) {
+  TPendingTool::Mouse(e);
+  const TFloatPoint p = e.Ctrl ? e.World : e.Snapped;
+  TFeedback& f = editor_.MutableFeedback();
+  if (e.Action == TViewMouseAction::Move) {
+    editor_.MutableState().CursorPoint = p;
+    if (f.OwnGhost.empty()) {
+      for (const TObjekt& element : shape_) f.OwnGhost.push_back(element);
+    } else if (f.GhostOffset == p) {
+      return;
+    }
+    f.GhostOffset = p;
+    editor_.FeedbackChanged();
+    return;
+  }
+  if (e.Action != TViewMouseAction::Press) return;
+  if (e.Button == vbRight) {
+    editor_.SwitchMode(ToolMode::Edit);  // ends this tool; the shape goes with it
+    return;
+  }
+  if (e.Button != vbLeft) return;
+  editor_.MutableState().CursorPoint = p;
+  Place(p);
+}
+
+void TSpecialFormTool::Leave() {
+  TFeedback& f = editor_.MutableFeedback();
+  if (!f.OwnGhost.empty()) {
+    f.OwnGhost.clear();
+    f.GhostOffset = {};
+    editor_.FeedbackChanged();
+  }
+  TPendingTool::Leave();
+}
+
+}  // namespace corvane
