@@ -65,6 +65,13 @@ void TCornerTool::Mouse(const TViewMouseEvent& raw) {
   if (e.Action == TViewMouseAction::DoubleClick && e.Button == vbLeft) e.Action = TViewMouseAction::Press;
   TPendingTool::Mouse(e);  // the cross-hair
   pointer_ = e.Ctrl ? e.World : e.Snapped;
+  if (Drawing() && DrawnIndex() < 0) {
+    // The element went behind the tool's back (deleted with the selection).
+    drawn_ = kNoRef;
+    editor_.MutableState().OperationInProgress = false;
+    editor_.Host().ConfinePointer(false);
+    editor_.Response().StatusChanged = true;
+  }
   bool snapped = false;
   switch (e.Action) {
     case TViewMouseAction::Move: {
@@ -226,6 +233,11 @@ void TCornerTool::ShowBand() {
   if (i < 0) return;
   const TObjekt& e = editor_.List()[static_cast<std::size_t>(i)];
   TInteractionState& s = editor_.MutableState();
+  if (s.CursorPoint == s.AnchorPoint) {
+    // Just clicked: the band comes back with the next move.
+    SetFeedback({}, {}, {}, {});
+    return;
+  }
   TFeedbackLine band;
   band.Width = e.Wert1;
   band.Colour = RubberBandColour(e.Layer);

@@ -351,6 +351,21 @@ TEST_F(CornerDrawing, AReplacedBoardEndsTheDrawingWithoutTouchingTheNewList) {
   EXPECT_TRUE(Board().Undo.empty());
 }
 
+TEST_F(CornerDrawing, ATrackDeletedWhileItIsDrawnEndsTheDrawing) {
+  editor->SelectMode(ToolMode::Track);
+  ClickAt(Rel(0, 0));
+  ClickAt(Rel(100, 0));
+  editor->Command("select-all");
+  editor->Command("delete");
+  EXPECT_TRUE(List().empty());
+  MoveTo(Rel(0, -500));
+  EXPECT_FALSE(editor->TrackBeingDrawn());
+  EXPECT_EQ(editor->Hint(), THint::TrackStart);
+  ClickAt(Rel(0, -500));
+  ASSERT_EQ(List().size(), 1u);
+  EXPECT_EQ(Newest().Punkte, (std::vector<TFloatPoint>{Rel(0, -500)}));
+}
+
 TEST_F(CornerDrawing, TheRoutersHoverHighlightsTheTwoPadsBeforeTheFirstClick) {
   const std::size_t a = AddPad(kOx, kOy - 2000);
   const std::size_t b = AddPad(kOx + 1000, kOy - 2000);
