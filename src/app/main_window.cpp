@@ -31,6 +31,7 @@
 #include "app/unit_button.h"
 #include "app/info_window.h"
 #include "app/photo_view_window.h"
+#include "app/properties_panel.h"
 #include "core/version.h"
 #include "edit/editor_texts.h"
 #include "io/language_file.h"
@@ -81,6 +82,7 @@ MainWindow::MainWindow(const TMainWindowOptions& options, std::unique_ptr<TShell
   BuildCentre();
   BuildStatusBar();
   BuildMacroPanel();
+  BuildPropertiesPanel();
   for (QAction* ready : {actions_.GeneralSettings, actions_.Directories}) availableCommands_.push_back(ready);
   boardDisplay_ = new BoardDisplay(*this);
   new CamCommands(*this);
@@ -283,6 +285,7 @@ void MainWindow::RefreshAll() {
   RefreshLayerControls();
   RefreshRecentFiles();
   RefreshCommandStates();
+  if (propertiesPanel_) propertiesPanel_->Refresh();
 }
 
 namespace {
@@ -447,6 +450,7 @@ void MainWindow::ApplyEditorResponse(const TEditorResponse& r) {
     verticalRuler_->update();
   }
   if (r.StatusChanged || r.ModeChanged) ShowEditorStatus();
+  RefreshPropertiesPanel(r);
 }
 
 void MainWindow::ShowEditorStatus() {

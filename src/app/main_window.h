@@ -252,6 +252,8 @@ class MainWindow : public QMainWindow {
   QToolButton* CutoutButton() const { return cutoutButton_; }
   bool CutoutDown() const;
   MacroPanelWidget* MacroPanel() const { return macroPanel_; }
+  class PropertiesPanel* PropertiesPanelWidget() const { return propertiesPanel_; }
+  QDockWidget* PropertiesDock() const { return propertiesDock_; }
   // Splash timer step: restores the side panels and builds the macro tree.
   void RestorePanels();
 
@@ -319,6 +321,10 @@ class MainWindow : public QMainWindow {
   void BuildMacroPanel();
   void SetMacroPanelShown(bool shown);
   void CollectMacroPanelSettings();
+  // The properties panel (main_window_properties.cpp).
+  void BuildPropertiesPanel();
+  void SetPropertiesPanelShown(bool shown);
+  void RefreshPropertiesPanel(const TEditorResponse& response);
   // A macro dragged from the panel over the drawing area; true when taken.
   bool MacroDragEvent(QEvent* event);
   void ShowProjectInfoWindow();
@@ -392,6 +398,8 @@ class MainWindow : public QMainWindow {
   TLaySpinEdit* clearanceField_ = nullptr;
   MacroPanelWidget* macroPanel_ = nullptr;
   QDockWidget* macroDock_ = nullptr;
+  class PropertiesPanel* propertiesPanel_ = nullptr;
+  QDockWidget* propertiesDock_ = nullptr;
   std::unique_ptr<TDialogAsker> optionsAsker_;
   TOptionsRunner optionsRunner_;
 };

@@ -95,6 +95,7 @@ void MainWindow::SetMacroPanelShown(bool shown) {
 void MainWindow::RestorePanels() {
   const TOptionSettings& o = settings_.Optionen;
   SetMacroPanelShown(o.Makro);
+  SetPropertiesPanelShown(o.Eigenschaften);
   resizeDocks({macroDock_}, {std::max(1, o.MakroBreite)}, Qt::Horizontal);
   macroPanel_->SetPreviewHeight(o.MakroHoehe);
   QApplication::setOverrideCursor(Qt::WaitCursor);
