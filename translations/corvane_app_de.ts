@@ -1040,4 +1040,57 @@
         <translation>Klicken und ziehen um den Wert einzustellen</translation>
     </message>
 </context>
+<context>
+    <name>corvane::PadShapeMenu</name>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="70"/>
+        <source>Circular</source>
+        <translation>Rund</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="70"/>
+        <source>Octagon</source>
+        <translation>Achteck</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="70"/>
+        <source>Square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="71"/>
+        <source>Rounded, horizontal</source>
+        <translation>Abgerundet, horizontal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="71"/>
+        <source>Octagon, horizontal</source>
+        <translation>Achteck, horizontal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="71"/>
+        <source>Rectangle, horizontal</source>
+        <translation>Rechteck, horizontal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="72"/>
+        <source>Rounded, vertical</source>
+        <translation>Abgerundet, vertikal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="72"/>
+        <source>Octagon, vertical</source>
+        <translation>Achteck, vertikal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="72"/>
+        <source>Rectangle, vertical</source>
+        <translation>Rechteck, vertikal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="86"/>
+        <source>Through pad</source>
+        <translation>Durchkontaktiert</translation>
+    </message>
+</context>
 </TS>

@@ -1040,4 +1040,57 @@
         <translation>Cliquer et glisser pour régler la valeur</translation>
     </message>
 </context>
+<context>
+    <name>corvane::PadShapeMenu</name>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="70"/>
+        <source>Circular</source>
+        <translation>Circulaire</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="70"/>
+        <source>Octagon</source>
+        <translation>Octogone</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="70"/>
+        <source>Square</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="71"/>
+        <source>Rounded, horizontal</source>
+        <translation>Arrondi, horizontal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="71"/>
+        <source>Octagon, horizontal</source>
+        <translation>Octogone, horizontal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="71"/>
+        <source>Rectangle, horizontal</source>
+        <translation>Rectangle, horizontal</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="72"/>
+        <source>Rounded, vertical</source>
+        <translation>Arrondi, vertical</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="72"/>
+        <source>Octagon, vertical</source>
+        <translation>Octogone, vertical</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="72"/>
+        <source>Rectangle, vertical</source>
+        <translation>Rectangle, vertical</translation>
+    </message>
+    <message>
+        <location filename="../src/app/pad_shape_menu.cpp" line="86"/>
+        <source>Through pad</source>
+        <translation>Pastille métallisée</translation>
+    </message>
+</context>
 </TS>

@@ -111,6 +111,10 @@ MainWindow::MainWindow(const TMainWindowOptions& options, std::unique_ptr<TShell
 
 MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
+  // The fields lose the focus while the widgets go: nothing reaches the editor then.
+  if (sizeFields_) sizeFields_->disconnect(this);
+  if (clearanceField_) clearanceField_->disconnect(this);
+  sizeEdit_.reset();
   // The editor goes before the drawing area it draws on.
   delete editing_;
   editing_ = nullptr;
@@ -183,6 +187,8 @@ void MainWindow::ApplySettings() {
   editor.Options().VirtuelleKnoten = o.VirtuelleKnoten;
   editor.Options().Fadenkreuz = o.Fadenkreuz;
   editor.Clearance() = clearance_;
+  SizeEdit().SetRemembered(editor.Sizes());
+  SizeEdit().SetCtrlToCapture(o.StrgZumFangen);
   sizeFields_->SetUnit(view_.Unit());
   clearanceField_->SetMIL(view_.Unit() == umMil);
   sizeFields_->ShowSizes(editor.Sizes());
@@ -423,6 +429,7 @@ bool MainWindow::HandleDrawingAreaKey(int qtKey, Qt::KeyboardModifiers modifiers
 }
 
 void MainWindow::ApplyEditorResponse(const TEditorResponse& r) {
+  FollowSelectionInSizeFields(r);
   const TEditor& editor = editing_->Editor();
   if (r.ModeChanged) {
     if (QToolButton* button = ModeButton(editor.Mode())) {

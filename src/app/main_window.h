@@ -22,6 +22,7 @@
 #include "edit/editor_types.h"
 #include "edit/hotkeys.h"
 #include "edit/keyboard.h"
+#include "edit/size_edit.h"
 #include "edit/tool_mode.h"
 #include "io/colour_scheme.h"
 #include "io/lay_load.h"
@@ -313,10 +314,18 @@ class MainWindow : public QMainWindow {
   void GroundPlaneMenu();
   void LayerMenuVisible(int layer);
   void CutoutClicked();
+  void ClearanceEntered();
   void ClearanceEdited();
+  void ClearanceLeft();
   void ApplyOptions(const TOptionsResult& result, const TColourSchemes& schemes);
   void BuildSizeFields(QToolBar* bar);
-  void SizeFieldsEdited(const TToolSizes& sizes);
+  // The rules of the size fields, made once the editor exists.
+  TSizeEdit& SizeEdit();
+  // A size-field response: applied as the editor's, then the fields refreshed.
+  void ApplySizeResponse(const TEditorResponse& response);
+  // After a selection change the fields show its common values; sizes the
+  // arrow keys changed while drawing are remembered.
+  void FollowSelectionInSizeFields(const TEditorResponse& response);
   void RefreshSizeFields();
   void BuildMacroPanel();
   void SetMacroPanelShown(bool shown);
@@ -396,6 +405,9 @@ class MainWindow : public QMainWindow {
   QToolButton* cutoutButton_ = nullptr;
   SizeFields* sizeFields_ = nullptr;
   TLaySpinEdit* clearanceField_ = nullptr;
+  std::unique_ptr<TSizeEdit> sizeEdit_;
+  bool followingSelection_ = false;
+  class PadShapeMenu* padShapeMenu_ = nullptr;
   MacroPanelWidget* macroPanel_ = nullptr;
   QDockWidget* macroDock_ = nullptr;
   class PropertiesPanel* propertiesPanel_ = nullptr;

@@ -431,7 +431,10 @@ void MainWindow::BuildStatusBar() {
   clearanceField_->SetMitEinheit(true);
   clearanceField_->SetValue(clearance_ / 100.0);
   SetHint(clearanceField_->Edit(), tr("Distance|Distance from ground plane for selected and new elements"));
+  connect(clearanceField_, &TLaySpinEdit::EditEnter, this, &MainWindow::ClearanceEntered);
+  connect(clearanceField_, &TLaySpinEdit::Backup, this, &MainWindow::ClearanceEntered);
   connect(clearanceField_, &TLaySpinEdit::EditChange, this, &MainWindow::ClearanceEdited);
+  connect(clearanceField_, &TLaySpinEdit::EditExit, this, &MainWindow::ClearanceLeft);
   bar->addWidget(clearanceField_);
 
   // The pointer's coordinates, or the displacement while something is moved.

@@ -65,6 +65,7 @@ void MainWindow::ApplyOptions(const TOptionsResult& result, const TColourSchemes
   mine.AutoSpiegeln = o.AutoSpiegeln;
   mine.SchrifthoeheBegrenzen = o.SchrifthoeheBegrenzen;
   mine.StrgZumFangen = o.StrgZumFangen;
+  SizeEdit().SetCtrlToCapture(o.StrgZumFangen);
   mine.HPGLSonderFaktor = o.HPGLSonderFaktor;
   mine.AutoMasseDunkel = o.AutoMasseDunkel;
   mine.CAM_Nullpunkt = o.CAM_Nullpunkt;

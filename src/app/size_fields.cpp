@@ -18,10 +18,18 @@ namespace corvane {
 
 namespace {
 
-
 double RoundTo10000th(double v) { return std::nearbyint(v * 10000.0) / 10000.0; }
 
 int32_t FieldWorld(const TLaySpinEdit* field) { return Rnd(field->GetValue() * 100.0); }
+
+// Style sheet colours by name where they have one.
+QString ColourName(const QColor& c) {
+  if (c == QColor(Qt::black)) return QStringLiteral("black");
+  if (c == QColor(Qt::yellow)) return QStringLiteral("yellow");
+  if (c == QColor(Qt::red)) return QStringLiteral("red");
+  if (c == QColor(Qt::white)) return QStringLiteral("white");
+  return c.name();
+}
 
 }  // namespace
 
@@ -38,8 +46,7 @@ TLaySpinEdit::TLaySpinEdit(QWidget* parent) : QWidget(parent) {
   edit_ = new QLineEdit(this);
   edit_->setObjectName(QStringLiteral("Edit"));
   edit_->setFrame(false);
-  edit_->setMaxLength(5);
-  edit_->setFixedWidth(edit_->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 6);
+  edit_->installEventFilter(this);
   wheel_ = new QLabel(QStringLiteral("\u2195"), this);
   wheel_->setObjectName(QStringLiteral("Wheel"));
   wheel_->setCursor(Qt::SizeVerCursor);
@@ -52,9 +59,24 @@ TLaySpinEdit::TLaySpinEdit(QWidget* parent) : QWidget(parent) {
   layout->addWidget(wheel_);
   layout->addWidget(unit_);
   SetApplies(false);
+  FitLength();
   connect(edit_, &QLineEdit::textChanged, this, [this] {
-    if (!filling_) emit EditChange();
+    if (filling_) return;
+    if (backupArmed_) {
+      backupArmed_ = false;
+      emit Backup();
+    }
+    emit EditChange();
   });
+}
+
+void TLaySpinEdit::FitLength() {
+  // Every value of the range fits in the unit shown ("1181.1" mil, "-299.99").
+  const int length = static_cast<int>(std::max(QString::number(max_, 'f', decimals_).size(),
+                                               QString::number(min_, 'f', decimals_).size()));
+  edit_->setMaxLength(std::max(length, 1));
+  const QString widest(length, u'0');
+  edit_->setFixedWidth(edit_->fontMetrics().horizontalAdvance(widest) + 6);
 }
 
 void TLaySpinEdit::SetFormat(double min, double max, double step, int decimals) {
@@ -70,6 +92,7 @@ void TLaySpinEdit::SetFormat(double min, double max, double step, int decimals) 
   step_ = step;
   decimals_ = decimals;
   if (mil) SetMIL(true);
+  FitLength();
   SetValue(mm);
 }
 
@@ -113,6 +136,7 @@ void TLaySpinEdit::SetMIL(bool on) {
     decimals_ = mmDecimals_;
   }
   unit_->setText(QLatin1String(UnitCaption(on ? umMil : umMm)));
+  FitLength();
   SetValue(mm);
 }
 
@@ -128,10 +152,34 @@ void TLaySpinEdit::SetHighlighted(bool on) {
   Restyle();
 }
 
+void TLaySpinEdit::SetEnabled(bool on) {
+  setEnabled(on);
+  Restyle();
+}
+
+void TLaySpinEdit::SetEditTextColor(const QColor& colour) {
+  textColour_ = colour;
+  Restyle();
+}
+
+void TLaySpinEdit::SetEditBKColor(const QColor& colour) {
+  backColour_ = colour;
+  Restyle();
+}
+
 void TLaySpinEdit::Restyle() {
-  const bool red = applies_ || highlighted_;
-  const QString style = red ? QStringLiteral("QLineEdit { background: red; color: white; }")
-                            : QStringLiteral("QLineEdit { background: black; color: yellow; }");
+  QColor back = backColour_, text = textColour_;
+  if (!isEnabled()) {
+    back = QColor(128, 128, 128);
+    text = QColor(192, 192, 192);
+  } else if (applies_ || highlighted_) {
+    back = Qt::red;
+    text = Qt::white;
+  }
+  // Disabled, the frame turns grey with the box.
+  const QString style = QStringLiteral("QLineEdit { background: %1; color: %2;%3 }")
+                            .arg(ColourName(back), ColourName(text),
+                                 isEnabled() ? QString() : QStringLiteral(" border: 1px solid %1;").arg(ColourName(back)));
   if (edit_->styleSheet() != style) edit_->setStyleSheet(style);
 }
 
@@ -146,7 +194,10 @@ void TLaySpinEdit::WheelMove(int y, bool ctrl) {
   if (!pressed_) return;
   const int s = WheelSteps(pressY_ - y);
   if (s == 0) return;
-  if (!changedInPress_) emit Backup();
+  if (!changedInPress_) {
+    backupArmed_ = false;
+    emit Backup();
+  }
   changedInPress_ = true;
   double v = TextValue();
   if (ctrl && decimals_ > 0) {
@@ -164,6 +215,7 @@ void TLaySpinEdit::WheelRelease(bool leftButton, bool ctrl) {
   pressed_ = false;
   if (changedInPress_) return;
   // A click: the left button adds a step, the right one subtracts it.
+  backupArmed_ = false;
   emit Backup();
   const double sign = leftButton ? 1.0 : -1.0;
   double v = TextValue();
@@ -177,6 +229,26 @@ void TLaySpinEdit::WheelRelease(bool leftButton, bool ctrl) {
 }
 
 bool TLaySpinEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_) {
+    switch (event->type()) {
+      case QEvent::FocusIn:
+        backupArmed_ = true;
+        emit EditEnter();
+        break;
+      case QEvent::FocusOut:
+        // Leaving writes the value as it is read ("1,5" -> "1.50", limited).
+        SetValue(GetValue());
+        backupArmed_ = false;
+        emit EditExit();
+        break;
+      case QEvent::MouseButtonRelease:
+        // A click selects the whole text, ready to be typed over.
+        if (!edit_->hasSelectedText()) edit_->selectAll();
+        break;
+      default: break;
+    }
+    return QWidget::eventFilter(watched, event);
+  }
   if (watched != wheel_ || !isEnabled()) return QWidget::eventFilter(watched, event);
   const QEvent::Type type = event->type();
   if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
@@ -223,7 +295,13 @@ SizeFields::SizeFields(QWidget* parent) : QWidget(parent) {
     hint(field->Edit(), specs[i].hint);
     fields_[static_cast<std::size_t>(i)] = field;
     const auto which = static_cast<TSizeField>(i);
-    connect(field, &TLaySpinEdit::EditChange, this, [this, which] { FieldEdited(which); });
+    connect(field, &TLaySpinEdit::EditChange, this, [this, which, field] {
+      if (!filling_) emit FieldChanged(which, field->GetValue(), field->Edit()->hasFocus());
+    });
+    // Entering the box and each press of the wheel arm the one undo step.
+    connect(field, &TLaySpinEdit::EditEnter, this, [this, which] { emit FieldEntered(which); });
+    connect(field, &TLaySpinEdit::Backup, this, [this, which] { emit FieldEntered(which); });
+    connect(field, &TLaySpinEdit::EditExit, this, [this, which] { emit FieldLeft(which); });
     // The preset button follows the first field of its tool.
     const int preset = i == sfTrack ? pkTrack : i == sfPadOuter ? pkPad : i == sfSmdWidth ? pkSmd : -1;
     if (preset < 0) {
@@ -254,11 +332,13 @@ SizeFields::SizeFields(QWidget* parent) : QWidget(parent) {
 
 void SizeFields::ShowSizes(const TToolSizes& sizes) {
   filling_ = true;
-  Field(sfTrack)->SetValue(sizes.TrackWidth / 100.0);
-  Field(sfPadOuter)->SetValue(sizes.PadOuter / 100.0);
-  Field(sfPadDrill)->SetValue(sizes.PadDrill / 100.0);
-  Field(sfSmdWidth)->SetValue(sizes.SmdWidth / 100.0);
-  Field(sfSmdHeight)->SetValue(sizes.SmdHeight / 100.0);
+  const int32_t values[5] = {sizes.TrackWidth, sizes.PadOuter, sizes.PadDrill, sizes.SmdWidth, sizes.SmdHeight};
+  for (std::size_t i = 0; i < fields_.size(); ++i) {
+    TLaySpinEdit* f = fields_[i];
+    // "1." being typed already reads 1.00: it stays as typed.
+    if (f->Edit()->hasFocus() && FieldWorld(f) == values[i]) continue;
+    f->SetValue(values[i] / 100.0);
+  }
   filling_ = false;
 }
 
@@ -281,18 +361,6 @@ void SizeFields::SetApplies(const TCommandStates& states) {
   Field(sfPadDrill)->SetApplies(states.PadFields);
   Field(sfSmdWidth)->SetApplies(states.SmdFields);
   Field(sfSmdHeight)->SetApplies(states.SmdFields);
-}
-
-void SizeFields::FieldEdited(TSizeField field) {
-  if (filling_) return;
-  // The drill never exceeds the outer diameter: the other field follows.
-  filling_ = true;
-  const double outer = Field(sfPadOuter)->GetValue();
-  const double drill = Field(sfPadDrill)->GetValue();
-  if (field == sfPadOuter && outer < drill) Field(sfPadDrill)->SetValue(outer);
-  if (field == sfPadDrill && drill > outer) Field(sfPadOuter)->SetValue(drill);
-  filling_ = false;
-  emit SizesEdited(FieldSizes());
 }
 
 void SizeFields::LoadPresets(const TSettings& settings) {
@@ -356,20 +424,7 @@ void SizeFields::ChoosePreset(TPresetKind kind, std::size_t index) {
   const std::vector<int32_t>& items = presets_.at(kind);
   TPresetSizes s;
   if (index >= items.size() || !DecodePreset(kind, items[index], s)) return;
-  filling_ = true;
-  switch (kind) {
-    case pkTrack: Field(sfTrack)->SetValue(s.First / 100.0); break;
-    case pkPad:
-      Field(sfPadOuter)->SetValue(s.First / 100.0);
-      Field(sfPadDrill)->SetValue(std::min(s.First, s.Second) / 100.0);
-      break;
-    case pkSmd:
-      Field(sfSmdWidth)->SetValue(s.First / 100.0);
-      Field(sfSmdHeight)->SetValue(s.Second / 100.0);
-      break;
-  }
-  filling_ = false;
-  emit SizesEdited(FieldSizes());
+  emit PresetChosen(kind, s);
 }
 
 void SizeFields::AddPreset(TPresetKind kind) {

@@ -4,12 +4,14 @@
 // diameter (`SE_Aussen`) and drill (`SE_Innen`), SMD width (`SE_SMDPad_X`)
 // and height (`SE_SMDPad_Y`), with the three preset buttons
 // (`SB_LineContainer`, `SB_LoetaugenContainer`, `SB_SMDContainer`).
+#include <QColor>
 #include <QWidget>
 #include <array>
 #include <vector>
 
 #include "edit/command_states.h"
 #include "edit/keyboard.h"
+#include "edit/size_edit.h"
 #include "edit/size_presets.h"
 #include "io/settings.h"
 #include "render/unit_mode.h"
@@ -23,7 +25,9 @@ namespace corvane {
 
 // An edit box holding the value as text, a wheel that changes it by dragging
 // or clicking, and a unit label. Callers always get and set millimetres; in
-// mil mode the box shows mm x 39.37 and Min, Max are whole mil.
+// mil mode the box shows mm x 39.37 and Min, Max are whole mil. The box
+// takes as many characters as the longest value of the range needs in the
+// unit shown.
 class TLaySpinEdit : public QWidget {
   Q_OBJECT
 
@@ -45,6 +49,11 @@ class TLaySpinEdit : public QWidget {
   void SetMIL(bool on);
   bool MIL() const { return mil_; }
   void SetMitEinheit(bool on);
+  // Off: grey box and frame with light grey text; on: the configured colours.
+  void SetEnabled(bool on);
+  // The colours of the box while its value does not apply to the selection.
+  void SetEditTextColor(const QColor& colour);
+  void SetEditBKColor(const QColor& colour);
   // Red with white text while the value applies to the selection, else
   // black with yellow text.
   void SetApplies(bool applies);
@@ -65,8 +74,12 @@ class TLaySpinEdit : public QWidget {
  signals:
   // The text changed (typed or by the wheel), not while set by SetValue.
   void EditChange();
-  // The first change of a press of the wheel: take the undo snapshot.
+  // The first change after the box got the focus, or of a press of the
+  // wheel: take the undo snapshot.
   void Backup();
+  // The box got the focus; it lost it (after the text was normalised).
+  void EditEnter();
+  void EditExit();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -75,6 +88,7 @@ class TLaySpinEdit : public QWidget {
   double TextValue() const;  // the shown number, limited, in the shown unit
   void Restyle();
   void ShowNumber(double shown);
+  void FitLength();  // the box holds every value of the range
 
   QLineEdit* edit_ = nullptr;
   QLabel* wheel_ = nullptr;
@@ -88,6 +102,9 @@ class TLaySpinEdit : public QWidget {
   bool applies_ = false;
   bool highlighted_ = false;
   bool filling_ = false;
+  bool backupArmed_ = false;
+  QColor textColour_{255, 255, 0};
+  QColor backColour_{0, 0, 0};
   int pressY_ = 0;
   bool pressed_ = false;
   bool changedInPress_ = false;
@@ -96,9 +113,6 @@ class TLaySpinEdit : public QWidget {
 // The wheel's step count for a drag of dy pixels upwards: dy div 8, squared
 // keeping the sign when larger than one.
 int WheelSteps(int dy);
-
-// Field indices of the size panel.
-enum TSizeField : int { sfTrack = 0, sfPadOuter = 1, sfPadDrill = 2, sfSmdWidth = 3, sfSmdHeight = 4 };
 
 class SizeFields : public QWidget {
   Q_OBJECT
@@ -110,7 +124,8 @@ class SizeFields : public QWidget {
   QToolButton* PresetButton(TPresetKind kind) const { return presetButtons_.at(kind); }
   QMenu* PresetMenu(TPresetKind kind) const { return presetMenus_.at(kind); }
 
-  // Shows the sizes without reporting them as edited.
+  // Shows the sizes without reporting them as edited. A field being typed
+  // into keeps its text while it already reads the value.
   void ShowSizes(const TToolSizes& sizes);
   // The sizes as the fields hold them: each field in mm x 100, rounded.
   TToolSizes FieldSizes() const;
@@ -124,7 +139,7 @@ class SizeFields : public QWidget {
   const std::vector<int32_t>& Presets(TPresetKind kind) const { return presets_.at(kind); }
   // Brings the menu up to date (checks, "Add", "Remove"), as on opening it.
   void UpdatePresetMenu(TPresetKind kind);
-  // Chooses item i of a list: its sizes go into the fields as if typed.
+  // Chooses item i of a list: PresetChosen with its sizes.
   void ChoosePreset(TPresetKind kind, std::size_t index);
   // "Add" with the current sizes and "Remove" of the checked item; for the
   // pad and SMD lists PresetsChanged asks for them to be written at once.
@@ -132,13 +147,17 @@ class SizeFields : public QWidget {
   void RemovePreset(TPresetKind kind);
 
  signals:
-  // A field was changed by the user or a preset: the new tool sizes.
-  void SizesEdited(const corvane::TToolSizes& sizes);
+  // A field got the focus (or its wheel a press), changed, lost the focus.
+  // `focused`: the field's box has the keyboard focus.
+  void FieldEntered(corvane::TSizeField field);
+  void FieldChanged(corvane::TSizeField field, double mm, bool focused);
+  void FieldLeft(corvane::TSizeField field);
+  // A preset item was chosen: its sizes (pads: diameters), world units.
+  void PresetChosen(corvane::TPresetKind kind, corvane::TPresetSizes sizes);
   // "Add" or "Remove" of a pad or SMD list changed it: write it at once.
   void PresetsChanged(corvane::TPresetKind kind);
 
  private:
-  void FieldEdited(TSizeField field);
   void RebuildPresetMenu(TPresetKind kind);
   TPresetSizes CurrentOf(TPresetKind kind) const;
 
