@@ -221,6 +221,14 @@ void TCornerTool::InputsChanged() {
   ShowBand();
 }
 
+void TCornerTool::ListChanged() {
+  // The highlighted pads point into the list: they go until the next move.
+  TFeedback& f = editor_.MutableFeedback();
+  if (f.Highlighted.empty()) return;
+  f.Highlighted.clear();
+  editor_.FeedbackChanged();
+}
+
 void TCornerTool::Follow(TFloatPoint p, bool snapped) {
   TInteractionState& s = editor_.MutableState();
   s.CursorPoint = p;

@@ -37,6 +37,7 @@ class TCornerTool : public TPendingTool {
   int DrawnCorners() const override;
   void RemoveLastCorner() override;
   void InputsChanged() override;
+  void ListChanged() override;
 
  protected:
   bool Drawing() const { return drawn_ != kNoRef; }

@@ -382,6 +382,13 @@ TEST_F(CornerDrawing, TheRoutersHoverHighlightsTheTwoPadsBeforeTheFirstClick) {
   ClickAt(Rel(500, -2000));
   MoveTo(Rel(600, -2000));
   EXPECT_TRUE(editor->Feedback().Highlighted.empty());
+  RightClick();
+  // A pad leaving the list takes the highlight with it (no pointer to a freed element).
+  MoveTo(Rel(500, -2000));
+  ASSERT_EQ(editor->Feedback().Highlighted.size(), 2u);
+  const TEditorResponse r = editor->Change([&](TEditTransaction& t) { t.Remove(b); });
+  EXPECT_TRUE(r.FeedbackChanged);
+  EXPECT_TRUE(editor->Feedback().Highlighted.empty());
 }
 
 TEST_F(CornerDrawing, AZoneClosedOnItsFirstCornerHasItOnce) {
