@@ -1,0 +1,156 @@
+// Placing through the real drawing area: a pad with its ghost, Duplicate and
+// its placement, and the text mode's dialog, warning and delayed return to Edit.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/drawing_area.h"
+#include "app/editor_controller.h"
+#include "app/main_window.h"
+#include "core/layers.h"
+#include "geom/element_create.h"
+#include "test_window.h"
+
+namespace corvane {
+namespace {
+
+class PadPlacementWidgetTest : public ::testing::Test {
+ protected:
+  void Open(int languageIndex) {
+    ASSERT_TRUE(folder_.isValid());
+    TMainWindowOptions options = test_support::WindowOptionsIn(folder_, languageIndex);
+    ASSERT_FALSE(options.ProgramFolder.isEmpty());
+    options.WriteSettingsOnClose = false;
+    window_ = std::make_unique<MainWindow>(options, std::make_unique<test_support::QuietAsker>());
+    window_->SetSkipCloseQuestion(true);
+    window_->resize(1000, 750);
+    window_->show();
+    window_->RefreshAll();
+    Area()->SetZoom(0.5);
+    Area()->CenterOn(1000, 1000);
+    QApplication::processEvents();
+  }
+  void SetUp() override { Open(1); }
+  void TearDown() override { window_.reset(); }
+
+  DrawingArea* Area() const { return window_->Surface(); }
+  QWidget* Viewport() const { return Area()->viewport(); }
+  TEditor& Editor() const { return window_->Editing().Editor(); }
+  ElementList& List() const { return window_->Project().ActiveElements(); }
+  QPoint At(TFloatPoint world) const { return Area()->SurfaceToViewport(window_->View().WorldToDevice(world)); }
+
+  void Send(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(pos), QPointF(Viewport()->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(Viewport(), &e);
+  }
+  void Hover(QPoint p) { Send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+  void Click(QPoint p, Qt::MouseButton b = Qt::LeftButton) {
+    Hover(p);
+    Send(QEvent::MouseButtonPress, p, b, b);
+    Send(QEvent::MouseButtonRelease, p, b, Qt::NoButton);
+  }
+  QRgb BoardPixel(QPoint p) {
+    Area()->UpdateBoardImage();
+    return Area()->BoardImage().Image().pixel(p);
+  }
+  QRgb ShownPixel(QPoint p) const { return Viewport()->grab().toImage().pixel(p); }
+  // Closes the next modal dialog (the text dialog) with OK or Cancel.
+  static void AnswerNextDialog(bool ok) {
+    QTimer::singleShot(0, [ok] {
+      if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) ok ? d->accept() : d->reject();
+    });
+  }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(PadPlacementWidgetTest, PadButtonGhostAndClickPlaceAPadThatTheBoardImageShows) {
+  const TFloatPoint centre{1270, -1270};  // a grid point
+  const QPoint at = At(centre);
+  const QRgb background = BoardPixel(at);
+
+  QToolButton* padButton = window_->ModeButton(ToolMode::Pad);
+  ASSERT_NE(padButton, nullptr);
+  padButton->click();
+  ASSERT_EQ(Editor().Mode(), ToolMode::Pad);
+  Hover(at + QPoint(2, -1));  // snaps to the grid point
+  ASSERT_EQ(Editor().Feedback().OwnGhost.size(), 1u);
+  EXPECT_EQ(Editor().Feedback().OwnGhost[0].X, centre.x);
+  // The ghost ring is drawn over the board image, which itself is unchanged.
+  const QPoint ring = At({centre.x + 75, centre.y});
+  EXPECT_NE(ShownPixel(ring), BoardPixel(ring));
+  EXPECT_EQ(BoardPixel(ring), background);
+
+  Click(at);
+  ASSERT_EQ(List().size(), 1u);
+  EXPECT_EQ(List()[0].Typ, otLoetauge);
+  EXPECT_EQ(List()[0].X, centre.x);
+  EXPECT_EQ(List()[0].Y, centre.y);
+  EXPECT_NE(BoardPixel(ring), background) << "the new pad is drawn into the board image";
+  EXPECT_TRUE(window_->Actions().Undo->isEnabled());
+  EXPECT_TRUE(padButton->isChecked());
+
+  Click(at, Qt::RightButton);
+  EXPECT_EQ(Editor().Mode(), ToolMode::Edit);
+  EXPECT_TRUE(window_->ModeButton(ToolMode::Edit)->isChecked());
+}
+
+TEST_F(PadPlacementWidgetTest, DuplicateActionPlacesTheCopyWhereTheClickIs) {
+  List().Add(CreatePad({1270, -1270}, lyC2, 1, 30, 90));
+  window_->RefreshAll();
+  EXPECT_FALSE(window_->Actions().Duplicate->isEnabled());
+  window_->Actions().SelectAll->trigger();
+  ASSERT_TRUE(window_->Actions().Duplicate->isEnabled());
+  window_->Actions().Duplicate->trigger();
+  EXPECT_EQ(Editor().Mode(), ToolMode::Placement);
+  EXPECT_TRUE(window_->Actions().Paste->isEnabled());
+  const TFloatPoint target{1270 - 3 * 127, -1270};  // inside the visible part
+  Hover(At(target));
+  EXPECT_EQ(Editor().Feedback().OwnGhost.size(), 1u);
+  EXPECT_EQ(Editor().Feedback().GhostOffset, (TFloatPoint{-3 * 127, 0}));
+  Click(At(target));
+  ASSERT_EQ(List().size(), 2u);
+  EXPECT_EQ(List()[1].X, target.x);
+  EXPECT_EQ(Editor().Mode(), ToolMode::Edit);
+  EXPECT_TRUE(window_->ModeButton(ToolMode::Edit)->isChecked());
+}
+
+TEST_F(PadPlacementWidgetTest, TextCancelReturnsToEditAgainAfterTheTimer) {
+  AnswerNextDialog(false);
+  window_->ModeButton(ToolMode::Text)->click();
+  EXPECT_EQ(Editor().Mode(), ToolMode::Edit);
+  // Something else is chosen meanwhile; the timer chooses Edit once more.
+  Editor().SelectMode(ToolMode::Pad);
+  QTest::qWait(EditorController::kReturnToEditMs + 150);
+  EXPECT_EQ(Editor().Mode(), ToolMode::Edit);
+  EXPECT_TRUE(window_->ModeButton(ToolMode::Edit)->isChecked());
+  EXPECT_TRUE(List().empty());
+}
+
+class GermanPadPlacementWidgetTest : public PadPlacementWidgetTest {
+ protected:
+  void SetUp() override { Open(0); }
+};
+
+TEST_F(GermanPadPlacementWidgetTest, TextThatCannotBeGeneratedShowsTheTranslatedWarning) {
+  QStringList shown;
+  window_->Editing().SetWarningRunner(
+      [&shown](const QString& text, const QString& caption) { shown << text << caption; });
+  Editor().TextGenerator() = [](TObjekt&, const TTextEditorState&) { return false; };
+  AnswerNextDialog(true);
+  window_->ModeButton(ToolMode::Text)->click();
+  EXPECT_EQ(shown, (QStringList{"Der Text konnte nicht erzeugt werden.", "Layout-Text"}));
+  EXPECT_EQ(Editor().Mode(), ToolMode::Edit);
+  EXPECT_TRUE(List().empty());
+}
+
+}  // namespace
+}  // namespace corvane
