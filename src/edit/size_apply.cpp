@@ -98,28 +98,29 @@ bool ApplySize(TObjekt& e, TSizeKind kind, const TSizeValues& values) {
   return false;
 }
 
-std::vector<std::size_t> SizeTargets(const ElementList& list, TSizeKind kind, const TLayerState& layers) {
-  std::vector<std::size_t> targets;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const TObjekt& e = list[i];
-    if (e.Markiert && KindTakes(kind, e) && OnShownLayer(e, layers)) targets.push_back(i);
-  }
-  return targets;
+namespace {
+
+// A selected element on a shown layer that takes one of the kinds.
+bool IsTarget(const TObjekt& e, const std::vector<TSizeKind>& kinds, const TLayerState& layers) {
+  if (!e.Markiert || !OnShownLayer(e, layers)) return false;
+  for (TSizeKind k : kinds)
+    if (KindTakes(k, e)) return true;
+  return false;
 }
+
+bool WouldChange(const TObjekt& e, const std::vector<TSizeKind>& kinds, const TSizeValues& values) {
+  TObjekt copy = e;
+  bool changed = false;
+  for (TSizeKind k : kinds) changed |= ApplySize(copy, k, values);
+  return changed;
+}
+
+}  // namespace
 
 bool SizesWouldChange(const ElementList& list, const std::vector<TSizeKind>& kinds, const TSizeValues& values,
                       const TLayerState& layers) {
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    const TObjekt& e = list[i];
-    if (!e.Markiert || !OnShownLayer(e, layers)) continue;
-    bool takes = false;
-    for (TSizeKind k : kinds) takes |= KindTakes(k, e);
-    if (!takes) continue;
-    TObjekt copy = e;
-    bool changed = false;
-    for (TSizeKind k : kinds) changed |= ApplySize(copy, k, values);
-    if (changed) return true;
-  }
+  for (const TObjekt& e : list)
+    if (IsTarget(e, kinds, layers) && WouldChange(e, kinds, values)) return true;
   return false;
 }
 
@@ -128,18 +129,8 @@ bool ApplySizesToSelection(TEditTransaction& change, const std::vector<TSizeKind
   bool changed = false;
   ElementList& list = change.List();
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const TObjekt& e = list[i];
-    if (!e.Markiert || !OnShownLayer(e, layers)) continue;
-    bool takes = false;
-    for (TSizeKind k : kinds) takes |= KindTakes(k, e);
-    if (!takes) continue;
-    if (!touchAll) {
-      // Only elements that change are recorded.
-      TObjekt copy = e;
-      bool differs = false;
-      for (TSizeKind k : kinds) differs |= ApplySize(copy, k, values);
-      if (!differs) continue;
-    }
+    // Without touchAll only elements that change are recorded.
+    if (!IsTarget(list[i], kinds, layers) || (!touchAll && !WouldChange(list[i], kinds, values))) continue;
     TObjekt& target = change.Modify(i);
     for (TSizeKind k : kinds) changed |= ApplySize(target, k, values);
   }

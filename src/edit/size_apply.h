@@ -45,8 +45,6 @@ bool ApplySize(TObjekt& e, TSizeKind kind, const TSizeValues& values);
 int32_t SmdWidthOf(const TObjekt& smd);
 int32_t SmdHeightOf(const TObjekt& smd);
 
-// The selected elements on shown layers that take the kind.
-std::vector<std::size_t> SizeTargets(const ElementList& list, TSizeKind kind, const TLayerState& layers);
 // Whether applying the kinds would change any of the targets.
 bool SizesWouldChange(const ElementList& list, const std::vector<TSizeKind>& kinds, const TSizeValues& values,
                       const TLayerState& layers);
