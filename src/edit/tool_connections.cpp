@@ -4,6 +4,7 @@
 
 #include "core/layers.h"
 #include "edit/editor.h"
+#include "edit/hover_highlight.h"
 #include "geom/element_points.h"
 
 namespace corvane {
@@ -30,13 +31,7 @@ void TConnectionsTool::Publish() {
   TInteractionState& s = editor_.MutableState();
   s.HoveredPad = list.IndexOf(hovered_);
   s.PendingPad = list.IndexOf(pending_);
-  TFeedback& f = editor_.MutableFeedback();
-  std::vector<const TObjekt*> highlighted;
-  if (const TObjekt* pad = list.Find(hovered_)) highlighted.push_back(pad);
-  if (highlighted != f.Highlighted) {
-    f.Highlighted = std::move(highlighted);
-    editor_.FeedbackChanged();
-  }
+  HighlightElement(editor_, hovered_);
   ShowRubberLine(pointer_);
 }
 
@@ -124,12 +119,8 @@ void TConnectionsTool::Leave() {
   pointer_.reset();
   TInteractionState& s = editor_.MutableState();
   s.HoveredPad = s.PendingPad = -1;
-  TFeedback& f = editor_.MutableFeedback();
-  if (!f.Highlighted.empty() || !f.Lines.empty()) {
-    f.Highlighted.clear();
-    f.Lines.clear();
-    editor_.FeedbackChanged();
-  }
+  HighlightElement(editor_, kNoRef);
+  ShowRubberLine(std::nullopt);
   TPendingTool::Leave();
 }
 

@@ -3,6 +3,7 @@
 #include "core/element_ops.h"
 #include "core/units.h"
 #include "edit/editor.h"
+#include "edit/hover_highlight.h"
 #include "geom/element_bounds.h"
 
 namespace corvane {
@@ -29,13 +30,7 @@ void TSolderMaskTool::SetHovered(ObjRef element) {
     hovered_ = element;
   }
   editor_.MutableState().HoveredElement = list.IndexOf(hovered_);
-  TFeedback& f = editor_.MutableFeedback();
-  std::vector<const TObjekt*> highlighted;
-  if (const TObjekt* e = list.Find(hovered_)) highlighted.push_back(e);
-  if (highlighted != f.Highlighted) {
-    f.Highlighted = std::move(highlighted);
-    editor_.FeedbackChanged();
-  }
+  HighlightElement(editor_, hovered_);
 }
 
 void TSolderMaskTool::Mouse(const TViewMouseEvent& e) {
@@ -73,11 +68,7 @@ void TSolderMaskTool::ListChanged() {
 void TSolderMaskTool::Leave() {
   hovered_ = kNoRef;
   editor_.MutableState().HoveredElement = -1;
-  TFeedback& f = editor_.MutableFeedback();
-  if (!f.Highlighted.empty()) {
-    f.Highlighted.clear();
-    editor_.FeedbackChanged();
-  }
+  HighlightElement(editor_, kNoRef);
   TPendingTool::Leave();
 }
 

@@ -288,6 +288,10 @@ TEST_F(SpecialForm, TheGhostFollowsAndEachClickPlacesOneGroup) {
   EXPECT_NE(List()[2].LastGroupId(), List()[0].LastGroupId());
   EXPECT_EQ(Board().Undo.size(), 2u);
   EXPECT_EQ(editor->Mode(), ToolMode::SpecialForm);
+  // Space gives no temporary Zoom here.
+  EXPECT_FALSE(editor->SpaceDown().ModeChanged);
+  editor->SpaceUp();
+  EXPECT_EQ(editor->Mode(), ToolMode::SpecialForm);
 
   editor->Command("undo");
   EXPECT_EQ(List().size(), 2u);
