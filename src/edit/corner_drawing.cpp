@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "edit/editor.h"
+#include "edit/object_snap_near.h"
 #include "edit/selection.h"
 #include "edit/snapping.h"
 
@@ -49,13 +50,13 @@ int TCornerTool::DrawnCorners() const {
   return static_cast<int>(editor_.Project().ActiveElements()[static_cast<std::size_t>(i)].Punkte.size());
 }
 
-TFloatPoint TCornerTool::PointerPoint(const TViewMouseEvent& e, bool& snapped) const {
+TFloatPoint TCornerTool::PointerPoint(const TViewMouseEvent& e, bool& snapped) {
   TFloatPoint p = e.Ctrl ? e.World : e.Snapped;
   snapped = false;
   const long i = DrawnIndex();
   if (i < 0 || !e.Shift) return p;
   p = AngleLock(p, editor_.State().AnchorPoint, std::nullopt);
-  snapped = ObjectSnap(editor_.List(), editor_.Layers(), p, i, false);
+  snapped = ObjectSnapNear(editor_.Index(), outsiders_, editor_.List(), editor_.Layers(), p, i, false);
   return p;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/objekt.h"
+#include "edit/object_snap_near.h"
 #include "edit/tool_pending.h"
 #include "render/colour.h"
 #include "render/feedback.h"
@@ -63,7 +64,7 @@ class TCornerTool : public TPendingTool {
   void AddCorner(TFloatPoint p);
   // The pointer's point: snapped unless Ctrl is held, while drawing also
   // angle-locked and pulled onto nearby elements with Shift.
-  TFloatPoint PointerPoint(const TViewMouseEvent& e, bool& snapped) const;
+  TFloatPoint PointerPoint(const TViewMouseEvent& e, bool& snapped);
   void Follow(TFloatPoint p, bool snapped);
   void ShowBand();
   void ShowCursorMark(TFloatPoint p);
@@ -71,6 +72,7 @@ class TCornerTool : public TPendingTool {
                    std::vector<const TObjekt*> highlighted);
 
   ObjRef drawn_ = kNoRef;  // the element being drawn
+  TSnapOutsiders outsiders_;
   std::optional<TFloatPoint> pointer_;  // the last pointer point (cross-hair after finishing)
 };
 
