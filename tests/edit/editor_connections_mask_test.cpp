@@ -33,8 +33,7 @@ class Connections : public EditorFixture {
 };
 
 TEST_F(Connections, TheHoveredPadIsHighlightedWithoutSelectingIt) {
-  const std::size_t track = AddTrack({{1000, -5000}, {3000, -5000}});
-  const std::size_t silk = List().size();
+  AddTrack({{1000, -5000}, {3000, -5000}});
   List().Add(CreatePad({8000, -2000}, lyS1, psCircular, 30, 90));
   const std::size_t smd = List().size();
   List().Add(CreateSmdPad({8000, -6000}, 200, 100, lyC1));
@@ -53,8 +52,6 @@ TEST_F(Connections, TheHoveredPadIsHighlightedWithoutSelectingIt) {
     EXPECT_TRUE(editor->Feedback().Highlighted.empty()) << p.x << ", " << p.y;
     EXPECT_EQ(editor->State().HoveredPad, -1);
   }
-  (void)track;
-  (void)silk;
 }
 
 TEST_F(Connections, ConnectingAndDisconnectingChangeBothListsInOneStepEach) {
