@@ -35,12 +35,6 @@ void TConnectionsTool::Publish() {
   ShowRubberLine(pointer_);
 }
 
-void TConnectionsTool::SetHovered(ObjRef pad) {
-  if (pad == hovered_) return;
-  hovered_ = pad;
-  Publish();
-}
-
 void TConnectionsTool::ShowRubberLine(std::optional<TFloatPoint> to) {
   TFeedback& f = editor_.MutableFeedback();
   std::vector<TFeedbackLine> lines;

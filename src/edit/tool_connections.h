@@ -22,7 +22,6 @@ class TConnectionsTool : public TPendingTool {
  private:
   // The pad under a world point, kNoRef for none.
   ObjRef PadAt(TFloatPoint world);
-  void SetHovered(ObjRef pad);
   // The rubber line from the pending pad to `to`; none without a pending pad.
   void ShowRubberLine(std::optional<TFloatPoint> to);
   void Toggle(ObjRef a, ObjRef b);
