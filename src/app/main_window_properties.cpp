@@ -28,14 +28,11 @@ void MainWindow::BuildPropertiesPanel() {
       this);
   propertiesDock_ = new QDockWidget(PropertiesPanel::tr("Properties"), this);
   propertiesDock_->setObjectName(QStringLiteral("P_Eigenschaften"));
-  propertiesDock_->setFeatures(QDockWidget::DockWidgetClosable);
+  // Shown and hidden by its command only, so the panel knows when to fill.
+  propertiesDock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
   propertiesDock_->setWidget(propertiesPanel_);
   addDockWidget(Qt::RightDockWidgetArea, propertiesDock_);
   propertiesDock_->hide();
-  // Closing the dock with its own button is "hide" too.
-  connect(propertiesDock_, &QDockWidget::visibilityChanged, this, [this](bool) {
-    if (propertiesDock_->isHidden() && propertiesPanel_->Shown()) SetPropertiesPanelShown(false);
-  });
 
   actions_.ShowProperties->setCheckable(true);
   connect(actions_.ShowProperties, &QAction::triggered, this, [this](bool on) { SetPropertiesPanelShown(on); });

@@ -370,7 +370,7 @@ void PropertiesPanel::ShowValues(const std::string& sender) {
     if (!w || !value) continue;
     if (auto* field = qobject_cast<TLaySpinEdit*>(w)) {
       if (field->property("length").toBool()) field->SetMIL(unit == umMil);
-      const double mm = std::stod(*value);
+      const double mm = model_.Number(c.Name).value_or(std::stod(*value));
       // The field being typed in keeps its text unless a rule changed its value.
       if (c.Name != sender || std::abs(field->GetValue() - mm) > 1e-6) field->SetValue(mm);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {

@@ -656,6 +656,11 @@ std::optional<std::string> TPropertiesModel::Get(const std::string& name) const 
   return std::nullopt;
 }
 
+std::optional<double> TPropertiesModel::Number(const std::string& name) const {
+  if (const TNumberField* f = FindIn(kNumbers, name)) return values_.*(f->Value);
+  return std::nullopt;
+}
+
 TPropertyError TPropertiesModel::Set(const std::string& name, const std::string& value, bool snapshot,
                                      TEditorResponse* response) {
   const TPropertyControl* c = FindPropertyControl(name);

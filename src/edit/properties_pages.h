@@ -159,6 +159,8 @@ class TPropertiesModel {
   // A control's value as text: numbers in mm with the field's decimals,
   // flags 0/1, integers, texts. Nothing for an unknown name.
   std::optional<std::string> Get(const std::string& name) const;
+  // A number field's value in mm as held, not rounded to the field's decimals.
+  std::optional<double> Number(const std::string& name) const;
   // A user edit of one control (typed text or a click), applied at once.
   // `snapshot`: the edit takes an undo step (the first change of a field
   // edit, every click). Buttons take any value. The response is the

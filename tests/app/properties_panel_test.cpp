@@ -1,0 +1,107 @@
+// The properties panel in the main window: typing into a field of the real
+// panel changes the selected element in one undo step, undo shows the old
+// value again, and the board page resizes the board and warns about elements
+// left outside it.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/editor_controller.h"
+#include "app/main_window.h"
+#include "app/properties_panel.h"
+#include "app/size_fields.h"
+#include "core/layers.h"
+#include "geom/element_create.h"
+#include "test_window.h"
+
+namespace corvane {
+namespace {
+
+class PropertiesPanelTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    TMainWindowOptions options = test_support::EnglishWindowOptions(folder_);
+    ASSERT_FALSE(options.ProgramFolder.isEmpty());
+    options.WriteSettingsOnClose = false;
+    window_ = std::make_unique<MainWindow>(options, std::make_unique<test_support::QuietAsker>());
+    window_->SetSkipCloseQuestion(true);
+    window_->resize(1200, 800);
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    TObjekt track = CreateTrack(50, lyC2);
+    track.Punkte = {{1000, -1000}, {3000, -1000}};
+    window_->Project().ActiveElements().Add(std::move(track));
+    window_->RefreshAll();
+    window_->Actions().ShowProperties->trigger();
+    QApplication::processEvents();
+  }
+  void TearDown() override { window_.reset(); }
+
+  PropertiesPanel* Panel() const { return window_->PropertiesPanelWidget(); }
+  TObjekt& Track() { return window_->Project().ActiveElements()[0]; }
+  // Clicks into a field and types, as the user does.
+  void Type(TLaySpinEdit* field, const QString& text) {
+    field->Edit()->setFocus();
+    QApplication::processEvents();
+    field->Edit()->selectAll();
+    QTest::keyClicks(field->Edit(), text);
+    QApplication::processEvents();
+  }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(PropertiesPanelTest, TypingATrackWidthChangesTheTrackInOneUndoStep) {
+  ASSERT_TRUE(window_->PropertiesDock()->isVisible());
+  EXPECT_EQ(Panel()->Pages()->currentIndex(), ppBoard);
+  window_->Editing().Command("select-all");
+  ASSERT_EQ(Panel()->Pages()->currentIndex(), ppTrack);
+  EXPECT_EQ(Panel()->Title()->text(), "Track");
+  TLaySpinEdit* width = Panel()->Field("breite1");
+  ASSERT_NE(width, nullptr);
+  EXPECT_EQ(width->Edit()->text(), "0.50");
+
+  Type(width, "1.2");
+  EXPECT_EQ(Track().Wert1, 120);
+  EXPECT_EQ(width->Edit()->text(), "1.2");  // what the user typed stays
+  EXPECT_EQ(window_->Project().ActiveBoard().Undo.size(), 1u);
+  EXPECT_TRUE(window_->Project().Modified);
+
+  window_->Actions().Undo->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(Track().Wert1, 50);
+  EXPECT_EQ(window_->Project().ActiveBoard().Undo.size(), 0u);
+}
+
+TEST_F(PropertiesPanelTest, HidingThePanelStopsItsRefresh) {
+  window_->Actions().ShowProperties->trigger();
+  EXPECT_FALSE(window_->PropertiesDock()->isVisible());
+  window_->Editing().Command("select-all");
+  EXPECT_EQ(Panel()->Pages()->currentIndex(), ppBoard);
+  window_->Actions().ShowProperties->trigger();
+  EXPECT_EQ(Panel()->Pages()->currentIndex(), ppTrack);
+}
+
+TEST_F(PropertiesPanelTest, ShrinkingTheBoardResizesTheAreaAndSaysWhatSavingRemoves) {
+  TObjekt pad = CreatePad({15000, -1000}, lyC2, psCircular, 30, 90);
+  window_->Project().ActiveElements().Add(std::move(pad));
+  window_->RefreshAll();
+  ASSERT_EQ(Panel()->Pages()->currentIndex(), ppBoard);
+  Type(Panel()->Field("boardx"), "100");
+  EXPECT_EQ(window_->Project().View.Breite, 10000);
+  EXPECT_EQ(window_->View().BoardWidth(), 10000);
+  EXPECT_TRUE(window_->HelpLine().contains("1 element(s) now lie wholly outside the board")) << window_->HelpLine().toStdString();
+  EXPECT_EQ(window_->Project().ActiveElements().size(), 2u);  // still there until saved
+}
+
+}  // namespace
+}  // namespace corvane
