@@ -8,7 +8,9 @@
 
 #include "app/editor_controller.h"
 #include "app/main_window.h"
+#include "app/pad_shape_menu.h"
 #include "app/properties_panel.h"
+#include "app/size_fields.h"
 #include "app/unit_button.h"
 #include "edit/editor.h"
 
@@ -47,6 +49,15 @@ void MainWindow::BuildPropertiesPanel() {
   connect(propertiesPanel_, &PropertiesPanel::ImaxSettingsRequested, this, [this] {
     ShowOptionsDialog(opImax);
     propertiesPanel_->Refresh();
+  });
+  // The pad page's shape and preset buttons open the menus of the tool bar.
+  connect(propertiesPanel_, &PropertiesPanel::ShapeMenuRequested, this, [this](QToolButton* button) {
+    padShapeMenu_->exec(button->mapToGlobal(QPoint(0, button->height())));
+  });
+  connect(propertiesPanel_, &PropertiesPanel::PresetMenuRequested, this, [this](int kind, QToolButton* button) {
+    const auto k = static_cast<TPresetKind>(kind);
+    sizeFields_->UpdatePresetMenu(k);
+    sizeFields_->PresetMenu(k)->exec(button->mapToGlobal(QPoint(0, button->height())));
   });
   connect(unitButton_, &UnitButton::UnitChanged, propertiesPanel_, [this] { propertiesPanel_->Refresh(); });
   // The element menu's "Properties" shows or hides the panel; the editor

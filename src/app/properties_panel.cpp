@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "app/editor_controller.h"
+#include "app/pad_shape_menu.h"
 #include "app/size_fields.h"
 #include "app/text_dialog.h"
 
@@ -160,7 +161,7 @@ QWidget* PropertiesPanel::BuildPadPage() {
   presets->setObjectName(QStringLiteral("SB_LoetaugenContainer"));
   presets->setText(QStringLiteral("\u25bc"));
   presets->setToolTip(tr("Pad presets"));
-  connect(presets, &QToolButton::clicked, this, [this, presets] { emit PresetMenuRequested(1, presets); });
+  connect(presets, &QToolButton::clicked, this, [this, presets] { emit PresetMenuRequested(pkPad, presets); });
   buttons->addWidget(presets);
   g->addLayout(buttons, 4, 2);
   g->addWidget(AddFlag("via", new QCheckBox(tr("Through pad"))), 5, 0, 1, 3);
@@ -266,7 +267,7 @@ QWidget* PropertiesPanel::BuildSmdPage() {
   presets->setObjectName(QStringLiteral("SB_SMDContainer"));
   presets->setText(QStringLiteral("\u25bc"));
   presets->setToolTip(tr("SMD presets"));
-  connect(presets, &QToolButton::clicked, this, [this, presets] { emit PresetMenuRequested(2, presets); });
+  connect(presets, &QToolButton::clicked, this, [this, presets] { emit PresetMenuRequested(pkSmd, presets); });
   g->addWidget(presets, 4, 2);
   g->addWidget(AddFlag("smd_thermalpad", new QCheckBox(tr("Thermal pad"))), 5, 0, 1, 3);
   smdThermalPanel_ = BuildThermalPanel("smd_");
@@ -393,7 +394,7 @@ void PropertiesPanel::ShowValues(const std::string& sender) {
       enable("via", v.ViaEnabled);
       enable("thermalpad", v.ThermalPadEnabled);
       thermalPanel_->setVisible(v.ThermalPad && v.ThermalPadEnabled);
-      shapeButton_->setText(QString::number(v.Form));
+      shapeButton_->setIcon(PadShapeGlyph(PadGlyphIndex(v.Form, v.Via)));
       break;
     case ppTrack:
       enable("tracksperrflaeche", v.TrackSperrflaecheEnabled);

@@ -52,7 +52,7 @@ class PropertiesPanel : public QWidget {
  signals:
   // The Imax settings button: the options dialog at its Imax page.
   void ImaxSettingsRequested();
-  // The pad shape button and the preset buttons (pads 1, SMD pads 2).
+  // The pad shape button and the preset buttons (kind: pkPad, pkSmd).
   void ShapeMenuRequested(QToolButton* button);
   void PresetMenuRequested(int kind, QToolButton* button);
   // The board page changed the board; `outside` elements lie wholly outside it now.
