@@ -84,6 +84,12 @@ TEST(LaySpinEdit, TheWheelStepsByDraggingAndClicking) {
   field.WheelRelease(true, true);  // Ctrl: five steps, rounded to their multiple
   EXPECT_EQ(field.Edit()->text(), "1.10");
   EXPECT_EQ(backups.count(), 3);
+  field.WheelPress(50);
+  field.WheelMove(42, true);  // Ctrl: ten steps a step, rounded to their multiple
+  EXPECT_EQ(field.Edit()->text(), "1.20");
+  field.WheelMove(50, true);
+  EXPECT_EQ(field.Edit()->text(), "1.10");
+  field.WheelRelease(true, true);
   EXPECT_EQ(WheelSteps(7), 0);
   EXPECT_EQ(WheelSteps(-16), -4);
 }
