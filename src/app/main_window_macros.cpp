@@ -60,8 +60,39 @@ void MainWindow::BuildMacroPanel() {
   availableCommands_.push_back(actions_.ShowMacros);
 }
 
+namespace {
+
+// The ghost of a macro dragged over the drawing area: its elements displaced
+// as a drop there would put them (NOT-XOR black, as a moved selection); none
+// when the drag left or ended.
+void ShowDropGhost(EditorController& editing, const ElementList* macro, TFloatPoint displacement) {
+  TFeedback& f = editing.Editor().MutableFeedback();
+  if (!macro) {
+    if (f.OwnGhost.empty()) return;
+    f.OwnGhost.clear();
+    f.GhostOffset = {0, 0};
+  } else {
+    if (f.OwnGhost.size() != macro->size()) {
+      f.OwnGhost.clear();
+      for (const TObjekt& e : *macro) f.OwnGhost.push_back(e);
+    } else if (f.GhostOffset == displacement) {
+      return;
+    }
+    f.GhostOffset = displacement;
+  }
+  TEditorResponse r;
+  r.FeedbackChanged = true;
+  editing.Apply(r);
+}
+
+}  // namespace
+
 bool MainWindow::MacroDragEvent(QEvent* event) {
   const QEvent::Type type = event->type();
+  if (type == QEvent::DragLeave) {
+    ShowDropGhost(*editing_, nullptr, {});
+    return false;
+  }
   if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
   auto* drop = static_cast<QDropEvent*>(event);
   if (!drop->mimeData() || !drop->mimeData()->hasFormat(QLatin1String(kMacroMimeType))) return false;
@@ -72,14 +103,15 @@ bool MainWindow::MacroDragEvent(QEvent* event) {
     return true;
   }
   drop->acceptProposedAction();
-  if (type != QEvent::Drop) return true;
+  if (type == QEvent::DragEnter) editing_->EndGesture();  // the ghost replaces the tool's feedback
   const TFloatPoint world =
       view_.DeviceToWorld(drawingArea_->ViewportToSurface(drop->position().toPoint()), false);
   const bool ctrl = (drop->modifiers() & Qt::ControlModifier) != 0;
   // The macro's elements stay on the board: the next save would delete those beside it.
   const TFloatPoint displacement =
       MacroDropDisplacement(world, view_, ctrl, ListBounds(macroPanel_->MacroElements(), project_.LayerState()));
-  if (!project_.HasActiveBoard()) return true;
+  ShowDropGhost(*editing_, type == QEvent::Drop ? nullptr : &macroPanel_->MacroElements(), displacement);
+  if (type != QEvent::Drop) return true;
   editing_->Change([this, displacement](TEditTransaction& change) {
     if (DropMacro(change.Change(), macroPanel_->MacroElements(), displacement) == 0) change.Cancel();
   });

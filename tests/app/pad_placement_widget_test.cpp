@@ -1,10 +1,14 @@
 // Placing through the real drawing area: a pad with its ghost, Duplicate and
-// its placement, and the text mode's dialog, warning and delayed return to Edit.
+// its placement, the text mode's dialog, warning and delayed return to Edit,
+// and a macro dropped at the board's edge.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,10 +16,14 @@
 #include <QToolButton>
 
 #include "app/drawing_area.h"
+#include "app/app_folders.h"
 #include "app/editor_controller.h"
+#include "app/macro_panel_widget.h"
 #include "app/main_window.h"
 #include "core/layers.h"
+#include "geom/element_bounds.h"
 #include "geom/element_create.h"
+#include "io/macro_file.h"
 #include "test_window.h"
 
 namespace corvane {
@@ -133,6 +141,44 @@ TEST_F(PadPlacementWidgetTest, TextCancelReturnsToEditAgainAfterTheTimer) {
   EXPECT_EQ(Editor().Mode(), ToolMode::Edit);
   EXPECT_TRUE(window_->ModeButton(ToolMode::Edit)->isChecked());
   EXPECT_TRUE(List().empty());
+}
+
+TEST_F(PadPlacementWidgetTest, MacroDroppedAtTheRightEdgeShowsItsGhostAndStaysOnTheBoard) {
+  // Two pads 30 mm apart, the macro's (0, 0) at the left one.
+  ElementList pair;
+  pair.Add(CreatePad({0, 0}, lyC2, 1, 30, 90));
+  pair.Add(CreatePad({3000, 0}, lyC2, 1, 30, 90));
+  const QString root = folder_.path() + "/macros";
+  ASSERT_TRUE(QDir().mkpath(root));
+  ASSERT_TRUE(WriteMacroFile((root + "/pair.lmk").toStdString(), pair, false, {0, 0}, "", "").ok());
+  window_->MacroPanel()->BuildTree(ToPath(root));
+  ASSERT_TRUE(window_->MacroPanel()->SelectFile(ToPath("pair.lmk")));
+  const float width = window_->Project().View.Breite;
+  Area()->CenterOn(static_cast<int>(width) - 200, 1000);
+  QApplication::processEvents();
+
+  QWidget* viewport = Viewport();
+  QMimeData data;
+  data.setData(kMacroMimeType, "preview");
+  const QPoint at = At({width - 100, -1000});
+  ASSERT_TRUE(viewport->rect().contains(at));
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &enter);
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  const TFeedback& f = Editor().Feedback();
+  ASSERT_EQ(f.OwnGhost.size(), 2u);
+  const TIntRect macro = *ListBounds(pair, window_->Project().LayerState());
+  EXPECT_LE(macro.right + f.GhostOffset.x, width + window_->View().Grid() / 2) << "the ghost is clamped too";
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &drop);
+  EXPECT_TRUE(f.OwnGhost.empty());
+  ASSERT_EQ(List().size(), 2u);
+  const TIntRect dropped = *ListBounds(List(), window_->Project().LayerState());
+  EXPECT_EQ(dropped.right - dropped.left, macro.right - macro.left);
+  EXPECT_GE(dropped.left, 0);
+  EXPECT_LE(dropped.right, width + window_->View().Grid() / 2);
+  EXPECT_GT(dropped.right, width - window_->View().Grid());
 }
 
 class GermanPadPlacementWidgetTest : public PadPlacementWidgetTest {
