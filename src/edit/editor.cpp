@@ -364,7 +364,6 @@ bool TEditor::CommandEnabled(const std::string& name) const {
          name == "origin-click";
 }
 
-bool TEditor::RunCommand(const std::string& name) {
 bool TEditor::ThroughPadEnabled() const {
   // Disabled while elements are selected but none is a pad on a copper layer.
   if (!project_.HasActiveBoard()) return true;
@@ -377,6 +376,7 @@ bool TEditor::ThroughPadEnabled() const {
   return !selected;
 }
 
+bool TEditor::RunCommand(const std::string& name) {
   if (name == "undo" || name == "redo") {
     const bool done = name == "undo" ? Undo(project_, TrackBeingDrawn()) : Redo(project_, TrackBeingDrawn());
     if (done) {
@@ -407,12 +407,12 @@ bool TEditor::ThroughPadEnabled() const {
     return true;
   }
   if (name == "through-pad") {
-    throughPad_ = !throughPad_;
     // The check mark toggles and the selected pads follow it in one undo step.
-    response_.SizesChanged = true;
+    throughPad_ = !throughPad_;
     auto change = Begin();
     ApplySizesToSelection(*change, {TSizeKind::ThroughPad}, TSizeValues{sizes_, throughPad_}, Layers());
     change->Commit();
+    response_.SizesChanged = true;
     tool_->InputsChanged();
     return true;
   }

@@ -104,15 +104,15 @@ class TEditor : private TChangeListener {
   // --- settings and current values ---
   TEditorOptions& Options() { return options_; }
   TToolSizes& Sizes() { return sizes_; }
-  int32_t& Clearance() { return clearance_; }
   const TToolSizes& Sizes() const { return sizes_; }
-  // The check mark "Through pad": new pads on copper layers are through-plated.
+  int32_t& Clearance() { return clearance_; }
   int32_t Clearance() const { return clearance_; }
+  // The check mark "Through pad": new pads on copper layers are through-plated.
   bool& ThroughPad() { return throughPad_; }
-  // The current sizes changed from outside the editor (size fields, presets):
   bool ThroughPad() const { return throughPad_; }
   // "Through pad" is enabled: nothing selected, or a selected pad on a copper layer.
   bool ThroughPadEnabled() const;
+  // The current sizes changed from outside the editor (size fields, presets):
   // the feedback of the current mode follows.
   TEditorResponse SizesEdited();
 
