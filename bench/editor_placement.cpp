@@ -49,6 +49,7 @@ void BM_PlacementGhostUpdate(benchmark::State& state) {
   }
   state.counters["ghost"] = static_cast<double>(s.editor->Feedback().OwnGhost.size());
   state.counters["pixels"] = static_cast<double>(s.shown.width()) * s.shown.height();
+  state.counters["zoom"] = s.view.Zoom();
   s.editor->SelectMode(ToolMode::Edit);
 }
 BENCHMARK(BM_PlacementGhostUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
