@@ -281,6 +281,14 @@ TEST_F(TextModeTest, AddNumberMakesTheNextTextAtOnceAndRightButtonDeletesThePend
   EXPECT_EQ(host.textDialogs[1].StartAt, 10);
 }
 
+TEST_F(TextModeTest, SpaceGivesNoTemporaryZoomWhileATextIsPending) {
+  host.textAnswer = Params("A");
+  editor->SelectMode(ToolMode::Text);
+  ASSERT_EQ(List().size(), 1u);
+  EXPECT_FALSE(editor->SpaceDown().ModeChanged);
+  EXPECT_EQ(editor->Mode(), ToolMode::Text);
+}
+
 TEST_F(TextModeTest, CancelReturnsToEditNowAndLater) {
   editor->SelectMode(ToolMode::Text);
   EXPECT_EQ(host.textDialogs.size(), 1u);
