@@ -12,6 +12,7 @@
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <set>
 
 #include "app/editor_controller.h"
 #include "app/main_window.h"
@@ -20,6 +21,7 @@
 #include "core/layers.h"
 #include "geom/element_create.h"
 #include "test_window.h"
+#include "translation_file.h"
 
 namespace corvane {
 namespace {
@@ -101,6 +103,40 @@ TEST_F(PropertiesPanelTest, ShrinkingTheBoardResizesTheAreaAndSaysWhatSavingRemo
   EXPECT_EQ(window_->View().BoardWidth(), 10000);
   EXPECT_TRUE(window_->HelpLine().contains("1 element(s) now lie wholly outside the board")) << window_->HelpLine().toStdString();
   EXPECT_EQ(window_->Project().ActiveElements().size(), 2u);  // still there until saved
+}
+
+class PropertiesTranslationFile : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PropertiesTranslationFile, IsCompleteAndKeepsItsPlaceholders) {
+  QString problem;
+  const auto entries =
+      test_support::ReadTsFile(QStringLiteral(CORVANE_SOURCE_DIR "/translations/") + GetParam(), problem);
+  ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+  ASSERT_GT(entries.size(), 50u);
+  std::set<std::string> seen;
+  for (const test_support::TsEntry& e : entries) {
+    EXPECT_EQ(e.Context, "corvane::PropertiesPanel");
+    EXPECT_FALSE(e.Unfinished) << e.Source;
+    EXPECT_FALSE(e.Translation.empty()) << e.Source;
+    EXPECT_TRUE(seen.insert(e.Source).second) << "twice: " << e.Source;
+    EXPECT_EQ(e.Source.find("%1") != std::string::npos, e.Translation.find("%1") != std::string::npos) << e.Source;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PropertiesTranslationFile,
+                         ::testing::Values("corvane_props_de.ts", "corvane_props_fr.ts"));
+
+TEST(PropertiesPanelLanguage, TheBoardPageIsShownInTheLanguageOfTheLanguageFile) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  TMainWindowOptions options = test_support::WindowOptionsIn(folder, 0);
+  options.WriteSettingsOnClose = false;
+  MainWindow window(options, std::make_unique<test_support::QuietAsker>());
+  window.SetSkipCloseQuestion(true);
+  window.Actions().ShowProperties->trigger();
+  EXPECT_EQ(window.PropertiesDock()->windowTitle(), "Eigenschaften");
+  EXPECT_EQ(window.PropertiesPanelWidget()->Title()->text(), "Platine");
+  window.Actions().ShowProperties->trigger();
 }
 
 }  // namespace
