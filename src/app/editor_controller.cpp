@@ -113,7 +113,10 @@ void EditorController::Mouse(const TViewMouseEvent& event) { Apply(editor_->Mous
 
 bool EditorController::eventFilter(QObject* watched, QEvent* event) {
   // The name tip goes with the pointer when it leaves the area.
-  if (watched == area_.viewport() && event->type() == QEvent::Leave) nameTip_->hide();
+  if (watched == area_.viewport() && event->type() == QEvent::Leave) {
+    nameTip_->hide();
+    editor_->PointerLeft();
+  }
   return QObject::eventFilter(watched, event);
 }
 

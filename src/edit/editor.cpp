@@ -168,11 +168,21 @@ TEditorResponse TEditor::Mouse(const TViewMouseEvent& raw) {
 }
 
 bool TEditor::AutoScrollWanted() const {
-  // While the left button is held, and while a track or zone is drawn.
-  if ((!state_.LeftHeld && !(DrawsCorners(state_.Mode) && TrackBeingDrawn())) || !lastViewport_) return false;
+  // While the left button is held, and on every move while a track or zone is
+  // drawn and in the modes that follow the pointer with feedback.
+  const ToolMode m = state_.Mode;
+  const bool following = (DrawsCorners(m) && TrackBeingDrawn()) || m == ToolMode::Text ||
+                         m == ToolMode::Connections || m == ToolMode::SolderMask || m == ToolMode::Placement;
+  if ((!state_.LeftHeld && !following) || !lastViewport_) return false;
   const TIntPoint p = *lastViewport_;
   return p.x < kAutoScrollMargin || p.y < kAutoScrollMargin || p.x >= view_.VisibleWidth() - kAutoScrollMargin ||
          p.y >= view_.VisibleHeight() - kAutoScrollMargin;
+}
+
+void TEditor::PointerLeft() {
+  // Without a held button the window no longer reports the pointer: nothing
+  // scrolls on behalf of a position it left.
+  if (!state_.LeftHeld) lastViewport_.reset();
 }
 
 TEditorResponse TEditor::AutoScrollTick() {

@@ -80,6 +80,8 @@ class TEditor : private TChangeListener {
   // visible part: the window calls Tick on a timer while AutoScrollWanted.
   bool AutoScrollWanted() const;
   TEditorResponse AutoScrollTick();
+  // The pointer left the drawing area.
+  void PointerLeft();
   // The active board, its list or its view were replaced behind the editor's
   // back (board switch, file opened, undo of another kind): state that
   // points into the list is dropped.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "edit/board_clamp.h"
 #include "edit/editor.h"
 #include "edit/selection.h"
 #include "edit/snapping.h"
@@ -32,22 +33,7 @@ void TMoveGesture::Begin(TFloatPoint anchor, std::optional<TIntRect> selection) 
 }
 
 TFloatPoint TMoveGesture::Clamp(TFloatPoint d, bool ctrl) const {
-  if (!selection_) return d;
-  const TBoardView& view = editor_.View();
-  const double w = view.BoardWidth(), h = view.BoardHeight();
-  const TIntRect& r = *selection_;
-  double dx = d.x, dy = d.y;
-  bool clampedX = false, clampedY = false;
-  if (r.left + dx < 0) dx = -r.left, clampedX = true;
-  if (r.right + dx > w) dx = w - r.right, clampedX = true;
-  if (r.bottom + dy > 0) dy = -r.bottom, clampedY = true;
-  if (r.top + dy < -h) dy = -h - r.top, clampedY = true;
-  if (!ctrl && (clampedX || clampedY)) {
-    const TFloatPoint snapped = view.SnapToGrid({static_cast<float>(dx), static_cast<float>(dy)});
-    if (clampedX) dx = snapped.x;
-    if (clampedY) dy = snapped.y;
-  }
-  return {static_cast<float>(dx), static_cast<float>(dy)};
+  return selection_ ? ClampDisplacementToBoard(d, *selection_, editor_.View(), ctrl) : d;
 }
 
 void TMoveGesture::Move(const TViewMouseEvent& e) {

@@ -66,8 +66,14 @@ TEST_F(Modes, SpaceGivesATemporaryZoomExceptWhereItIsRefused) {
   editor->SpaceUp();
   EXPECT_EQ(editor->Mode(), ToolMode::Zone);
   EXPECT_TRUE(editor->CutoutDown());  // the remembered cutout button comes back
+  // Both modes open their dialog first; answered with OK they stay.
+  TTextDialogParams text;
+  text.Text = "A";
+  host.textAnswer = text;
+  host.specialForm = std::vector<TObjekt>{CreatePad({0, 0}, lyC1, psCircular, 30, 90)};
   for (ToolMode refused : {ToolMode::Text, ToolMode::SpecialForm}) {
     editor->SelectMode(refused);
+    ASSERT_EQ(editor->Mode(), refused);
     EXPECT_FALSE(editor->SpaceDown().ModeChanged);
     EXPECT_EQ(editor->Mode(), refused);
   }
@@ -200,6 +206,34 @@ TEST_F(Modes, MiddleButtonPansAndPointsAreConfinedWhileAButtonIsHeld) {
   const int32_t before = view.HPos();
   EXPECT_TRUE(editor->AutoScrollTick().ViewChanged);
   EXPECT_LT(view.HPos(), before);
+}
+
+// Modes that follow the pointer scroll at an edge without a held button,
+// until the pointer leaves the area; Edit and Pad modes only with the button.
+TEST_F(Modes, PointerFollowingModesScrollAtAnEdgeUntilThePointerLeaves) {
+  view.SetZoom(0.5, false);
+  view.ScrollTo(2000, 1000);
+  List().Add(CreatePad({1000, -1000}, lyC1, psCircular, 30, 90));
+  const struct {
+    ToolMode mode;
+    bool scrolls;
+  } cases[] = {{ToolMode::Edit, false},        {ToolMode::Pad, false},        {ToolMode::Connections, true},
+               {ToolMode::SolderMask, true},   {ToolMode::Placement, true}};
+  for (const auto& c : cases) {
+    if (c.mode == ToolMode::Placement) {
+      List()[0].Markiert = 1;
+      editor->Command("copy");
+      editor->Command("paste");
+    } else {
+      editor->SelectMode(c.mode);
+    }
+    ASSERT_EQ(editor->Mode(), c.mode);
+    const TIntPoint edge{view.HPos() + 2, view.VPos() + 300};
+    editor->Mouse(MakeViewMouseEvent(view, TViewMouseAction::Move, edge, vbNone, vbNone, false, false, false));
+    EXPECT_EQ(editor->AutoScrollWanted(), c.scrolls) << ToolModeCaption(c.mode);
+    editor->PointerLeft();
+    EXPECT_FALSE(editor->AutoScrollWanted()) << ToolModeCaption(c.mode);
+  }
 }
 
 TEST_F(Modes, AChangeMarksModifiedAndReportsOldAndNewAreas) {
