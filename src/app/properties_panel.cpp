@@ -349,7 +349,9 @@ void PropertiesPanel::Refresh() {
   if (!shown_ || applying_) return;
   model_.SetSettings(settings_ ? settings_() : TPropertiesSettings{});
   model_.Fill();
-  armed_.clear();
+  // The element may be another one now: the next change of any field starts
+  // a new undo step even while a field keeps the focus.
+  for (const auto& [name, w] : controls_) armed_[name] = true;
   ShowValues({});
 }
 

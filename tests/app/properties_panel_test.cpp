@@ -78,10 +78,20 @@ TEST_F(PropertiesPanelTest, TypingATrackWidthChangesTheTrackInOneUndoStep) {
   EXPECT_EQ(window_->Project().ActiveBoard().Undo.size(), 1u);
   EXPECT_TRUE(window_->Project().Modified);
 
+  // Refilled by a change made elsewhere, the field starts a new step with
+  // its next change although it never lost the focus.
+  Panel()->Refresh();
+  width->Edit()->selectAll();
+  QTest::keyClicks(width->Edit(), "0.8");
+  EXPECT_EQ(Track().Wert1, 80);
+  EXPECT_EQ(window_->Project().ActiveBoard().Undo.size(), 2u);
+
+  window_->Actions().Undo->trigger();
   window_->Actions().Undo->trigger();
   QApplication::processEvents();
   EXPECT_EQ(Track().Wert1, 50);
   EXPECT_EQ(window_->Project().ActiveBoard().Undo.size(), 0u);
+  EXPECT_EQ(Panel()->Pages()->currentIndex(), ppBoard);  // undo leaves nothing selected
 }
 
 TEST_F(PropertiesPanelTest, HidingThePanelStopsItsRefresh) {
