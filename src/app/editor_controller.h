@@ -71,6 +71,8 @@ class EditorController : public QObject, public TEditorHost {
   // The Edit mode chosen once more kReturnToEditMs later (one-shot timer).
   void ReturnToEditLater() override;
   static constexpr int kReturnToEditMs = 200;
+  // The element menu's "Properties": the window shows or hides the panel.
+  void ShowProperties(bool shown) override { emit PropertiesRequested(shown); }
   // Shows a warning box (translated text and caption); tests record it instead.
   using TWarningRunner = std::function<void(const QString& text, const QString& caption)>;
   void SetWarningRunner(TWarningRunner runner) { warningRunner_ = std::move(runner); }
@@ -88,6 +90,9 @@ class EditorController : public QObject, public TEditorHost {
   // The cursor of a kind: the arrow, or one of the program's own.
   const QCursor& CursorOf(TCursorKind kind) const;
   const QTimer& AutoScrollTimer() const { return autoScroll_; }
+
+ signals:
+  void PropertiesRequested(bool shown);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -60,16 +60,8 @@ void MainWindow::BuildPropertiesPanel() {
     sizeFields_->PresetMenu(k)->exec(button->mapToGlobal(QPoint(0, button->height())));
   });
   connect(unitButton_, &UnitButton::UnitChanged, propertiesPanel_, [this] { propertiesPanel_->Refresh(); });
-  // The element menu's "Properties" shows or hides the panel; the editor
-  // leaves that entry to the window.
-  editing_->SetMenuRunner([this](QMenu& menu, QPoint global) -> QAction* {
-    QAction* chosen = menu.exec(global);
-    if (chosen && chosen->data().toString() == QLatin1String("properties")) {
-      SetPropertiesPanelShown(!propertiesPanel_->Shown());
-      return nullptr;
-    }
-    return chosen;
-  });
+  // The element menu's "Properties" shows or hides the panel.
+  connect(editing_, &EditorController::PropertiesRequested, this, &MainWindow::SetPropertiesPanelShown);
   connect(propertiesPanel_, &PropertiesPanel::BoardChanged, this, [this](int outside) {
     // The board's size, name or inner layers changed: area, tabs, title, layer controls.
     ViewToArea();

@@ -27,6 +27,7 @@
 #include "edit/editor_texts.h"
 #include "edit/hotkeys.h"
 #include "edit/selection.h"
+#include "edit/properties_pages.h"
 #include "edit/size_edit.h"
 #include "edit/size_presets.h"
 #include "edit/view_mouse_event.h"
@@ -225,7 +226,8 @@ class TScriptRunner {
       : project_(project),
         view_(StoredView(project)),
         editor_(project, view_, undo_, clipboard_, hotkeys_, host_),
-        sizes_(editor_) {}
+        sizes_(editor_),
+        props_(editor_) {}
 
   std::optional<TStop> Run(const std::vector<TScriptAction>& actions) {
     for (const TScriptAction& a : actions) {
@@ -278,6 +280,7 @@ class TScriptRunner {
       case TScriptVerb::Print: Print(a); return std::nullopt;
       case TScriptVerb::Field: Field(a); return std::nullopt;
       case TScriptVerb::Preset: return Preset(a);
+      case TScriptVerb::Prop: return Prop(a);
     }
     return std::nullopt;
   }
@@ -288,6 +291,47 @@ class TScriptRunner {
   void Follow(const TEditorResponse& r, bool ctrl) {
     if (r.SelectionChanged) sizes_.SelectionChanged(ctrl);
     if (r.SizesChanged) sizes_.CurrentSizesChanged();
+  }
+
+  // The properties panel as the window fills it for the current selection.
+  void FillProperties() {
+    TPropertiesSettings s;
+    s.Unit = view_.Unit();
+    s.SchrifthoeheBegrenzen = limitTextHeight_;
+    props_.SetSettings(s);
+    props_.Fill();
+  }
+
+  // A control of the properties panel typed into or clicked, as the user
+  // does: numbers in the unit shown, flags 0 or 1, buttons pressed whatever
+  // the value. A changed board size is said when it leaves elements outside.
+  std::optional<TStop> Prop(const TScriptAction& a) {
+    FillProperties();
+    const TPropertyControl* control = FindPropertyControl(a.Name);
+    std::string value = a.Value;
+    if (control && control->Kind == TPropertyKind::Number && view_.Unit() == umMil) {
+      char* end = nullptr;
+      const double mil = std::strtod(value.c_str(), &end);
+      if (end == value.c_str() || *end != '\0') return Error(a, "prop " + a.Name + ": \"" + value + "\" is not a number");
+      char mm[64];
+      std::snprintf(mm, sizeof mm, "%.6f", mil / kMilPerMm);
+      value = mm;
+    }
+    TEditorResponse r;
+    switch (props_.Set(a.Name, value, true, &r)) {
+      case TPropertyError::None: break;
+      case TPropertyError::UnknownName: return Error(a, "prop: unknown control \"" + a.Name + "\"");
+      case TPropertyError::NotShown:
+        return Error(a, "prop " + a.Name + ": the control is not on the page the panel shows for this selection");
+      case TPropertyError::Disabled: return Error(a, "prop " + a.Name + ": the control is disabled");
+      case TPropertyError::BadValue: return Error(a, "prop " + a.Name + ": \"" + a.Value + "\" does not fit the control");
+    }
+    Follow(r, false);
+    if (control && control->Page == ppBoard && props_.OutsideAfterResize() > 0)
+      WarningBox(QCoreApplication::translate("corvane::PropertiesPanel",
+                                             "%1 element(s) now lie wholly outside the board; saving the project removes them.")
+                     .arg(props_.OutsideAfterResize()));
+    return std::nullopt;
   }
 
   // Typed into a size field: entering, the value as shown in the unit,
@@ -469,6 +513,8 @@ class TScriptRunner {
       case TScriptSetting::Option:
         if (a.Name == "StrgZumFangen")
           sizes_.SetCtrlToCapture(a.On);
+        else if (a.Name == "SchrifthoeheBegrenzen")
+          limitTextHeight_ = a.On;
         else
           (a.Name == "Fadenkreuz" ? editor_.Options().Fadenkreuz : editor_.Options().VirtuelleKnoten) = a.On;
         break;
@@ -512,8 +558,39 @@ class TScriptRunner {
         line = text;
         break;
       }
+      case TScriptPrint::Measure: line = MeasureLine(); break;
+      case TScriptPrint::Prop: line = PropLine(a.Name); break;
     }
     std::printf("%s\n", line.c_str());
+  }
+
+  // The measuring box as shown, or "none" while nothing is measured.
+  std::string MeasureLine() const {
+    const std::optional<TFeedbackMeasure>& m = editor_.Feedback().Measure;
+    if (!m) return "none";
+    QString line;
+    for (std::size_t i = 0; i < m->Values.size(); ++i)
+      line += (i ? QStringLiteral(" ") : QString()) + m->Labels[i] + u' ' + m->Values[i];
+    return OneLine(line);
+  }
+
+  // A control's value as the panel shows it (numbers in the unit shown).
+  std::string PropLine(const std::string& name) {
+    FillProperties();
+    const TPropertyControl* control = FindPropertyControl(name);
+    if (control && control->Kind == TPropertyKind::Number && view_.Unit() == umMil) {
+      if (const std::optional<double> mm = props_.Number(name)) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.1f", *mm * kMilPerMm);
+        return text;
+      }
+    }
+    const std::optional<std::string> value = props_.Get(name);
+    if (!value) return "none";
+    std::string one = *value;
+    for (char& ch : one)
+      if (ch == '\n' || ch == '\t') ch = ' ';
+    return one;
   }
 
   TProject& project_;
@@ -524,6 +601,8 @@ class TScriptRunner {
   TScriptHost host_;
   TEditor editor_;
   TSizeEdit sizes_;
+  TPropertiesModel props_;
+  bool limitTextHeight_ = false;
   std::array<std::vector<int32_t>, 3> presets_;
   // The pointer in surface pixels (unknown before the first action), the
   // buttons held and whether the pointer left the press point by more than

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "edit/properties_pages.h"
+
 namespace corvane {
 
 namespace {
@@ -77,7 +79,7 @@ constexpr double kMaxGridMm = 500.0;
 constexpr double kMinZoomFactor = 0.01;
 constexpr double kMaxZoomFactor = 5.0;
 
-constexpr const char* kOptionKeys[] = {"VirtuelleKnoten", "Fadenkreuz", "StrgZumFangen"};
+constexpr const char* kOptionKeys[] = {"VirtuelleKnoten", "Fadenkreuz", "StrgZumFangen", "SchrifthoeheBegrenzen"};
 
 // The size fields by their names in the window.
 struct TFieldName {
@@ -443,9 +445,36 @@ bool ParseAnswer(TLineReader& r, TScriptAction& a) {
   return r.End();
 }
 
+// A control of the properties panel by its name.
+bool ParseControlName(TLineReader& r, TScriptAction& a, const std::string& verb) {
+  std::string_view name;
+  if (!r.Next(name, verb + " needs the name of a control of the properties panel")) return false;
+  if (!FindPropertyControl(std::string(name)))
+    return r.Fail(verb + ": unknown control " + Quoted(name) + " of the properties panel");
+  a.Name = std::string(name);
+  return true;
+}
+
+bool ParseProp(TLineReader& r, TScriptAction& a) {
+  if (!ParseControlName(r, a, "prop")) return false;
+  std::string_view word;
+  if (!r.Next(word, "prop " + a.Name + " needs a value")) return false;
+  a.Value = std::string(word);
+  while (r.More() && r.Next(word, "")) a.Value += " " + std::string(word);
+  return true;
+}
+
 bool ParsePrint(TLineReader& r, TScriptAction& a) {
   std::string_view what;
-  if (!r.Next(what, "print needs selection, undo, status or sizes")) return false;
+  if (!r.Next(what, "print needs selection, undo, status, sizes, measure or prop NAME")) return false;
+  if (what == "measure") {
+    a.Print = TScriptPrint::Measure;
+    return r.End();
+  }
+  if (what == "prop") {
+    a.Print = TScriptPrint::Prop;
+    return ParseControlName(r, a, "print prop") && r.End();
+  }
   if (what == "selection")
     a.Print = TScriptPrint::Selection;
   else if (what == "undo")
@@ -455,7 +484,7 @@ bool ParsePrint(TLineReader& r, TScriptAction& a) {
   else if (what == "sizes")
     a.Print = TScriptPrint::Sizes;
   else
-    return r.Fail("print: selection, undo, status or sizes expected, not " + Quoted(what));
+    return r.Fail("print: selection, undo, status, sizes, measure or prop expected, not " + Quoted(what));
   return r.End();
 }
 
@@ -508,6 +537,10 @@ bool ParseLine(TLineReader& r, TScriptAction& a) {
   if (verb == "preset") {
     a.Verb = TScriptVerb::Preset;
     return ParsePreset(r, a);
+  }
+  if (verb == "prop") {
+    a.Verb = TScriptVerb::Prop;
+    return ParseProp(r, a);
   }
   return r.Fail("unknown action " + Quoted(verb));
 }

@@ -34,6 +34,7 @@ enum class TScriptVerb : uint8_t {
   Print,        // print selection|undo|status
   Field,        // field NAME VALUE: typed into a size field
   Preset,       // preset add|remove KIND, preset choose KIND N
+  Prop,         // prop NAME VALUE: a control of the properties panel
 };
 
 // What `key` sends: a key of the drawing area, or Space pressed and released.
@@ -62,7 +63,7 @@ enum class TScriptAnswer : uint8_t { Yes, No, Ok, Cancel, Menu, Text };
 
 enum class TScriptPresetOp : uint8_t { Add, Remove, Choose };
 
-enum class TScriptPrint : uint8_t { Selection, Undo, Status, Sizes };
+enum class TScriptPrint : uint8_t { Selection, Undo, Status, Sizes, Measure, Prop };
 
 // Buttons as in TViewMouseEvent: 1 left, 2 right, 4 middle.
 struct TScriptAction {
@@ -100,6 +101,9 @@ struct TScriptAction {
   // preset: what is done to which list; choose: Number is the item, from 1
   TScriptPresetOp PresetOp = TScriptPresetOp::Add;
   TPresetKind PresetKind = pkTrack;
+  // prop: the control's name (Name) and its value as written, words joined
+  // by single blanks; print prop: the control (Name)
+  std::string Value;
 };
 
 struct TScriptError {

@@ -370,7 +370,7 @@ bool TEditor::CommandEnabled(const std::string& name) const {
   if (name == "zoom-selection") return selected;
   if (name == "zoom-previous") return !view_.ZoomHistory().empty();
   if (name == "through-pad") return ThroughPadEnabled();
-  return name == "zoom-board" || name == "repaint" || name == "origin-top-left" || name == "origin-bottom-left" ||
+  return name == "zoom-board" || name == "repaint" || name == "properties" || name == "origin-top-left" || name == "origin-bottom-left" ||
          name == "origin-click";
 }
 
@@ -414,6 +414,10 @@ bool TEditor::RunCommand(const std::string& name) {
     state_.RememberedMode.reset();
     spaceZoom_ = false;
     EnterMode(ToolMode::Placement, false);
+    return true;
+  }
+  if (name == "properties") {
+    host_.ShowProperties(!propertiesShown_);
     return true;
   }
   if (name == "through-pad") {
@@ -500,7 +504,7 @@ TEditorResponse TEditor::Command(const std::string& name, bool* handled) {
 }
 
 bool TEditor::CommandKnown(const std::string& name) {
-  static const char* const kKnown[] = {"undo",           "redo",           "copy",          "cut", "paste", "duplicate", "through-pad",
+  static const char* const kKnown[] = {"undo",           "redo",           "copy",          "cut", "paste", "duplicate", "through-pad", "properties",
                                        "delete",         "select-all",     "zoom-board",    "zoom-objects",
                                        "zoom-selection", "zoom-previous",  "repaint",       "origin-top-left",
                                        "origin-bottom-left", "origin-click"};

@@ -56,6 +56,8 @@ class TEditorHost {
   // moment later the Edit mode is selected once more and its tool button
   // pressed (the window uses a one-shot timer; without one, at once).
   virtual void ReturnToEditLater() {}
+  // Shows or hides the properties panel (the element menu's "Properties").
+  virtual void ShowProperties(bool shown) { (void)shown; }
   // The special-form dialog (Special form mode): the shape to place, as
   // elements relative to the pointer (their origin goes where a click places
   // them); nothing on Cancel.

@@ -103,6 +103,19 @@ TEST_F(PropertiesPanelTest, HidingThePanelStopsItsRefresh) {
   EXPECT_EQ(Panel()->Pages()->currentIndex(), ppTrack);
 }
 
+// The element menu's "Properties" entry runs the editor's command, which
+// asks the window to show or hide the panel; the menu's check mark follows.
+TEST_F(PropertiesPanelTest, TheElementMenuEntryShowsAndHidesThePanel) {
+  ASSERT_TRUE(window_->Editing().CommandEnabled("properties"));
+  window_->Editing().Command("properties");
+  EXPECT_FALSE(window_->PropertiesDock()->isVisible());
+  EXPECT_FALSE(window_->Editing().Editor().PropertiesShown());
+  EXPECT_FALSE(window_->Actions().ShowProperties->isChecked());
+  window_->Editing().Command("properties");
+  EXPECT_TRUE(window_->PropertiesDock()->isVisible());
+  EXPECT_TRUE(window_->Editing().Editor().PropertiesShown());
+}
+
 TEST_F(PropertiesPanelTest, ShrinkingTheBoardResizesTheAreaAndSaysWhatSavingRemoves) {
   TObjekt pad = CreatePad({15000, -1000}, lyC2, psCircular, 30, 90);
   window_->Project().ActiveElements().Add(std::move(pad));

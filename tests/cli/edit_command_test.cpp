@@ -343,5 +343,69 @@ TEST_F(Edit, SetBendShapesTheKneeOfTheNextCorner) {
   EXPECT_EQ(bent[1].y, -3048);
 }
 
+// The properties panel through `prop`: a pad's outer diameter and its
+// centre change the pad in one undo step each, `print prop` reads the
+// panel back, in mil the lengths are in mil, and a control the page does
+// not show stops the script.
+TEST_F(Edit, PropChangesTheSelectedElementAsThePanelDoes) {
+  const Outcome r = Run(
+      "click 1270 -1270\n"
+      "print prop aussen\n"
+      "prop aussen 2.5\n"
+      "prop x 20\n"
+      "print prop x\n"
+      "print undo\n"
+      "set unit mil\n"
+      "print prop aussen\n"
+      "prop innen 31.5\n"
+      "click 7000 -4300\n"
+      "print prop boardx\n",
+      "--lang 1 -o " + Path("prop.lay"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "1.60\n20.00\n2 0\n98.4\n3937.0\n");
+  const ElementList saved = Saved("prop.lay");
+  EXPECT_FLOAT_EQ(saved[0].Mass1, 125.0f);  // outer radius: 2.5 mm / 2
+  EXPECT_FLOAT_EQ(saved[0].Mass2, 40.0f);   // 31.5 mil is 0.80 mm: drill radius 40
+  EXPECT_EQ(saved[0].X, 2000);
+  EXPECT_EQ(saved[0].Y, -1270);
+
+  const struct {
+    std::string script;
+    std::string error;
+  } refused[] = {
+      {"click 1270 -1270\nprop breite1 1\n",
+       "line 2: prop breite1: the control is not on the page the panel shows for this selection\n"},
+      {"click 1270 -1270\nprop aussen wide\n", "line 2: prop aussen: \"wide\" does not fit the control\n"},
+      {"prop gross 1\n", "line 1: prop: unknown control \"gross\" of the properties panel\n"},
+  };
+  for (const auto& c : refused) {
+    const Outcome o = Run(c.script);
+    EXPECT_EQ(o.status, 2) << c.script;
+    EXPECT_EQ(o.err, c.error) << c.script;
+  }
+}
+
+// Shrinking the board on the board page says how many elements saving removes.
+TEST_F(Edit, BoardSizeLeavingElementsOutsideIsSaid) {
+  const Outcome r = Run("prop boardx 30\nprint prop boardx\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "30.00\n");
+  EXPECT_EQ(r.err, "2 element(s) now lie wholly outside the board; saving the project removes them.\n");
+}
+
+// A measurement of (100, -100) read from the information box while the
+// button is held, and nothing after the release.
+TEST_F(Edit, MeasureShowsDistanceAndAngleWhileTheButtonIsHeld) {
+  const Outcome r = Run(
+      "mode measure\n"
+      "press 2540 -2540 ctrl\n"
+      "move 2640 -2640 ctrl\n"
+      "print measure\n"
+      "release 2640 -2640 ctrl\n"
+      "print measure\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "dX: 1 mm dY: 1 mm Distance: 1.41 mm Angle: 45 \u00b0\nnone\n");
+}
+
 }  // namespace
 }  // namespace corvane
