@@ -35,44 +35,23 @@ constexpr TFloatPoint kPadCentre{1000, -1000};
 // On the pad's copper ring (radius 90), beside its drill hole (radius 30).
 constexpr TFloatPoint kOnRing{1060, -1000};
 
-class EditorControllerTest : public ::testing::Test {
+class EditorControllerTest : public test_support::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    TMainWindowOptions options = test_support::EnglishWindowOptions(folder_);
-    ASSERT_FALSE(options.ProgramFolder.isEmpty());
-    options.WriteSettingsOnClose = false;
-    window_ = std::make_unique<MainWindow>(options, std::make_unique<test_support::QuietAsker>());
-    window_->SetSkipCloseQuestion(true);
-    window_->resize(1000, 750);
-    window_->show();
+    OpenWindow();
     // One pad on the active layer C2, shown at half a pixel per world unit.
     TObjekt pad = CreatePad(kPadCentre, lyC2, 1, 30, 90);
     pad.Name = "R1";
     window_->Project().ActiveElements().Add(std::move(pad));
-    window_->RefreshAll();
-    Area()->SetZoom(0.5);
-    Area()->CenterOn(1000, 1000);
-    QApplication::processEvents();
+    ShowBoardAt(0.5, 1000, 1000);
   }
-  void TearDown() override { window_.reset(); }
 
-  DrawingArea* Area() const { return window_->Surface(); }
-  QWidget* Viewport() const { return Area()->viewport(); }
-  TEditor& Editor() const { return window_->Editing().Editor(); }
   const TObjekt& Pad() const { return window_->Project().ActiveElements()[0]; }
-  QPoint At(TFloatPoint world) const { return Area()->SurfaceToViewport(window_->View().WorldToDevice(world)); }
-
-  void Send(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    QMouseEvent e(type, QPointF(pos), QPointF(Viewport()->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(Viewport(), &e);
-  }
   void Press(QPoint p, Qt::MouseButton b = Qt::LeftButton) { Send(QEvent::MouseButtonPress, p, b, b); }
   void MoveHeld(QPoint p, Qt::MouseButton b = Qt::LeftButton) { Send(QEvent::MouseMove, p, Qt::NoButton, b); }
   void Release(QPoint p, Qt::MouseButton b = Qt::LeftButton) {
     Send(QEvent::MouseButtonRelease, p, b, Qt::NoButton);
   }
-  void Hover(QPoint p) { Send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
   // Press, travel in steps with the button held, release.
   void Drag(QPoint from, QPoint to) {
     Press(from);
@@ -86,8 +65,6 @@ class EditorControllerTest : public ::testing::Test {
   QRgb ShownPixel(QPoint p) const { return Viewport()->grab().toImage().pixel(p); }
   QRgb Background() const { return qRgb(0, 0, 0); }  // the standard scheme's background
 
-  QTemporaryDir folder_;
-  std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(EditorControllerTest, DraggingMovesThePadInTheBoardImageAndUndoPutsItBack) {

@@ -29,41 +29,14 @@
 namespace corvane {
 namespace {
 
-class PadPlacementWidgetTest : public ::testing::Test {
+class PadPlacementWidgetTest : public test_support::WindowTest {
  protected:
   void Open(int languageIndex) {
-    ASSERT_TRUE(folder_.isValid());
-    TMainWindowOptions options = test_support::WindowOptionsIn(folder_, languageIndex);
-    ASSERT_FALSE(options.ProgramFolder.isEmpty());
-    options.WriteSettingsOnClose = false;
-    window_ = std::make_unique<MainWindow>(options, std::make_unique<test_support::QuietAsker>());
-    window_->SetSkipCloseQuestion(true);
-    window_->resize(1000, 750);
-    window_->show();
-    window_->RefreshAll();
-    Area()->SetZoom(0.5);
-    Area()->CenterOn(1000, 1000);
-    QApplication::processEvents();
+    OpenWindow(languageIndex);
+    ShowBoardAt(0.5, 1000, 1000);
   }
   void SetUp() override { Open(1); }
-  void TearDown() override { window_.reset(); }
 
-  DrawingArea* Area() const { return window_->Surface(); }
-  QWidget* Viewport() const { return Area()->viewport(); }
-  TEditor& Editor() const { return window_->Editing().Editor(); }
-  ElementList& List() const { return window_->Project().ActiveElements(); }
-  QPoint At(TFloatPoint world) const { return Area()->SurfaceToViewport(window_->View().WorldToDevice(world)); }
-
-  void Send(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    QMouseEvent e(type, QPointF(pos), QPointF(Viewport()->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(Viewport(), &e);
-  }
-  void Hover(QPoint p) { Send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
-  void Click(QPoint p, Qt::MouseButton b = Qt::LeftButton) {
-    Hover(p);
-    Send(QEvent::MouseButtonPress, p, b, b);
-    Send(QEvent::MouseButtonRelease, p, b, Qt::NoButton);
-  }
   QRgb BoardPixel(QPoint p) {
     Area()->UpdateBoardImage();
     return Area()->BoardImage().Image().pixel(p);
@@ -76,8 +49,6 @@ class PadPlacementWidgetTest : public ::testing::Test {
     });
   }
 
-  QTemporaryDir folder_;
-  std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(PadPlacementWidgetTest, PadButtonGhostAndClickPlaceAPadThatTheBoardImageShows) {

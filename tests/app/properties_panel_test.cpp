@@ -26,17 +26,10 @@
 namespace corvane {
 namespace {
 
-class PropertiesPanelTest : public ::testing::Test {
+class PropertiesPanelTest : public test_support::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    TMainWindowOptions options = test_support::EnglishWindowOptions(folder_);
-    ASSERT_FALSE(options.ProgramFolder.isEmpty());
-    options.WriteSettingsOnClose = false;
-    window_ = std::make_unique<MainWindow>(options, std::make_unique<test_support::QuietAsker>());
-    window_->SetSkipCloseQuestion(true);
-    window_->resize(1200, 800);
-    window_->show();
+    OpenWindow(1, QSize(1200, 800));
     QApplication::setActiveWindow(window_.get());
     TObjekt track = CreateTrack(50, lyC2);
     track.Punkte = {{1000, -1000}, {3000, -1000}};
@@ -45,8 +38,6 @@ class PropertiesPanelTest : public ::testing::Test {
     window_->Actions().ShowProperties->trigger();
     QApplication::processEvents();
   }
-  void TearDown() override { window_.reset(); }
-
   PropertiesPanel* Panel() const { return window_->PropertiesPanelWidget(); }
   TObjekt& Track() { return window_->Project().ActiveElements()[0]; }
   // Clicks into a field and types, as the user does.
@@ -58,8 +49,6 @@ class PropertiesPanelTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  QTemporaryDir folder_;
-  std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(PropertiesPanelTest, TypingATrackWidthChangesTheTrackInOneUndoStep) {

@@ -202,23 +202,14 @@ TEST(SizeFields, PresetMenusSetFieldsAndKeepTheirList) {
 }
 
 // The fields of the real window with elements of its board.
-class SizeFieldsWindow : public ::testing::Test {
+class SizeFieldsWindow : public test_support::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    TMainWindowOptions options = test_support::EnglishWindowOptions(folder_);
-    ASSERT_FALSE(options.ProgramFolder.isEmpty());
-    options.WriteSettingsOnClose = false;
-    window_ = std::make_unique<MainWindow>(options, std::make_unique<test_support::QuietAsker>());
-    window_->SetSkipCloseQuestion(true);
-    window_->resize(1000, 750);
-    window_->show();
+    OpenWindow();
     QApplication::setActiveWindow(window_.get());
     QApplication::processEvents();
   }
-  void TearDown() override { window_.reset(); }
 
-  ElementList& List() { return window_->Project().ActiveElements(); }
   std::size_t UndoSteps() { return window_->Project().ActiveBoard().Undo.size(); }
   TLaySpinEdit* Field(TSizeField f) { return window_->SizeFieldPanel()->Field(f); }
   // Clicks into the box and types over its whole text, as the user does.
@@ -234,8 +225,6 @@ class SizeFieldsWindow : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  QTemporaryDir folder_;
-  std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(SizeFieldsWindow, TypingTheWidthChangesTheSelectedTrackInOneUndoStep) {

@@ -1,10 +1,17 @@
 #pragma once
 // The main window of the widget tests: English texts, its files in a
 // temporary folder, no splash window, every question answered quietly.
+#include <gtest/gtest.h>
+
+#include <QApplication>
 #include <QFile>
+#include <QMouseEvent>
 #include <QString>
 #include <QTemporaryDir>
+#include <memory>
 
+#include "app/drawing_area.h"
+#include "app/editor_controller.h"
 #include "app/main_window.h"
 
 namespace corvane::test_support {
@@ -34,5 +41,51 @@ inline TMainWindowOptions WindowOptionsIn(const QTemporaryDir& folder, int langu
 }
 
 inline TMainWindowOptions EnglishWindowOptions(const QTemporaryDir& folder) { return WindowOptionsIn(folder, 1); }
+
+// A shown main window over a temporary program folder, and mouse input sent
+// to its drawing area as the toolkit delivers it.
+class WindowTest : public ::testing::Test {
+ protected:
+  // Opens the window in a language (0 German, 1 English, 2 French) at a size;
+  // it writes no settings and asks nothing when it closes.
+  void OpenWindow(int languageIndex = 1, QSize size = QSize(1000, 750)) {
+    ASSERT_TRUE(folder_.isValid());
+    TMainWindowOptions options = WindowOptionsIn(folder_, languageIndex);
+    ASSERT_FALSE(options.ProgramFolder.isEmpty());
+    options.WriteSettingsOnClose = false;
+    window_ = std::make_unique<MainWindow>(options, std::make_unique<QuietAsker>());
+    window_->SetSkipCloseQuestion(true);
+    window_->resize(size);
+    window_->show();
+  }
+  // The board as it is now, shown at a zoom around a point of the surface.
+  void ShowBoardAt(double zoom, int32_t centreX, int32_t centreY) {
+    window_->RefreshAll();
+    Area()->SetZoom(zoom);
+    Area()->CenterOn(centreX, centreY);
+    QApplication::processEvents();
+  }
+  void TearDown() override { window_.reset(); }
+
+  DrawingArea* Area() const { return window_->Surface(); }
+  QWidget* Viewport() const { return Area()->viewport(); }
+  TEditor& Editor() const { return window_->Editing().Editor(); }
+  ElementList& List() const { return window_->Project().ActiveElements(); }
+  QPoint At(TFloatPoint world) const { return Area()->SurfaceToViewport(window_->View().WorldToDevice(world)); }
+
+  void Send(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+    QMouseEvent e(type, QPointF(pos), QPointF(Viewport()->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(Viewport(), &e);
+  }
+  void Hover(QPoint p) { Send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
+  void Click(QPoint p, Qt::MouseButton b = Qt::LeftButton) {
+    Hover(p);
+    Send(QEvent::MouseButtonPress, p, b, b);
+    Send(QEvent::MouseButtonRelease, p, b, Qt::NoButton);
+  }
+
+  QTemporaryDir folder_;
+  std::unique_ptr<MainWindow> window_;
+};
 
 }  // namespace corvane::test_support

@@ -22,41 +22,13 @@ constexpr TFloatPoint kA{762, -762};
 constexpr TFloatPoint kB{1397, -762};
 constexpr TFloatPoint kC{1397, -1397};
 
-class TrackDrawingWidget : public ::testing::Test {
+class TrackDrawingWidget : public test_support::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    TMainWindowOptions options = test_support::EnglishWindowOptions(folder_);
-    ASSERT_FALSE(options.ProgramFolder.isEmpty());
-    options.WriteSettingsOnClose = false;
-    window_ = std::make_unique<MainWindow>(options, std::make_unique<test_support::QuietAsker>());
-    window_->SetSkipCloseQuestion(true);
-    window_->resize(1000, 750);
-    window_->show();
-    window_->RefreshAll();
-    Area()->SetZoom(0.5);
-    Area()->CenterOn(1000, 1000);
-    QApplication::processEvents();
+    OpenWindow();
+    ShowBoardAt(0.5, 1000, 1000);
     QTest::keyClick(Area(), Qt::Key_L);
     ASSERT_EQ(window_->Mode(), ToolMode::Track);
-  }
-  void TearDown() override { window_.reset(); }
-
-  DrawingArea* Area() const { return window_->Surface(); }
-  QWidget* Viewport() const { return Area()->viewport(); }
-  TEditor& Editor() const { return window_->Editing().Editor(); }
-  ElementList& List() const { return window_->Project().ActiveElements(); }
-  QPoint At(TFloatPoint world) const { return Area()->SurfaceToViewport(window_->View().WorldToDevice(world)); }
-
-  void Send(QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
-    QMouseEvent e(type, QPointF(pos), QPointF(Viewport()->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(Viewport(), &e);
-  }
-  void Hover(QPoint p) { Send(QEvent::MouseMove, p, Qt::NoButton, Qt::NoButton); }
-  void Click(QPoint p, Qt::MouseButton b = Qt::LeftButton) {
-    Hover(p);
-    Send(QEvent::MouseButtonPress, p, b, b);
-    Send(QEvent::MouseButtonRelease, p, b, Qt::NoButton);
   }
   // Pixels of the row from a to b (same y) where the screen differs from the board image.
   int DifferingOnRow(QPoint a, QPoint b) {
@@ -69,8 +41,6 @@ class TrackDrawingWidget : public ::testing::Test {
     return n;
   }
 
-  QTemporaryDir folder_;
-  std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(TrackDrawingWidget, ClicksDrawATrackThatTheListAndTheBoardImageShow) {
