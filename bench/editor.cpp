@@ -11,75 +11,14 @@
 #include <random>
 #include <vector>
 
-#include "bench/bench_board.h"
+#include "bench/editor_scene.h"
 #include "bench/qt_bench_main.h"
-#include "core/project.h"
-#include "edit/editor.h"
 #include "geom/transforms.h"
-#include "io/colour_scheme.h"
-#include "render/board_image_cache.h"
-#include "render/feedback.h"
-#include "render/paint_board.h"
-#include "render/render_context.h"
 
 namespace corvane {
 namespace {
 
 using namespace bench;
-
-struct EditorScene {
-  TProject project;
-  TBoardView view;
-  TUndoControl undo;
-  TZwischenablage clipboard;
-  THotkeys hotkeys;
-  TEditorHost host;
-  std::unique_ptr<TEditor> editor;
-  TRenderContext ctx;
-  TElementIndex paintIndex;
-  TBoardImageCache cache{[this](TCanvas& canvas) { Paint(canvas); }};
-
-  EditorScene() {
-    project.NewProject(1);
-    project.ActiveBoard().Elemente = MakeBenchBoard();
-    project.View.Breite = kBoardWidth;
-    project.View.Hoehe = kBoardHeight;
-    view.SetBoardSize(kBoardWidth, kBoardHeight);
-    view.SetVisibleSize(kVisibleWidth, kVisibleHeight);
-    view.ZoomBoard();
-    TPlatinenKopf header;
-    header.Breite = kBoardWidth;
-    header.Hoehe = kBoardHeight;
-    ctx = ScreenContext(header, StandardColourScheme(), TRenderSettings{}, view.Zoom());
-    editor = std::make_unique<TEditor>(project, view, undo, clipboard, hotkeys, host);
-    cache.SetView(QSize(kVisibleWidth, kVisibleHeight), ScreenMapping(view));
-    cache.Update();
-  }
-
-  void Paint(TCanvas& canvas) {
-    TBoardScene scene;
-    scene.Elements = &project.ActiveElements();
-    scene.Breite = kBoardWidth;
-    scene.Hoehe = kBoardHeight;
-    scene.View = &view;
-    scene.Index = &paintIndex;
-    PaintBoard(canvas, scene, ctx);
-  }
-
-  TViewMouseEvent Event(TViewMouseAction action, TFloatPoint world, uint8_t button, uint8_t buttons) {
-    return MakeViewMouseEvent(view, action, view.WorldToDevice(world), button, buttons, false, false, false);
-  }
-
-  // What the window does with a response: the changed areas drawn again.
-  void Apply(const TEditorResponse& r) {
-    if (r.ElementsChanged && r.ListChanged) paintIndex.Invalidate();
-    if (r.ElementsChanged && !r.ListChanged) paintIndex.Refresh(project.ActiveElements(), r.ChangedElements);
-    const int32_t grow = static_cast<int32_t>(5 / view.Zoom()) + 1;
-    for (const TIntRect& a : r.Repaint) cache.InvalidateWorld(GrowRect(a, grow));
-    if (r.RepaintAll) cache.InvalidateAll();
-    cache.Update();
-  }
-};
 
 EditorScene& TheScene() {
   static EditorScene scene;
@@ -122,41 +61,26 @@ void BM_MoveFeedbackUpdate(benchmark::State& state) {
   } else {
     s.view.ZoomBoard();
   }
-  s.cache.SetView(QSize(kVisibleWidth, kVisibleHeight), ScreenMapping(s.view));
-  s.cache.Update();
+  s.ViewChanged();
   s.editor->Mouse(s.Event(TViewMouseAction::Move, start, vbNone, vbNone));
   s.editor->Mouse(s.Event(TViewMouseAction::Press, start, vbLeft, vbLeft));
   s.editor->Mouse(s.Event(TViewMouseAction::Move, start, vbNone, vbLeft));  // the ignored first move
-  QImage scratch;
-  const TLayerState layers = s.project.LayerState();
-  QRect shown;
+  s.shown = QRect();
   int step = 0;
   std::size_t ghost = 0;
   for (auto _ : state) {
     step = (step + 1) % 20;
     const TFloatPoint to{start.x + 127.0f * (step + 1), start.y - 127.0f * step};
     s.editor->Mouse(s.Event(TViewMouseAction::Move, to, vbNone, vbLeft));
-    // Erase (copy the old place from the board image) and draw at the new one.
-    const QRect now = FeedbackDeviceRect(s.editor->Feedback(), s.cache.Mapping(), layers, s.cache.Size());
-    const QRect r = shown | now;
-    scratch = s.cache.Image().copy(r);
-    QPainter painter(&scratch);
-    TCanvas canvas(painter);
-    TDeviceMapping m = s.cache.Mapping();
-    m.left -= r.left();
-    m.top -= r.top();
-    canvas.SetMapping(m);
-    DrawFeedback(canvas, s.editor->Feedback(), s.ctx);
-    shown = now;
+    s.DrawFeedbackAsWindow();
     ghost = s.editor->Feedback().Ghost.size();
   }
   s.editor->EndGesture();
   s.view.ZoomBoard();
-  s.cache.SetView(QSize(kVisibleWidth, kVisibleHeight), ScreenMapping(s.view));
-  s.cache.Update();
+  s.ViewChanged();
   state.counters["selected"] = static_cast<double>(selected);
   state.counters["ghost"] = static_cast<double>(ghost);
-  state.counters["pixels"] = static_cast<double>(shown.width()) * shown.height();
+  state.counters["pixels"] = static_cast<double>(s.shown.width()) * s.shown.height();
 }
 BENCHMARK(BM_MoveFeedbackUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

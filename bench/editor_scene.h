@@ -10,6 +10,7 @@
 #include "bench/bench_board.h"
 #include "core/project.h"
 #include "edit/editor.h"
+#include "geom/int_point.h"
 #include "io/colour_scheme.h"
 #include "render/board_image_cache.h"
 #include "render/feedback.h"
@@ -67,6 +68,16 @@ struct EditorScene {
 
   TViewMouseEvent Event(TViewMouseAction action, TFloatPoint world, uint8_t button, uint8_t buttons) {
     return MakeViewMouseEvent(view, action, view.WorldToDevice(world), button, buttons, false, false, false);
+  }
+
+  // What the window does with a response: the changed areas drawn again.
+  void Apply(const TEditorResponse& r) {
+    if (r.ElementsChanged && r.ListChanged) paintIndex.Invalidate();
+    if (r.ElementsChanged && !r.ListChanged) paintIndex.Refresh(project.ActiveElements(), r.ChangedElements);
+    const int32_t grow = static_cast<int32_t>(5 / view.Zoom()) + 1;
+    for (const TIntRect& a : r.Repaint) cache.InvalidateWorld(GrowRect(a, grow));
+    if (r.RepaintAll) cache.InvalidateAll();
+    cache.Update();
   }
 
   // The feedback erased at its old place (copied from the board image) and
