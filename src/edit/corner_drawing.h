@@ -36,6 +36,7 @@ class TCornerTool : public TPendingTool {
   void Mouse(const TViewMouseEvent& e) override;
   bool Busy() const override { return Drawing(); }
   int DrawnCorners() const override;
+  long DrawnElement() const override { return DrawnIndex(); }
   void RemoveLastCorner() override;
   void InputsChanged() override;
   void ListChanged() override;

@@ -116,6 +116,8 @@ bool TEditor::Busy() const { return tool_->Busy() || panning_; }
 
 bool TEditor::TrackBeingDrawn() const { return tool_->DrawnCorners() >= 0; }
 
+long TEditor::DrawnElement() const { return tool_->DrawnElement(); }
+
 TViewMouseEvent TEditor::Confine(const TViewMouseEvent& e) const {
   // The pointer stays inside the visible area while a button is held.
   const bool held = (e.Buttons & (vbLeft | vbRight)) != 0 || e.Action == TViewMouseAction::Release;

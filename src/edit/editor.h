@@ -102,6 +102,8 @@ class TEditor : private TChangeListener {
   bool Busy() const;
   // A track is being drawn (undo and redo are refused meanwhile).
   bool TrackBeingDrawn() const;
+  // The list index of the track or zone being drawn, -1 when none is.
+  long DrawnElement() const;
 
   // --- settings and current values ---
   TEditorOptions& Options() { return options_; }

@@ -299,7 +299,15 @@ void TPropertiesModel::Fill() {
       }
     }
   }
-  if (counts_.Total == 0) {
+  // While a track or zone is drawn and nothing is selected, the panel shows
+  // the element being drawn, its rubber band's corners counted.
+  const long drawn = counts_.Total == 0 ? editor_.DrawnElement() : -1;
+  if (drawn >= 0) {
+    element_ = drawn;
+    const TObjekt& e = editor_.List()[static_cast<std::size_t>(drawn)];
+    elementId_ = e.Id();
+    FillElement(e);
+  } else if (counts_.Total == 0) {
     page_ = ppBoard;
     FillBoard();
   } else if (counts_.Total == 1 && counts_.Total == counts_.Pads + counts_.SmdPads + counts_.Tracks +
@@ -361,8 +369,7 @@ void TPropertiesModel::FillElement(const TObjekt& e) {
       std::vector<TFloatPoint> points = e.Punkte;
       // While the track is drawn, the rubber band's corners count too.
       const TInteractionState& s = editor_.State();
-      if (editor_.TrackBeingDrawn() && s.Mode == ToolMode::Track &&
-          element_ == static_cast<long>(editor_.List().size()) - 1 && !points.empty()) {
+      if (s.Mode == ToolMode::Track && element_ == editor_.DrawnElement() && !points.empty()) {
         if (!(s.KneePoint == points.back()) && !(s.KneePoint == s.CursorPoint)) points.push_back(s.KneePoint);
         if (!(s.CursorPoint == points.back())) points.push_back(s.CursorPoint);
       }
@@ -378,7 +385,7 @@ void TPropertiesModel::FillElement(const TObjekt& e) {
       page_ = ppZone;
       v.Breite2 = e.Wert1 / 100.0;
       std::size_t nodes = e.Punkte.size();
-      if (!e.Geschlossen && editor_.TrackBeingDrawn()) ++nodes;  // the rubber band's corner
+      if (!e.Geschlossen && element_ == editor_.DrawnElement()) ++nodes;  // the rubber band's corner
       v.KnotenAnz2 = std::to_string(nodes);
       v.Hatch = e.Schalter1 != 0;
       v.Aussenlinie = e.Schalter2 == 1;
@@ -579,7 +586,10 @@ TPropertyError TPropertiesModel::Changed(bool snapshot, TEditorResponse* respons
   TObjekt probe = list[i];
   WriteBack(probe);
   if (SameContents(probe, list[i])) return TPropertyError::None;
-  TEditorResponse r = editor_.Change([&](TEditTransaction& t) { WriteBack(t.Modify(i)); }, snapshot);
+  // The element being drawn has no undo step of its own yet: the step that
+  // records it when the drawing ends takes its contents as they are then.
+  const bool recordUndo = snapshot && element_ != editor_.DrawnElement();
+  TEditorResponse r = editor_.Change([&](TEditTransaction& t) { WriteBack(t.Modify(i)); }, recordUndo);
   if (response) response->Merge(r);
   return TPropertyError::None;
 }

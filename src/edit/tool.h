@@ -35,6 +35,8 @@ class TTool {
   virtual bool Busy() const { return false; }
   // The corners of the track or zone being drawn; -1 while none is drawn.
   virtual int DrawnCorners() const { return -1; }
+  // The list index of the track or zone being drawn; -1 while none is drawn.
+  virtual long DrawnElement() const { return -1; }
   // Delete while drawing: removes the last corner of the track or zone.
   virtual void RemoveLastCorner() {}
   // The bend mode or the current sizes changed (keys, size fields): the

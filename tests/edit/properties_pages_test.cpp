@@ -167,6 +167,40 @@ TEST_F(PropertiesPages, TrackShowsImaxLengthAndNodes) {
   EXPECT_EQ(model.Get("imax"), "1.59 A");
 }
 
+// While a track is drawn the panel shows it with the rubber band's knee and
+// cursor point counted; a zone being drawn counts the rubber band's corner.
+TEST_F(PropertiesPages, TheElementBeingDrawnIsShownWithItsRubberBand) {
+  editor->MutableState().BendMode = 3;  // horizontal, then vertical
+  editor->SelectMode(ToolMode::Track);
+  Click(1270, -1270);
+  Click(3810, -1270);
+  Move(5080, -2540);
+  ASSERT_TRUE(editor->TrackBeingDrawn());
+  EXPECT_EQ(Model().Page(), ppTrack);
+  EXPECT_EQ(model.Get("knotenanz"), "4");            // two corners, the knee and the pointer
+  EXPECT_EQ(model.Get("laenge"), "50.80 mm");        // 25.40 + 12.70 + 12.70
+  // A width typed while drawing goes into the track without a step of its
+  // own: the track's one step records it when the drawing ends.
+  Set("breite1", "1.5");
+  EXPECT_EQ(List().back().Wert1, 150);
+  EXPECT_TRUE(Board().Undo.empty());
+  Click(5080, -2540, kNoMods, vbRight);
+  EXPECT_EQ(Model().Page(), ppTrack);                // finished: kept and selected
+  EXPECT_EQ(model.Get("knotenanz"), "2");
+  EXPECT_EQ(model.Get("laenge"), "25.40 mm");
+  ASSERT_EQ(Board().Undo.size(), 1u);
+  editor->Command("undo");
+  editor->Command("redo");
+  EXPECT_EQ(List().back().Wert1, 150);
+
+  editor->SelectMode(ToolMode::Zone);
+  Click(1270, -5080);
+  Click(3810, -5080);
+  Move(3810, -7620);
+  EXPECT_EQ(Model().Page(), ppZone);
+  EXPECT_EQ(model.Get("knotenanz2"), "3");
+}
+
 TEST_F(PropertiesPages, ZoneControlsFollowHatchOutlineAndKeepOut) {
   Select(AddZone({{0, 0}, {500, 0}, {500, -500}}));
   const struct {
