@@ -271,8 +271,9 @@ class TScriptRunner {
       case TScriptVerb::Key: Key(a); return std::nullopt;
       case TScriptVerb::Do: {
         bool known = false;
-        Follow(editor_.Command(a.Name, &known), false);
-        if (!known) return Error(a, "unknown command \"" + a.Name + "\"");
+        const std::string command = a.Value.empty() ? a.Name : a.Name + " " + a.Value;
+        Follow(editor_.Command(command, &known), false);
+        if (!known) return Error(a, "unknown command \"" + command + "\"");
         return std::nullopt;
       }
       case TScriptVerb::Set: return Set(a);

@@ -516,7 +516,11 @@ bool ParseLine(TLineReader& r, TScriptAction& a) {
     std::string_view command;
     if (!r.Next(command, "do needs a command name")) return false;
     a.Name = std::string(command);
-    return r.End();
+    // Commands with arguments (set-layer L, select-name NAME, drop-macro
+    // FILE X Y) get them as written, words joined by single blanks.
+    std::string_view word;
+    while (r.More() && r.Next(word, "")) a.Value += (a.Value.empty() ? "" : " ") + std::string(word);
+    return true;
   }
   if (verb == "set") {
     a.Verb = TScriptVerb::Set;

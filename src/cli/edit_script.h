@@ -102,7 +102,8 @@ struct TScriptAction {
   TScriptPresetOp PresetOp = TScriptPresetOp::Add;
   TPresetKind PresetKind = pkTrack;
   // prop: the control's name (Name) and its value as written, words joined
-  // by single blanks; print prop: the control (Name)
+  // by single blanks; print prop: the control (Name); do: the command's
+  // arguments, joined the same way
   std::string Value;
 };
 

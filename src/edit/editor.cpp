@@ -372,6 +372,10 @@ bool TEditor::CommandEnabled(const std::string& name) const {
   if (name == "zoom-selection") return selected;
   if (name == "zoom-previous") return !view_.ZoomHistory().empty();
   if (name == "through-pad") return ThroughPadEnabled();
+  if (TransformCommandKnown(name)) return TransformCommandEnabled(name);
+  if (CopyCommandKnown(name)) return CopyCommandEnabled(name);
+  if (ShapeCommandKnown(name)) return ShapeCommandEnabled(name);
+  if (MacroCommandKnown(name)) return MacroCommandEnabled(name);
   return name == "zoom-board" || name == "repaint" || name == "properties" || name == "origin-top-left" || name == "origin-bottom-left" ||
          name == "origin-click";
 }
@@ -494,7 +498,7 @@ bool TEditor::RunCommand(const std::string& name) {
     response_.OriginChanged = true;
     return true;
   }
-  return false;
+  return RunTransformCommand(name) || RunCopyCommand(name) || RunShapeCommand(name) || RunMacroCommand(name);
 }
 
 TEditorResponse TEditor::Command(const std::string& name, bool* handled) {
@@ -510,7 +514,8 @@ bool TEditor::CommandKnown(const std::string& name) {
                                        "delete",         "select-all",     "zoom-board",    "zoom-objects",
                                        "zoom-selection", "zoom-previous",  "repaint",       "origin-top-left",
                                        "origin-bottom-left", "origin-click"};
-  return std::find(std::begin(kKnown), std::end(kKnown), name) != std::end(kKnown);
+  return std::find(std::begin(kKnown), std::end(kKnown), name) != std::end(kKnown) || TransformCommandKnown(name) ||
+         CopyCommandKnown(name) || ShapeCommandKnown(name) || MacroCommandKnown(name);
 }
 
 }  // namespace corvane

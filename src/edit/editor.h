@@ -198,6 +198,21 @@ class TEditor : private TChangeListener {
   void UpdateCoordinates(const TViewMouseEvent& e);
   bool RunCommand(const std::string& name);
   static bool CommandKnown(const std::string& name);
+  // Command families kept in files of their own (editor_commands_*.cpp):
+  // each answers whether it knows a name, whether it is enabled, and runs it
+  // (false: not one of the family).
+  static bool TransformCommandKnown(const std::string& name);
+  bool TransformCommandEnabled(const std::string& name) const;
+  bool RunTransformCommand(const std::string& name);
+  static bool CopyCommandKnown(const std::string& name);
+  bool CopyCommandEnabled(const std::string& name) const;
+  bool RunCopyCommand(const std::string& name);
+  static bool ShapeCommandKnown(const std::string& name);
+  bool ShapeCommandEnabled(const std::string& name) const;
+  bool RunShapeCommand(const std::string& name);
+  static bool MacroCommandKnown(const std::string& name);
+  bool MacroCommandEnabled(const std::string& name) const;
+  bool RunMacroCommand(const std::string& name);
   TKeyContext KeyContext() const;
   void EnterMode(ToolMode mode, bool cutout);
 

@@ -173,6 +173,8 @@ TEST_F(Edit, ScriptErrorsStopWithTheirLineAndSaveNothing) {
       // Read before anything runs: nothing is printed.
       {"print selection\nclick 1270 -1270\njump 1 2\n", 2, "line 3: unknown action \"jump\"\n", ""},
       {"print undo\ndo frobnicate\nprint undo\n", 2, "line 2: unknown command \"frobnicate\"\n", "0 0\n"},
+      // A command that takes no arguments does not accept any.
+      {"print undo\ndo undo twice\n", 2, "line 2: unknown command \"undo twice\"\n", "0 0\n"},
       // Left of the visible part at the stored scroll position.
       {"click 500 -1270\n", 2, "line 1: the point is outside the visible part of the view\n", ""},
       {"set visible 1 0\n", 2, "line 1: the active layer cannot be hidden\n", ""},

@@ -198,7 +198,6 @@ TEST(EditScript, EachErrorNamesItsLineAndReason) {
       {{"key home"}, 1, "unknown key \"home\""},
       {{"key up left"}, 1, "unexpected \"left\""},
       {{"do"}, 1, "do needs a command name"},
-      {{"do undo twice"}, 1, "unexpected \"twice\""},
       {{"set"}, 1, "set needs a name and a value"},
       {{"set colour red"}, 1, "unknown setting \"colour\""},
       {{"set width"}, 1, "set width needs a value"},
