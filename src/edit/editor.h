@@ -119,6 +119,13 @@ class TEditor : private TChangeListener {
   // The current sizes changed from outside the editor (size fields, presets):
   // the feedback of the current mode follows.
   TEditorResponse SizesEdited();
+  // The angle Rotate turns the selection by (degrees, clockwise on screen) and
+  // the user angle of the angle menu's last entry (settings "RotWinkel" and
+  // "UserRotWinkel", stored in tenths of a degree).
+  double RotationAngle() const { return rotationAngle_; }
+  void SetRotationAngle(double degrees) { rotationAngle_ = degrees; }
+  double UserRotationAngle() const { return userRotationAngle_; }
+  void SetUserRotationAngle(double degrees) { userRotationAngle_ = degrees; }
 
   // --- services for the tools ---
   TProject& Project() { return project_; }
@@ -237,6 +244,8 @@ class TEditor : private TChangeListener {
   bool showPhotoView_ = false;
   bool rememberedCutout_ = false;
   bool throughPad_ = false;
+  double rotationAngle_ = 45.0;
+  double userRotationAngle_ = 22.5;
   TKeyActionKind lastKeyAction_ = TKeyActionKind::NotHandled;
   std::optional<TViewMouseEvent> lastEvent_;
   TIntPoint lastRightClick_{};
