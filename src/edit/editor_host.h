@@ -10,10 +10,18 @@
 
 #include "core/objekt.h"
 #include "edit/editor_types.h"
+#include "edit/special_shapes.h"
 #include "edit/text_params.h"
 #include "geom/int_point.h"
 
 namespace corvane {
+
+// How the footprint wizard closed: the values it showed last and whether OK
+// closed it.
+struct TFootprintWizardAnswer {
+  TFootprintParams Params;
+  bool Ok = false;
+};
 
 class TEditorHost {
  public:
@@ -62,6 +70,9 @@ class TEditorHost {
   // elements relative to the pointer (their origin goes where a click places
   // them); nothing on Cancel.
   virtual std::optional<std::vector<TObjekt>> ChooseSpecialForm() { return std::nullopt; }
+  // The footprint wizard, modal, with the values of its last use; nothing
+  // when there is no wizard to show.
+  virtual std::optional<TFootprintWizardAnswer> FootprintWizard() { return std::nullopt; }
 };
 
 }  // namespace corvane
