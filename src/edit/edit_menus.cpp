@@ -30,8 +30,8 @@ std::vector<TMenuItem> CornerMenu(const TEditor& editor, const TObjekt& e, int n
   const bool removable = track ? corners > 2 : corners > 3;
   const bool inner = track && node > 0 && static_cast<std::size_t>(node) + 1 < corners;
   return {Entry(editor, "remove-corner", "Remove corner", removable), Entry(editor, "add-corner", "Add corner"),
-          Entry(editor, "adjust-corner", "Adjust corner to grid"),
-          Entry(editor, "adjust-all-corners", "Adjust all corners to grid"),
+          Entry(editor, "corner-to-grid", "Adjust corner to grid"),
+          Entry(editor, "all-corners-to-grid", "Adjust all corners to grid"),
           Entry(editor, "split-track", "Split track", inner)};
 }
 

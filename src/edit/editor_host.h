@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/objekt.h"
+#include "edit/dialog_values.h"
 #include "edit/editor_types.h"
 #include "edit/special_shapes.h"
 #include "edit/text_params.h"
@@ -73,6 +74,25 @@ class TEditorHost {
   // The footprint wizard, modal, with the values of its last use; nothing
   // when there is no wizard to show.
   virtual std::optional<TFootprintWizardAnswer> FootprintWizard() { return std::nullopt; }
+  // The value-entry dialog: the accepted text (with a range, a number inside
+  // it); nothing on Cancel.
+  virtual std::optional<std::string> EnterValue(const TValueEntry& entry) {
+    (void)entry;
+    return std::nullopt;
+  }
+  // The tile dialog, showing the values it kept; the values on OK.
+  virtual std::optional<TTileParams> ChooseTile() { return std::nullopt; }
+  // A question box with OK and Cancel (English source texts); true for OK.
+  virtual bool Confirm(const std::string& message, const std::string& caption) {
+    (void)message;
+    (void)caption;
+    return false;
+  }
+  // An information box (English source texts).
+  virtual void Inform(const std::string& message, const std::string& caption) {
+    (void)message;
+    (void)caption;
+  }
 };
 
 }  // namespace corvane

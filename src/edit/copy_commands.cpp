@@ -1,0 +1,144 @@
+#include "edit/copy_commands.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_set>
+#include <utility>
+
+#include "core/grouping.h"
+#include "core/objekt.h"
+#include "edit/paste.h"
+#include "edit/selection.h"
+#include "geom/element_bounds.h"
+#include "geom/element_create.h"
+
+namespace corvane {
+
+bool TileMakesCopies(const TTileParams& p) { return p.Row ? p.Count >= 2 : (p.Columns >= 2 || p.Rows >= 2); }
+
+std::vector<TFloatPoint> TileOffsets(const TTileParams& p) {
+  std::vector<TFloatPoint> offsets;
+  auto add = [&](int column, int row) {
+    offsets.push_back({static_cast<float>(column * p.Dx), static_cast<float>(-row * p.Dy)});
+  };
+  if (p.Row) {
+    for (int b = 0; b < p.Count; ++b) add(b, b);
+  } else {
+    for (int r = 0; r < p.Rows; ++r)
+      for (int c = 0; c < p.Columns; ++c) add(c, r);
+  }
+  return offsets;
+}
+
+std::size_t TileSelection(TBoardChange& change, TZwischenablage& clipboard, const TTileParams& p,
+                          const TLayerState& state) {
+  ElementList& list = change.List();
+  if (!TileMakesCopies(p) || !AnySelected(list)) return 0;
+  CutSelection(change, clipboard);
+  const std::size_t n = list.size();
+  // Each copy is pasted as the placement would paste it: fresh group ids,
+  // connections among the copies kept.
+  for (const TFloatPoint& d : TileOffsets(p)) PasteClipboard(change, clipboard, d.x, d.y, state);
+  for (std::size_t i = 0; i < list.size(); ++i) list[i].Markiert = i >= n ? 1 : 0;
+  GroupSelection(list);
+  return list.size() - n;
+}
+
+std::size_t DeleteOutsideBoard(TBoardChange& change, int32_t width, int32_t height, const TLayerState& state) {
+  ElementList& list = change.List();
+  const TIntRect board{0, -height, width, 0};
+  std::unordered_set<ObjRef> outside;
+  std::unordered_set<ObjRef> pads;
+  for (const TObjekt& e : list) {
+    if (RectsMeet(ElementBounds(e, state), board)) continue;
+    outside.insert(e.Id());
+    if (IsAnyPad(e)) pads.insert(e.Id());
+  }
+  if (outside.empty()) return 0;
+  if (!pads.empty()) {
+    // Partners that stay lose their connections to the removed pads.
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const TObjekt& e = list[i];
+      if (outside.count(e.Id()) || !IsAnyPad(e)) continue;
+      if (std::none_of(e.Luftlinien.begin(), e.Luftlinien.end(), [&](ObjRef r) { return pads.count(r) != 0; }))
+        continue;
+      std::erase_if(change.Modify(i).Luftlinien, [&](ObjRef r) { return pads.count(r) != 0; });
+    }
+  }
+  return change.RemoveIf([&](const TObjekt& e) { return outside.count(e.Id()) != 0; });
+}
+
+bool CornerValid(const TObjekt& e, int k) {
+  return (e.Typ == otLeiterbahn || e.Typ == otFlaeche) && k >= 0 && static_cast<std::size_t>(k) < e.Punkte.size();
+}
+
+bool CornerRemovable(const TObjekt& e) {
+  return e.Typ == otLeiterbahn ? e.Punkte.size() > 2 : e.Typ == otFlaeche && e.Punkte.size() > 3;
+}
+
+bool TrackSplittable(const TObjekt& e, int k) {
+  return e.Typ == otLeiterbahn && k > 0 && static_cast<std::size_t>(k) + 1 < e.Punkte.size();
+}
+
+TFloatPoint NewCornerBefore(const TObjekt& e, int k, const TGridSnap& snap) {
+  const TFloatPoint c = e.Punkte[static_cast<std::size_t>(k)];
+  if (k == 0) return snap({c.x - 254.0f, c.y + 254.0f});
+  const TFloatPoint b = e.Punkte[static_cast<std::size_t>(k - 1)];
+  return snap({(b.x + c.x) / 2, (b.y + c.y) / 2});
+}
+
+std::size_t SplitTrack(TBoardChange& change, std::size_t index, int k, int32_t clearance) {
+  const TObjekt& old = change.List()[index];
+  auto track = std::make_unique<TObjekt>(CreateTrack(old.Wert1, old.Layer));
+  track->Sperrflaeche = old.Sperrflaeche;
+  track->Freistanz = clearance;
+  // The corners after k go over from the end of the old track, last first;
+  // corner k then ends both tracks.
+  TObjekt& cut = change.Modify(index);
+  const std::size_t keep = static_cast<std::size_t>(k) + 1;
+  while (cut.Punkte.size() > keep) {
+    track->Punkte.push_back(cut.Punkte.back());
+    cut.Punkte.pop_back();
+  }
+  track->Punkte.push_back(cut.Punkte.back());
+  change.Append(std::move(track));
+  return change.List().size() - 1;
+}
+
+std::string FirstSelectedName(const ElementList& list) {
+  for (const TObjekt& e : list)
+    if (e.Markiert && !e.Name.empty()) return e.Name;
+  return {};
+}
+
+std::string TrimmedName(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::size_t NameSelection(TBoardChange& change, const std::string& name) {
+  std::size_t n = 0;
+  ElementList& list = change.List();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!list[i].Markiert || list[i].Name == name) continue;
+    change.Modify(i).Name = name;
+    ++n;
+  }
+  return n;
+}
+
+std::size_t ResetSolderMask(TBoardChange& change) {
+  std::size_t n = 0;
+  ElementList& list = change.List();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const TObjekt& e = list[i];
+    const uint8_t wanted = IsAnyPad(e) && IsCopperLayer(e.Layer) ? 1 : 0;
+    if (e.Loetstopp == wanted) continue;
+    change.Modify(i).Loetstopp = wanted;
+    ++n;
+  }
+  return n;
+}
+
+}  // namespace corvane

@@ -1,0 +1,428 @@
+// Tile and row, delete outside the board, the corner commands of the corner
+// menu, Name and the solder-mask reset, driven through the editor as the
+// menus drive it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "core/element_ops.h"
+#include "edit/copy_commands.h"
+#include "edit/dialog_values.h"
+#include "editor_fixture.h"
+
+namespace corvane::test {
+namespace {
+
+// Answers the dialogs of this command family from queues.
+class TDialogHost : public TRecordingHost {
+ public:
+  std::optional<std::string> EnterValue(const TValueEntry& entry) override {
+    entries.push_back(entry);
+    return valueAnswer;
+  }
+  std::optional<TTileParams> ChooseTile() override {
+    ++tileDialogs;
+    return tileAnswer;
+  }
+  bool Confirm(const std::string& message, const std::string& caption) override {
+    questions.push_back({message, caption});
+    return confirmAnswer;
+  }
+  void Inform(const std::string& message, const std::string& caption) override {
+    informations.push_back({message, caption});
+  }
+
+  std::vector<TValueEntry> entries;
+  std::optional<std::string> valueAnswer;
+  int tileDialogs = 0;
+  std::optional<TTileParams> tileAnswer;
+  std::vector<std::pair<std::string, std::string>> questions;
+  std::vector<std::pair<std::string, std::string>> informations;
+  bool confirmAnswer = false;
+};
+
+class CopyCommandsTest : public EditorFixture {
+ protected:
+  CopyCommandsTest() { editor = std::make_unique<TEditor>(project, view, undo, clipboard, hotkeys, dialogs); }
+
+  void SelectOnly(std::initializer_list<std::size_t> indices) {
+    for (TObjekt& e : List()) e.Markiert = 0;
+    for (std::size_t i : indices) List()[i].Markiert = 1;
+  }
+  bool Run(const std::string& command) {
+    bool known = false;
+    last = editor->Command(command, &known);
+    return known;
+  }
+  // Opens the corner menu of corner `node` of the selected track or zone
+  // with a right click and chooses `command` in it.
+  void CornerMenu(std::size_t element, int node, const std::string& command) {
+    SelectOnly({element});
+    const TFloatPoint p = List()[element].Punkte[static_cast<std::size_t>(node)];
+    host.menus.clear();
+    dialogs.menus.clear();
+    dialogs.menuAnswers = {command};
+    Click(p.x, p.y, kNoMods, vbRight);
+    ASSERT_EQ(dialogs.menus.size(), 1u) << "no menu opened";
+    ASSERT_EQ(dialogs.menus[0].size(), 5u) << "not the corner menu";
+  }
+
+  TDialogHost dialogs;
+};
+
+// --- Tile and row ---
+
+struct TileCase {
+  TTileParams params;
+  std::vector<std::pair<float, float>> offsets;  // in paste order
+};
+
+class TileTest : public CopyCommandsTest, public ::testing::WithParamInterface<TileCase> {};
+
+TEST_P(TileTest, CopiesAtEveryOffsetSelectedInOneNewGroupWithOneUndoStep) {
+  const TileCase& c = GetParam();
+  AddPad(5000, -5000);  // not selected
+  const std::size_t pad = AddPad(1000, -1000);
+  const std::size_t track = AddTrack({{2000, -1000}, {3000, -1500}});
+  List()[pad].Gruppen = {1};
+  List()[track].Gruppen = {1};
+  SelectOnly({pad, track});
+  dialogs.tileAnswer = c.params;
+  const std::size_t undoBefore = Board().Undo.size();
+
+  ASSERT_TRUE(Run("tile"));
+  EXPECT_EQ(dialogs.tileDialogs, 1);
+  EXPECT_EQ(Board().Undo.size(), undoBefore + 1);
+  // The element left out stays first and unselected; the selection's place
+  // is taken by the copy at (0, 0).
+  ASSERT_EQ(List().size(), 1 + 2 * c.offsets.size());
+  EXPECT_EQ(List()[0].X, 5000.0f);
+  EXPECT_EQ(List()[0].Markiert, 0);
+  EXPECT_TRUE(List()[0].Gruppen.empty());
+  const int32_t outer = List()[1].LastGroupId();
+  EXPECT_NE(outer, 0);
+  std::set<int32_t> copyGroups;
+  for (std::size_t k = 0; k < c.offsets.size(); ++k) {
+    const TObjekt& p = List()[1 + 2 * k];
+    const TObjekt& t = List()[2 + 2 * k];
+    const auto [dx, dy] = c.offsets[k];
+    EXPECT_EQ(p.Typ, otLoetauge);
+    EXPECT_EQ(p.X, 1000 + dx) << "copy " << k;
+    EXPECT_EQ(p.Y, -1000 + dy) << "copy " << k;
+    ASSERT_EQ(t.Punkte.size(), 2u);
+    EXPECT_EQ(t.Punkte[1].x, 3000 + dx) << "copy " << k;
+    EXPECT_EQ(t.Punkte[1].y, -1500 + dy) << "copy " << k;
+    for (const TObjekt* e : {&p, &t}) {
+      EXPECT_EQ(e->Markiert, 1);
+      EXPECT_EQ(e->LastGroupId(), outer);
+      ASSERT_GE(e->Gruppen.size(), 2u);
+    }
+    // Each copy keeps its own inner group with both its members.
+    EXPECT_EQ(p.Gruppen[p.Gruppen.size() - 2], t.Gruppen[t.Gruppen.size() - 2]);
+    copyGroups.insert(p.Gruppen[p.Gruppen.size() - 2]);
+  }
+  EXPECT_EQ(copyGroups.size(), c.offsets.size());
+  EXPECT_EQ(copyGroups.count(outer), 0u);
+
+  // Undo gives back the board before the command in one step.
+  ASSERT_TRUE(Run("undo"));
+  ASSERT_EQ(List().size(), 3u);
+  EXPECT_EQ(List()[pad].X, 1000.0f);
+  EXPECT_EQ(List()[track].Punkte[0].x, 2000.0f);
+  EXPECT_EQ(List()[pad].Gruppen, std::vector<int32_t>{1});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, TileTest,
+    ::testing::Values(
+        // 3 x 2 at 5 mm: x 0, 500, 1000 in each of the rows y 0 and -500
+        TileCase{{false, 3, 2, 2, 500, 500}, {{0, 0}, {500, 0}, {1000, 0}, {0, -500}, {500, -500}, {1000, -500}}},
+        // a row of 4 at 2 mm along x
+        TileCase{{true, 2, 2, 4, 200, 0}, {{0, 0}, {200, 0}, {400, 0}, {600, 0}}},
+        // a row runs along (dX, -dY); a tile's only row along x
+        TileCase{{true, 9, 9, 3, 100, 300}, {{0, 0}, {100, -300}, {200, -600}}},
+        TileCase{{false, 2, 1, 7, -300, 50}, {{0, 0}, {-300, 0}}}));
+
+TEST_F(CopyCommandsTest, TileWithoutASecondCopyOrCancelledChangesNothing) {
+  const std::size_t pad = AddPad(1000, -1000);
+  SelectOnly({pad});
+  for (const std::optional<TTileParams>& answer :
+       {std::optional<TTileParams>{}, std::optional<TTileParams>{TTileParams{false, 1, 1, 5, 100, 100}},
+        std::optional<TTileParams>{TTileParams{true, 5, 5, 1, 100, 100}}}) {
+    dialogs.tileAnswer = answer;
+    ASSERT_TRUE(Run("tile"));
+    EXPECT_EQ(List().size(), 1u);
+    EXPECT_TRUE(Board().Undo.empty());
+    EXPECT_EQ(List()[pad].Markiert, 1);
+  }
+  EXPECT_EQ(dialogs.tileDialogs, 3);
+}
+
+TEST_F(CopyCommandsTest, TileKeepsConnectionsWithinEachCopy) {
+  const std::size_t a = AddPad(1000, -1000);
+  const std::size_t b = AddPad(2000, -1000);
+  const std::size_t outside = AddPad(3000, -1000);
+  List()[a].Luftlinien = {List()[b].Id(), List()[outside].Id()};
+  List()[b].Luftlinien = {List()[a].Id()};
+  List()[outside].Luftlinien = {List()[a].Id()};
+  SelectOnly({a, b});
+  dialogs.tileAnswer = TTileParams{true, 1, 1, 2, 0, 1000};
+  ASSERT_TRUE(Run("tile"));
+  ASSERT_EQ(List().size(), 5u);
+  // The partner that was not tiled loses the connection to the pad that left.
+  EXPECT_TRUE(List()[0].Luftlinien.empty());
+  for (std::size_t first : {1u, 3u}) {
+    EXPECT_EQ(List()[first].Luftlinien, std::vector<ObjRef>{List()[first + 1].Id()});
+    EXPECT_EQ(List()[first + 1].Luftlinien, std::vector<ObjRef>{List()[first].Id()});
+  }
+}
+
+TEST(TileOffsets, FollowPasteOrder) {
+  EXPECT_EQ(TileOffsets({false, 2, 2, 9, 10, 20}),
+            (std::vector<TFloatPoint>{{0, 0}, {10, 0}, {0, -20}, {10, -20}}));
+  EXPECT_EQ(TileOffsets({true, 9, 9, 3, 10, 20}), (std::vector<TFloatPoint>{{0, 0}, {10, -20}, {20, -40}}));
+  EXPECT_FALSE(TileMakesCopies({false, 1, 1, 9, 10, 20}));
+  EXPECT_TRUE(TileMakesCopies({false, 1, 2, 1, 10, 20}));
+  EXPECT_FALSE(TileMakesCopies({true, 9, 9, 1, 10, 20}));
+}
+
+// --- Delete elements outside the board ---
+
+TEST_F(CopyCommandsTest, DeleteOutsideKeepsWhatTouchesTheBoard) {
+  const float w = static_cast<float>(project.View.Breite);
+  const float h = static_cast<float>(project.View.Hoehe);
+  const std::size_t inside = AddPad(1000, -1000);
+  const std::size_t overEdge = AddTrack({{-500, -1000}, {500, -1000}});  // crosses the left edge
+  const std::size_t padOverEdge = AddPad(w + 50, -1000);                 // radius 90 reaches in
+  const std::size_t right = AddPad(w + 500, -1000);
+  const std::size_t below = AddTrack({{1000, -h - 300}, {2000, -h - 400}});
+  const std::size_t above = AddZone({{100, 500}, {900, 500}, {900, 900}});
+  List()[inside].Luftlinien = {List()[right].Id()};
+  List()[right].Luftlinien = {List()[inside].Id()};
+  (void)overEdge;
+  (void)padOverEdge;
+  (void)below;
+  (void)above;
+
+  ASSERT_TRUE(Run("delete-outside"));
+  ASSERT_EQ(List().size(), 3u);
+  EXPECT_EQ(List()[0].X, 1000.0f);
+  EXPECT_EQ(List()[1].Typ, otLeiterbahn);
+  EXPECT_EQ(List()[2].X, w + 50);
+  EXPECT_TRUE(List()[0].Luftlinien.empty());
+  EXPECT_EQ(Board().Undo.size(), 1u);
+  ASSERT_TRUE(Run("undo"));
+  ASSERT_EQ(List().size(), 6u);
+  EXPECT_EQ(List()[inside].Luftlinien.size(), 1u);
+}
+
+// --- Corner commands ---
+
+TEST_F(CopyCommandsTest, SplitTrackAtCornerTwoOfFive) {
+  editor->Clearance() = 33;
+  const std::size_t t = AddTrack({{1000, -1000}, {2000, -1000}, {3000, -2000}, {4000, -2000}, {5000, -3000}}, 70, lyC1);
+  List()[t].Freistanz = 11;
+  CornerMenu(t, 2, "");
+  // A keep-out track is not picked by the click; the remembered corner still counts.
+  List()[t].Sperrflaeche = 1;
+  ASSERT_TRUE(Run("split-track"));
+  ASSERT_EQ(List().size(), 2u);
+  EXPECT_EQ(List()[0].Punkte, (std::vector<TFloatPoint>{{1000, -1000}, {2000, -1000}, {3000, -2000}}));
+  const TObjekt& n = List()[1];
+  EXPECT_EQ(n.Typ, otLeiterbahn);
+  EXPECT_EQ(n.Punkte, (std::vector<TFloatPoint>{{5000, -3000}, {4000, -2000}, {3000, -2000}}));
+  EXPECT_EQ(n.Wert1, 70);
+  EXPECT_EQ(n.Layer, lyC1);
+  EXPECT_EQ(n.Sperrflaeche, 1);
+  EXPECT_EQ(n.Freistanz, 33);
+  EXPECT_EQ(Board().Undo.size(), 1u);
+  ASSERT_TRUE(Run("undo"));
+  ASSERT_EQ(List().size(), 1u);
+  EXPECT_EQ(List()[0].Punkte.size(), 5u);
+}
+
+struct AddCornerCase {
+  double grid;
+  int node;
+  TFloatPoint expected;
+};
+
+class AddCornerTest : public CopyCommandsTest, public ::testing::WithParamInterface<AddCornerCase> {};
+
+TEST_P(AddCornerTest, InsertsTheSnappedPointBeforeTheCorner) {
+  const AddCornerCase& c = GetParam();
+  ASSERT_TRUE(view.SetGrid(c.grid));
+  const std::size_t t = AddTrack({{1000, -1000}, {2000, -1400}, {2600, -1400}});
+  CornerMenu(t, c.node, "add-corner");
+  const std::vector<TFloatPoint>& p = List()[t].Punkte;
+  ASSERT_EQ(p.size(), 4u);
+  EXPECT_EQ(p[static_cast<std::size_t>(c.node)], c.expected);
+  EXPECT_EQ(p[static_cast<std::size_t>(c.node) + 1], (std::vector<TFloatPoint>{{1000, -1000}, {2000, -1400}, {2600, -1400}})[static_cast<std::size_t>(c.node)]);
+  EXPECT_EQ(Board().Undo.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Corners, AddCornerTest,
+                         ::testing::Values(
+                             // 2.54 mm left of and above (1000, -1000) is (746, -746), then snapped
+                             AddCornerCase{127, 0, {762, -762}}, AddCornerCase{10, 0, {750, -750}},
+                             AddCornerCase{1, 0, {746, -746}},
+                             // the midpoint (1500, -1200) of corners 0 and 1, snapped
+                             AddCornerCase{127, 1, {1524, -1143}}, AddCornerCase{1, 2, {2300, -1400}}));
+
+TEST_F(CopyCommandsTest, RemoveAndSnapCorners) {
+  ASSERT_TRUE(view.SetGrid(100));
+  const std::size_t t = AddTrack({{1010, -1020}, {2030, -1040}, {3060, -1070}});
+  CornerMenu(t, 1, "corner-to-grid");
+  EXPECT_EQ(List()[t].Punkte, (std::vector<TFloatPoint>{{1010, -1020}, {2000, -1000}, {3060, -1070}}));
+  CornerMenu(t, 0, "remove-corner");
+  EXPECT_EQ(List()[t].Punkte, (std::vector<TFloatPoint>{{2000, -1000}, {3060, -1070}}));
+  CornerMenu(t, 1, "all-corners-to-grid");
+  EXPECT_EQ(List()[t].Punkte, (std::vector<TFloatPoint>{{2000, -1000}, {3100, -1100}}));
+  EXPECT_EQ(Board().Undo.size(), 3u);
+  const std::size_t z = AddZone({{4000, -4000}, {5000, -4000}, {5000, -5000}, {4000, -5000}});
+  CornerMenu(z, 3, "remove-corner");
+  EXPECT_EQ(List()[z].Punkte.size(), 3u);
+}
+
+TEST_F(CopyCommandsTest, CornerMenuEnablesWhatTheCornerAllows) {
+  const std::size_t two = AddTrack({{1000, -1000}, {2000, -1000}});
+  const std::size_t three = AddTrack({{1000, -3000}, {2000, -3000}, {3000, -3000}});
+  const std::size_t zone = AddZone({{4000, -4000}, {5000, -4000}, {5000, -5000}});
+  struct Case {
+    std::size_t element;
+    int node;
+    bool remove, split;
+  };
+  for (const Case& c : {Case{two, 0, false, false}, Case{three, 0, true, false}, Case{three, 1, true, true},
+                        Case{three, 2, true, false}, Case{zone, 1, false, false}}) {
+    CornerMenu(c.element, c.node, "");
+    EXPECT_EQ(editor->CommandEnabled("remove-corner"), c.remove) << c.element << "/" << c.node;
+    EXPECT_EQ(editor->CommandEnabled("split-track"), c.split) << c.element << "/" << c.node;
+    EXPECT_TRUE(editor->CommandEnabled("add-corner"));
+    EXPECT_TRUE(editor->CommandEnabled("corner-to-grid"));
+    // A disabled command run anyway changes nothing.
+    const std::size_t corners = List()[c.element].Punkte.size();
+    if (!c.remove) {
+      ASSERT_TRUE(Run("remove-corner"));
+      EXPECT_EQ(List()[c.element].Punkte.size(), corners);
+    }
+  }
+  EXPECT_TRUE(Board().Undo.empty());
+  // The remembered corner is gone with its element.
+  SelectOnly({zone});
+  ASSERT_TRUE(Run("delete"));
+  EXPECT_FALSE(editor->CommandEnabled("add-corner"));
+}
+
+// --- Name ---
+
+TEST_F(CopyCommandsTest, NameSetsTheTrimmedTextWithoutUndo) {
+  const std::size_t a = AddPad(1000, -1000);
+  const std::size_t b = AddPad(2000, -1000);
+  const std::size_t c = AddPad(3000, -1000);
+  List()[b].Name = "IC4";
+  List()[c].Name = "R1";
+  SelectOnly({a, b});
+  dialogs.valueAnswer = "  R7 x ";
+  ASSERT_TRUE(Run("name"));
+  ASSERT_EQ(dialogs.entries.size(), 1u);
+  EXPECT_EQ(dialogs.entries[0].Prompt, "Name:");
+  EXPECT_EQ(dialogs.entries[0].Text, "IC4");
+  EXPECT_FALSE(dialogs.entries[0].NumberWanted());
+  EXPECT_EQ(List()[a].Name, "R7 x");
+  EXPECT_EQ(List()[b].Name, "R7 x");
+  EXPECT_EQ(List()[c].Name, "R1");
+  EXPECT_TRUE(Board().Undo.empty());
+  EXPECT_TRUE(project.Modified);
+
+  dialogs.valueAnswer.reset();  // Cancel
+  ASSERT_TRUE(Run("name"));
+  EXPECT_EQ(List()[a].Name, "R7 x");
+  dialogs.valueAnswer = "   ";
+  ASSERT_TRUE(Run("name"));
+  EXPECT_EQ(List()[a].Name, "");
+  EXPECT_EQ(List()[b].Name, "");
+  EXPECT_EQ(List()[c].Name, "R1");
+}
+
+// --- Reset solder mask ---
+
+TEST_F(CopyCommandsTest, ResetSolderMaskAsksThenOpensCopperPadsOnlyWithoutUndo) {
+  const std::size_t copperPad = AddPad(1000, -1000, lyC1);
+  const std::size_t silkPad = AddPad(2000, -1000, lyS1);
+  List().Add(CreateSmdPad({3000, -1000}, 100, 60, lyI1));
+  const std::size_t smd = List().size() - 1;
+  const std::size_t track = AddTrack({{1000, -2000}, {2000, -2000}});
+  List()[copperPad].Loetstopp = 0;
+  List()[silkPad].Loetstopp = 1;
+  List()[track].Loetstopp = 1;
+
+  ASSERT_TRUE(Run("reset-solder-mask"));  // Cancel
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0].second, "Corvane");
+  EXPECT_NE(dialogs.questions[0].first.find("Continue?"), std::string::npos);
+  EXPECT_TRUE(dialogs.informations.empty());
+  EXPECT_EQ(List()[copperPad].Loetstopp, 0);
+  EXPECT_EQ(List()[track].Loetstopp, 1);
+
+  dialogs.confirmAnswer = true;
+  ASSERT_TRUE(Run("reset-solder-mask"));
+  EXPECT_EQ(List()[copperPad].Loetstopp, 1);
+  EXPECT_EQ(List()[silkPad].Loetstopp, 0);
+  EXPECT_EQ(List()[smd].Loetstopp, 1);
+  EXPECT_EQ(List()[track].Loetstopp, 0);
+  EXPECT_TRUE(Board().Undo.empty());
+  EXPECT_FALSE(last.Repaint.empty());
+  ASSERT_EQ(dialogs.informations.size(), 1u);
+  EXPECT_EQ(dialogs.informations[0].first, "The soldermask is resetted.");
+}
+
+// --- Enable rules ---
+
+TEST_F(CopyCommandsTest, SelectionCommandsNeedASelection) {
+  AddPad(1000, -1000);
+  EXPECT_FALSE(editor->CommandEnabled("tile"));
+  EXPECT_FALSE(editor->CommandEnabled("name"));
+  EXPECT_TRUE(editor->CommandEnabled("delete-outside"));
+  EXPECT_TRUE(editor->CommandEnabled("reset-solder-mask"));
+  ASSERT_TRUE(Run("tile"));
+  EXPECT_EQ(dialogs.tileDialogs, 0);
+  SelectOnly({0});
+  EXPECT_TRUE(editor->CommandEnabled("tile"));
+  EXPECT_TRUE(editor->CommandEnabled("name"));
+  bool known = true;
+  editor->Command("tile 2", &known);
+  EXPECT_FALSE(known);
+}
+
+// --- The value-entry dialog's rule ---
+
+TEST(ValueEntry, RangeAndText) {
+  struct Case {
+    double min, max;
+    const char* text;
+    bool accepted;
+    double number;
+  };
+  for (const Case& c : {Case{-360, 360, "22,5", true, 22.5}, Case{-360, 360, " -360", true, -360},
+                        Case{-360, 360, "360.01", false, 360.01}, Case{-360, 360, "-400", false, -400},
+                        Case{-360, 360, "12abc", true, 12}, Case{-360, 360, "abc", true, 0},
+                        Case{1, 5, "", false, 0}, Case{0, 0, "any text", true, 0}}) {
+    const TValueCheck check = CheckValueEntry({"Prompt", "", c.min, c.max}, c.text);
+    EXPECT_EQ(check.Accepted, c.accepted) << c.text;
+    EXPECT_DOUBLE_EQ(check.Number, c.number) << c.text;
+    EXPECT_EQ(check.Message.empty(), c.accepted) << c.text;
+  }
+  EXPECT_EQ(CheckValueEntry({"Rotational angle [°]", "", -360, 360}, "500").Message,
+            "The value must be -360 ... 360 .");
+  EXPECT_EQ(ValueRangeMessage(0.5, 1000000), "The value must be 0.5 ... 1000000 .");
+  EXPECT_EQ(ShortestDecimal(22.5), "22.5");
+  EXPECT_EQ(ShortestDecimal(0.1), "0.1");
+  EXPECT_EQ(ShortestDecimal(-0.0), "0");
+}
+
+}  // namespace
+}  // namespace corvane::test
