@@ -27,6 +27,7 @@
 #include "edit/editor_texts.h"
 #include "edit/hotkeys.h"
 #include "edit/selection.h"
+#include "edit/shape_commands.h"
 #include "edit/properties_pages.h"
 #include "edit/size_edit.h"
 #include "edit/size_presets.h"
@@ -131,9 +132,15 @@ class TScriptHost : public TEditorHost {
     int Line = 0;
     TTextDialogParams Text;  // answer text
     TScriptAction::TGiven Given;
+    TShapeDialog ShapeDialog = TShapeDialog::Polygon;  // answer polygon|spiral|wizard
+    std::vector<TShapeValue> ShapeValues;
   };
 
-  void Queue(const TScriptAction& a) { answers_.push_back({a.Answer, a.Name, a.Line, a.Text, a.Given}); }
+  void Queue(const TScriptAction& a) {
+    answers_.push_back({a.Answer, a.Name, a.Line, a.Text, a.Given, a.ShapeDialog, a.ShapeValues});
+  }
+  // The editor whose layer and sizes new special forms take.
+  void SetEditor(const TEditor* editor) { editor_ = editor; }
   void SetLine(int line) { line_ = line; }
   const std::optional<TStop>& Stop() const { return stop_; }
   // The first answer that nothing asked for.
@@ -177,6 +184,23 @@ class TScriptHost : public TEditorHost {
   // The Edit mode comes back right after the action that cancelled.
   void ReturnToEditLater() override { returnToEdit_ = true; }
   bool TakeReturnToEdit() { return std::exchange(returnToEdit_, false); }
+  // The special-form dialog and the footprint wizard keep their values
+  // between uses, as the window's do.
+  std::optional<std::vector<TObjekt>> ChooseSpecialForm() override {
+    const std::optional<TQueued> q = ShapeAnswer("the special-form dialog", false);
+    if (!q || q->Answer == TScriptAnswer::Cancel || !editor_) return std::nullopt;
+    if (q->Answer == TScriptAnswer::Shape) {
+      form_.Page = q->ShapeDialog == TShapeDialog::Spiral ? TSpecialFormPage::Spiral : TSpecialFormPage::Polygon;
+      ApplyShapeValues(q->ShapeValues, form_);
+    }
+    return MakeSpecialForm(form_, CurrentShapeTarget(*editor_));
+  }
+  std::optional<TFootprintWizardAnswer> FootprintWizard() override {
+    const std::optional<TQueued> q = ShapeAnswer("the footprint wizard", true);
+    if (!q) return std::nullopt;
+    if (q->Answer == TScriptAnswer::Shape) ApplyShapeValues(q->ShapeValues, wizard_);
+    return TFootprintWizardAnswer{wizard_, q->Answer != TScriptAnswer::Cancel};
+  }
   std::optional<TFontTextEdit> EditFontText(const TObjekt& t) override {
     if (!DialogAnswer("the font-text dialog", false)) return std::nullopt;
     return TFontTextEdit{t.Wert1, t.Wert2, t.Text, t.Mass1, t.Mass2};
@@ -212,8 +236,32 @@ class TScriptHost : public TEditorHost {
     return q;
   }
 
+  // The answer of a shape dialog: ok, cancel, or the dialog's own answer
+  // (polygon or spiral for the special-form dialog, wizard for the wizard).
+  std::optional<TQueued> ShapeAnswer(const char* dialog, bool wizard) {
+    if (stop_) return std::nullopt;
+    if (answers_.empty()) {
+      stop_ = TStop{line_, std::string("unanswered question: ") + dialog, 1};
+      return std::nullopt;
+    }
+    const TQueued q = answers_.front();
+    const bool own = q.Answer == TScriptAnswer::Shape && (q.ShapeDialog == TShapeDialog::Wizard) == wizard;
+    if (!own && q.Answer != TScriptAnswer::Ok && q.Answer != TScriptAnswer::Cancel) {
+      stop_ = TStop{q.Line,
+                    std::string("the answer does not fit ") + dialog +
+                        (wizard ? " (ok, cancel or wizard)" : " (ok, cancel, polygon or spiral)"),
+                    1};
+      return std::nullopt;
+    }
+    answers_.pop_front();
+    return q;
+  }
+
   std::deque<TQueued> answers_;
   std::optional<TStop> stop_;
+  const TEditor* editor_ = nullptr;
+  TSpecialFormParams form_;
+  TFootprintParams wizard_ = DefaultFootprint();
   int line_ = 0;
   bool returnToEdit_ = false;
 };
@@ -227,7 +275,9 @@ class TScriptRunner {
         view_(StoredView(project)),
         editor_(project, view_, undo_, clipboard_, hotkeys_, host_),
         sizes_(editor_),
-        props_(editor_) {}
+        props_(editor_) {
+    host_.SetEditor(&editor_);
+  }
 
   std::optional<TStop> Run(const std::vector<TScriptAction>& actions) {
     for (const TScriptAction& a : actions) {

@@ -434,6 +434,13 @@ bool ParseAnswer(TLineReader& r, TScriptAction& a) {
   } else if (what == "text") {
     a.Answer = TScriptAnswer::Text;
     return ParseTextAnswer(r, a);
+  } else if (const std::optional<TShapeDialog> dialog = ShapeDialogNamed(what)) {
+    a.Answer = TScriptAnswer::Shape;
+    a.ShapeDialog = *dialog;
+    std::vector<std::string_view> words;
+    for (std::string_view word; r.More() && r.Next(word, "");) words.push_back(word);
+    if (const std::optional<std::string> error = ParseShapeValues(*dialog, words, a.ShapeValues))
+      return r.Fail(*error);
   } else if (what == "menu") {
     a.Answer = TScriptAnswer::Menu;
     std::string_view command;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/float_point.h"
+#include "cli/shape_answers.h"
 #include "edit/keyboard.h"
 #include "edit/size_edit.h"
 #include "edit/size_presets.h"
@@ -59,7 +60,8 @@ enum class TScriptSetting : uint8_t {
   ThroughPad, // 0 or 1, the check mark "Through pad"
 };
 
-enum class TScriptAnswer : uint8_t { Yes, No, Ok, Cancel, Menu, Text };
+// Shape: answer polygon|spiral|wizard KEY=VALUE... (ShapeDialog, ShapeValues).
+enum class TScriptAnswer : uint8_t { Yes, No, Ok, Cancel, Menu, Text, Shape };
 
 enum class TScriptPresetOp : uint8_t { Add, Remove, Choose };
 
@@ -96,6 +98,9 @@ struct TScriptAction {
     bool Height = false, Thickness = false, Style = false, MirrorH = false, MirrorV = false, Angle = false,
          Number = false;
   } Given;
+  // answer polygon|spiral|wizard: the dialog and the values typed into it
+  TShapeDialog ShapeDialog = TShapeDialog::Polygon;
+  std::vector<TShapeValue> ShapeValues;
   // field: the field and the value as typed (in the unit shown)
   TSizeField Field = sfTrack;
   // preset: what is done to which list; choose: Number is the item, from 1

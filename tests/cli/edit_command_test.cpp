@@ -13,6 +13,7 @@
 #include "core/element_ops.h"
 #include "core/project.h"
 #include "geom/element_create.h"
+#include "geom/smd_geometry.h"
 #include "io/lay_load.h"
 #include "io/lay_write.h"
 #include "lay_fixtures.h"
@@ -407,6 +408,128 @@ TEST_F(Edit, MeasureShowsDistanceAndAngleWhileTheButtonIsHeld) {
       "print measure\n");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.out, "dX: 1 mm dY: 1 mm Distance: 1.41 mm Angle: 45 \u00b0\nnone\n");
+}
+
+// The special-form dialog answered on both pages, values kept between uses;
+// the shapes on the active layer, each spiral one group.
+TEST_F(Edit, SpecialFormsArePlacedFromTheDialogsAnswers) {
+  const Outcome r = Run(
+      "set layer 2\n"
+      "set clearance 0.3\n"
+      "answer polygon corners=4 radius=10 offset=45 width=0.5 fill=1\n"
+      "do special-form\n"
+      "click 3810 -2540\n"
+      "answer spiral turns=1\n"
+      "mode special-form\n"
+      "click 2540 -1270\n"
+      "answer ok\n"
+      "do special-form\n"
+      "click 5080 -1270\n"
+      "print undo\n",
+      "--lang 1 -o " + Path("shapes.lay"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "3 0\n");
+  const ElementList after = Saved("shapes.lay");
+  ASSERT_EQ(after.size(), 4u + 1u + 8u);
+  const TObjekt& zone = after[4];
+  EXPECT_EQ(zone.Typ, otFlaeche);
+  EXPECT_EQ(zone.Layer, 2);
+  EXPECT_EQ(zone.Wert1, 50);
+  EXPECT_EQ(zone.Freistanz, 30);
+  EXPECT_EQ(zone.Punkte, (std::vector<TFloatPoint>{{4517, -1833}, {3103, -1833}, {3103, -3247}, {4517, -3247}}));
+  for (std::size_t i = 5; i < after.size(); ++i) {
+    EXPECT_EQ(after[i].Typ, otKreis);
+    EXPECT_EQ(after[i].Layer, 2);
+    EXPECT_EQ(after[i].LastGroupId(), after[i < 9 ? 5 : 9].LastGroupId());
+  }
+  EXPECT_NE(after[5].LastGroupId(), after[9].LastGroupId());
+  EXPECT_EQ(after[5].X, 2540);
+  EXPECT_EQ(after[9].X, 5080);
+}
+
+// The wizard's footprint is placed like a paste; after Cancel the clipboard
+// still holds it and the wizard shows the same values.
+TEST_F(Edit, FootprintWizardResultIsPastedAndKeptAfterCancel) {
+  const Outcome r = Run(
+      "answer wizard type=quad pads=smd h=2 v=3 d=2.54 x=10 y=12\n"
+      "do footprint-wizard\n"
+      "click 3810 -2540\n"
+      "answer cancel\n"
+      "do footprint-wizard\n"
+      "print undo\n"
+      "do paste\n"
+      "click 6350 -2540\n"
+      "print undo\n",
+      "--lang 1 -o " + Path("wizard.lay"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "1 0\n2 0\n");
+  const ElementList after = Saved("wizard.lay");
+  ASSERT_EQ(after.size(), 4u + 20u);
+  int turned = 0;
+  for (std::size_t i = 4; i < after.size(); ++i) {
+    EXPECT_EQ(after[i].Typ, otSmdPad);
+    if (after[i].Punkte[0].x == after[i].Punkte[1].x) ++turned;
+  }
+  EXPECT_EQ(turned, 12);  // 2 x 3 column pads each time
+  // Rows 12 mm apart, columns 10 mm apart, in both copies.
+  EXPECT_FLOAT_EQ(SmdCentre(after[5]).y - SmdCentre(after[4]).y, 1200);
+  EXPECT_FLOAT_EQ(SmdCentre(after[9]).x - SmdCentre(after[8]).x, 1000);
+  EXPECT_FLOAT_EQ(SmdCentre(after[15]).y - SmdCentre(after[14]).y, 1200);
+}
+
+TEST_F(Edit, ShapeDialogsRefuseAnswersOfOtherDialogs) {
+  const struct {
+    const char* script;
+    const char* error;
+  } cases[] = {
+      {"answer polygon\ndo footprint-wizard\n", "line 1: the answer does not fit the footprint wizard (ok, cancel or wizard)\n"},
+      {"answer wizard\ndo special-form\n",
+       "line 1: the answer does not fit the special-form dialog (ok, cancel, polygon or spiral)\n"},
+      {"do footprint-wizard\n", "line 1: unanswered question: the footprint wizard\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome o = Run(c.script);
+    EXPECT_EQ(o.status, 1) << c.script;
+    EXPECT_EQ(o.err, c.error) << c.script;
+  }
+}
+
+TEST_F(Edit, WholeSelectionCommandsAndTheRotationAngle) {
+  // The pads' boxes span x 1190..3890 at y -1270: the pivot is (2540, -1270).
+  const Outcome r = Run(
+      "click 1270 -1270\n"
+      "click 3810 -1270 shift\n"
+      "set rotation 90\n"
+      "do rotate\n"
+      "do set-layer 2\n"
+      "print undo\n"
+      "do select-name nobody\n"
+      "print selection\n",
+      "--lang 1 -o " + Path("turned.lay"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "2 0\n\n");
+  const ElementList after = Saved("turned.lay");
+  ASSERT_EQ(after.size(), 4u);
+  // A quarter turn clockwise on screen: the left pad goes up, the right one down.
+  EXPECT_EQ(after[0].X, 2540);
+  EXPECT_EQ(after[0].Y, 0);
+  EXPECT_EQ(after[1].X, 2540);
+  EXPECT_EQ(after[1].Y, -2540);
+  EXPECT_EQ(after[0].Layer, lyS1);
+  EXPECT_EQ(after[2].Layer, lyC1);  // not selected
+
+  const struct {
+    std::string script, err;
+  } errors[] = {
+      {"set rotation 361\n", "line 1: set rotation: a value in -360..360 expected\n"},
+      {"do set-layer 8\n", "line 1: unknown command \"set-layer 8\"\n"},
+      {"do select-name\n", "line 1: unknown command \"select-name\"\n"},
+  };
+  for (const auto& c : errors) {
+    const Outcome e = Run(c.script);
+    EXPECT_EQ(e.status, 2) << c.script;
+    EXPECT_EQ(e.err, c.err) << c.script;
+  }
 }
 
 }  // namespace
