@@ -561,6 +561,8 @@ class TScriptRunner {
         editor_.ViewMoved();
         break;
       case TScriptSetting::Unit: view_.SetUnit(a.On ? umMil : umMm); break;
+      // In tenths of a degree, as the angle entry keeps it.
+      case TScriptSetting::Rotation: editor_.SetRotationAngle(std::round(a.Number * 10) / 10); break;
       case TScriptSetting::Option:
         if (a.Name == "StrgZumFangen")
           sizes_.SetCtrlToCapture(a.On);

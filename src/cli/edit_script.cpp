@@ -291,6 +291,10 @@ bool ParseSet(TLineReader& r, TScriptAction& a) {
     if (!r.Whole(n, 0, bend ? kBendModeCount - 1 : 1, set, missing)) return false;
     a.Number = n;
     a.On = n == 1;
+  } else if (name == "rotation") {
+    a.Setting = TScriptSetting::Rotation;
+    if (!r.Number(a.Number, missing)) return false;
+    if (a.Number < -360 || a.Number > 360) return r.Fail(set + ": a value in -360..360 expected");
   } else if (name == "unit") {
     a.Setting = TScriptSetting::Unit;
     std::string_view unit;

@@ -58,6 +58,7 @@ enum class TScriptSetting : uint8_t {
   Option,     // a key of the settings file and 0 or 1
   Bend,       // 0..4, the bend mode of tracks
   ThroughPad, // 0 or 1, the check mark "Through pad"
+  Rotation,   // degrees -360..360, the angle Rotate uses
 };
 
 // Shape: answer polygon|spiral|wizard KEY=VALUE... (ShapeDialog, ShapeValues).

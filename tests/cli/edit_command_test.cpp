@@ -183,7 +183,8 @@ TEST_F(Edit, ScriptErrorsStopWithTheirLineAndSaveNothing) {
       // The text is a double-click dialog: it needs an answer.
       {"click 1270 -1270\ndblclick 6350 -3810\n", 1, "line 2: unanswered question: the text dialog\n", ""},
       {"answer yes\ndblclick 6350 -3810\n", 1, "line 1: the answer does not fit the text dialog (ok, cancel or text)\n", ""},
-      {"answer menu rotate\nclick 3810 -1270 right\n", 1, "line 1: the menu has no enabled entry \"rotate\"\n", ""},
+      // The pad the right click selects has no group to split.
+      {"answer menu split-group\nclick 3810 -1270 right\n", 1, "line 1: the menu has no enabled entry \"split-group\"\n", ""},
       {"answer ok\nclick 1270 -1270\n", 1, "line 1: the answer was not used\n", ""},
   };
   for (const auto& c : cases) {
