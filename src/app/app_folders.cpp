@@ -33,6 +33,12 @@ QString ConfigFolder() {
 std::filesystem::path ToPath(const QString& s) { return std::filesystem::path(s.toStdString()); }
 QString FromPath(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
+std::vector<std::filesystem::path> ShippedMacroLibraries(const QString& programFolder) {
+  return {ToPath(programFolder + QStringLiteral("/macros")),
+          ToPath(QDir::cleanPath(programFolder + QStringLiteral("/../share/corvane/macros"))),
+          ToPath(QStringLiteral(CORVANE_SOURCE_DIR_APP) + QStringLiteral("/examples/macros"))};
+}
+
 QString HelpFile(int topic) {
   const QString name = topic == 0 ? QStringLiteral("index.html") : QString::number(topic) + QStringLiteral(".html");
   for (const QString& folder : {ProgramFolder() + QStringLiteral("/docs/help"),

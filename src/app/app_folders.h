@@ -6,6 +6,7 @@
 // QStandardPaths::AppConfigLocation, or CORVANE_CONFIG_FOLDER when set.
 #include <QString>
 #include <filesystem>
+#include <vector>
 
 namespace corvane {
 
@@ -16,6 +17,11 @@ QString ConfigFolder();
 // The file names as std::filesystem paths (UTF-8 on this system).
 std::filesystem::path ToPath(const QString& s);
 QString FromPath(const std::filesystem::path& p);
+
+// Where the macro library that comes with the program may lie, in the order
+// they are tried: "macros" beside the program, "share/corvane/macros" of an
+// installation, and "examples/macros" of the source tree it was built from.
+std::vector<std::filesystem::path> ShippedMacroLibraries(const QString& programFolder);
 
 // Opens docs/help/<topic>.html ("index.html" for topic 0) in the system
 // browser when the file exists beside the program or in the source tree;

@@ -104,7 +104,7 @@ MacroPanelWidget::MacroPanelWidget(QWidget* parent) : QWidget(parent) {
   };
   QToolButton* add = makeButton("SB_MakroAdd", tr("Add"), tr("Add macro|Save selected objects or whole layout as macro"), false);
   QToolButton* remove = makeButton("SB_MakroDelete", tr("Delete"), tr("Delete macro|Remove selected macro file from disc"), false);
-  throughPads_ = makeButton("SB_MakroDK", tr("TP"), tr("Through-Pads|All pads as through-pads"), true);
+  throughPads_ = makeButton("SB_MakroDurchkontaktieren", tr("TP"), tr("Through-Pads|All pads as through-pads"), true);
   mirror_ = makeButton("SB_MakroSpiegeln", tr("M"), tr("Mirror|Mirrors the macro"), true);
   changeSide_ = makeButton("SB_MakroSeite", tr("S"), tr("Change side|Change layers of the macro"), true);
   buttons->addStretch(1);
@@ -151,6 +151,10 @@ MacroPanelWidget::MacroPanelWidget(QWidget* parent) : QWidget(parent) {
   treeView_->viewport()->installEventFilter(this);
   splitter_->addWidget(treeView_);
   splitter_->addWidget(bottom);
+  // A taller or shorter panel changes the tree; the preview keeps its height.
+  splitter_->setStretchFactor(0, 1);
+  splitter_->setStretchFactor(1, 0);
+  splitter_->setChildrenCollapsible(false);
   layout->addWidget(splitter_, 1);
 }
 
@@ -190,11 +194,17 @@ QToolButton* MacroPanelWidget::Button(const char* objectName) const {
 
 QWidget* MacroPanelWidget::Preview() const { return preview_; }
 
-int MacroPanelWidget::PreviewHeight() const { return preview_->parentWidget()->height(); }
+int MacroPanelWidget::PreviewHeight() const { return preview_->height(); }
 
 void MacroPanelWidget::SetPreviewHeight(int pixels) {
-  const int total = std::max(splitter_->height(), pixels + 50);
-  splitter_->setSizes({std::max(1, total - pixels), std::max(1, pixels)});
+  // The lower part holds the preview and the two text lines below it.
+  const QLayout* lines = preview_->parentWidget()->layout();
+  const int below = text1_->sizeHint().height() + text2_->sizeHint().height() + 2 * lines->spacing();
+  const int lower = std::max(1, pixels) + below;
+  // Before the panel is laid out the splitter is small: the tree takes what it
+  // grows by later (its stretch), so the lower part keeps its height.
+  const int total = std::max(splitter_->height(), lower + 1);
+  splitter_->setSizes({total - lower, lower});
 }
 
 void MacroPanelWidget::FillItems(QTreeWidgetItem* parent, const std::vector<TMacroNode>& nodes) {

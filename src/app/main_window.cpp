@@ -34,6 +34,7 @@
 #include "app/properties_panel.h"
 #include "core/version.h"
 #include "edit/editor_texts.h"
+#include "edit/macro_tree.h"
 #include "io/language_file.h"
 #include "io/settings_location.h"
 #include "messages/messages.h"
@@ -193,9 +194,11 @@ void MainWindow::ApplySettings() {
   clearanceField_->SetMIL(view_.Unit() == umMil);
   sizeFields_->ShowSizes(editor.Sizes());
   sizeFields_->LoadPresets(settings_);
-  // The macro root falls back to the program folder's "Makros".
+  // A macro root that does not exist falls back to the program folder's
+  // "Makros", and when there is none to the library that comes with the program.
   if (!QFileInfo(QString::fromStdString(settings_.Ordner.Makro)).isDir())
-    settings_.Ordner.Makro = FolderWithSeparator(programFolder_).toStdString() + kMacroFolderName;
+    settings_.Ordner.Makro =
+        MacroRootFolder(settings_.Ordner.Makro, ToPath(programFolder_), ShippedMacroLibraries(programFolder_)).string();
   RefreshRecentFiles();
 }
 

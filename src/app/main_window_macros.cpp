@@ -29,7 +29,7 @@ void MainWindow::BuildMacroPanel() {
   macroDock_->setWidget(macroPanel_);
   addDockWidget(Qt::LeftDockWidgetArea, macroDock_);
   macroDock_->hide();
-  macroPanel_->SetScheme(CurrentScheme());
+  // The colour scheme is set once the settings and scheme files are read (RestorePanels).
   macroPanel_->SetSelectOptions([this] {
     TMacroSelectOptions o;
     o.AutoSpiegeln = settings_.Optionen.AutoSpiegeln;
@@ -126,6 +126,7 @@ void MainWindow::SetMacroPanelShown(bool shown) {
 
 void MainWindow::RestorePanels() {
   const TOptionSettings& o = settings_.Optionen;
+  macroPanel_->SetScheme(CurrentScheme());
   SetMacroPanelShown(o.Makro);
   SetPropertiesPanelShown(o.Eigenschaften);
   resizeDocks({macroDock_}, {std::max(1, o.MakroBreite)}, Qt::Horizontal);

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "io/macro_file.h"
+#include "io/settings.h"
 
 namespace corvane {
 
@@ -61,10 +62,15 @@ bool Find(const TMacroTree& nodes, const std::string& name, TMacroNodePath& path
 
 }  // namespace
 
-fs::path MacroRootFolder(const std::string& setting, const fs::path& programFolder) {
+fs::path MacroRootFolder(const std::string& setting, const fs::path& programFolder,
+                         const std::vector<fs::path>& shipped) {
   std::error_code ec;
   if (!setting.empty() && fs::is_directory(setting, ec)) return setting;
-  return programFolder / "Makros";
+  const fs::path fallback = programFolder / kMacroFolderName;
+  if (fs::is_directory(fallback, ec)) return fallback;
+  for (const fs::path& library : shipped)
+    if (!library.empty() && fs::is_directory(library, ec)) return library;
+  return fallback;
 }
 
 TMacroTree BuildMacroTree(const fs::path& root) {

@@ -20,8 +20,11 @@ using TMacroTree = std::vector<TMacroNode>;
 using TMacroNodePath = std::vector<std::size_t>;
 
 // The macro root: the folder of the setting when it exists, else the
-// program folder's "Makros".
-std::filesystem::path MacroRootFolder(const std::string& setting, const std::filesystem::path& programFolder);
+// program folder's "Makros" when that exists, else the first existing folder
+// of `shipped` (the library that comes with the program), else the program
+// folder's "Makros" all the same.
+std::filesystem::path MacroRootFolder(const std::string& setting, const std::filesystem::path& programFolder,
+                                      const std::vector<std::filesystem::path>& shipped = {});
 
 // Scans the root: every entry whose name does not start with "." is taken, a
 // folder as a node with its own entries, a file whose extension in lower case

@@ -70,5 +70,24 @@ TEST(MacroTree, MissingRootGivesAnEmptyTreeAndTheFallbackRoot) {
   EXPECT_EQ(MacroRootFolder("", "/prog"), std::filesystem::path("/prog/Makros"));
 }
 
+TEST(MacroTree, MissingRootFallsBackToMakrosThenToTheShippedLibrary) {
+  TempFolder dir;
+  const std::filesystem::path program = dir / "prog", shipped = dir / "shipped", other = dir / "other";
+  std::filesystem::create_directories(program);
+  std::filesystem::create_directories(shipped);
+  const std::string gone = (dir / "gone").string();
+  // The first existing shipped folder is taken; a missing or empty candidate is passed over.
+  EXPECT_EQ(MacroRootFolder(gone, program, {dir / "missing", {}, shipped, other}), shipped);
+  EXPECT_EQ(MacroRootFolder("", program, {shipped}), shipped);
+  // No shipped folder at all: the program folder's "Makros", even though it is missing.
+  EXPECT_EQ(MacroRootFolder(gone, program, {dir / "missing"}), program / "Makros");
+  // A "Makros" beside the program comes before the shipped library.
+  std::filesystem::create_directories(program / "Makros");
+  EXPECT_EQ(MacroRootFolder(gone, program, {shipped}), program / "Makros");
+  // The setting, when it exists, before both.
+  std::filesystem::create_directories(other);
+  EXPECT_EQ(MacroRootFolder(other.string(), program, {shipped}), other);
+}
+
 }  // namespace
 }  // namespace corvane
