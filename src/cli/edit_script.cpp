@@ -450,6 +450,8 @@ bool ParseAnswer(TLineReader& r, TScriptAction& a) {
     std::string_view command;
     if (!r.Next(command, "answer menu needs a command")) return false;
     a.Name = std::string(command);
+    // A command with arguments (select-name NAME), words joined by single blanks.
+    for (std::string_view word; r.More() && r.Next(word, "");) a.Name += " " + std::string(word);
   } else {
     return r.Fail("answer: yes, no, ok, cancel, text CONTENT or menu COMMAND expected, not " + Quoted(what));
   }

@@ -40,7 +40,9 @@ std::vector<TMenuItem> ElementMenu(const TEditor& editor, const std::string& sel
   TMenuItem properties = Entry(editor, "properties", "Properties");
   properties.Checkable = true;
   properties.Checked = propertiesShown;
-  TMenuItem select = Entry(editor, "select-name", "Select: ", !selectName.empty());
+  // The command carries the name: "select-name R1".
+  const std::string selectCommand = "select-name " + selectName;
+  TMenuItem select = Entry(editor, selectCommand.c_str(), "Select: ", !selectName.empty());
   select.Suffix = selectName;
   std::vector<TMenuItem> layers;
   for (int layer = lyC1; layer <= lyO; ++layer) {

@@ -98,6 +98,7 @@ TEST(EditScript, ModesKeysSettingsAnswersAndPrints) {
       {"set zoom 0.5", TScriptSetting::Zoom, 0.5, false},
       {"set unit mil", TScriptSetting::Unit, 0, true},
       {"set option Fadenkreuz 1", TScriptSetting::Option, 0, true},
+      {"set rotation -22.5", TScriptSetting::Rotation, -22.5, false},
   };
   for (const auto& s : sets) {
     const TScriptAction a = One(s.line);
@@ -110,6 +111,7 @@ TEST(EditScript, ModesKeysSettingsAnswersAndPrints) {
   const TScriptAction menu = One("answer menu set-layer-3");
   EXPECT_EQ(menu.Answer, TScriptAnswer::Menu);
   EXPECT_EQ(menu.Name, "set-layer-3");
+  EXPECT_EQ(One("answer menu select-name R1  x").Name, "select-name R1 x");
   EXPECT_EQ(One("answer cancel").Answer, TScriptAnswer::Cancel);
   EXPECT_EQ(One("print status").Print, TScriptPrint::Status);
 }

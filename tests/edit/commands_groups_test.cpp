@@ -101,5 +101,19 @@ TEST_F(GroupCommandsTest, SelectByNameIsExactAndDoesNotExtendToGroups) {
   EXPECT_TRUE(Board().Undo.empty());
 }
 
+TEST_F(GroupCommandsTest, ElementMenuOffersTheNameOfTheClickedElement) {
+  const std::size_t clicked = AddPad(2000, -2000), twin = AddPad(6000, -2000), other = AddPad(9000, -2000);
+  List()[clicked].Name = List()[twin].Name = "R1";
+  List()[other].Name = "R2";
+  host.menuAnswers = {"select-name R1"};
+  Click(2000, -2000, kNoMods, vbRight);
+  ASSERT_EQ(host.menus.size(), 1u);
+  bool offered = false;
+  for (const TMenuItem& item : host.menus[0])
+    if (item.Command == "select-name R1") offered = item.Enabled;
+  EXPECT_TRUE(offered);
+  EXPECT_EQ(Selected(), (std::vector<std::size_t>{clicked, twin}));
+}
+
 }  // namespace
 }  // namespace corvane::test

@@ -276,7 +276,8 @@ TEST_F(EditMode, RightClickElsewhereOpensTheElementMenuInItsOrder) {
                                                 "Build group", "Split group", "Set origin"}));
   EXPECT_EQ(host.menus[0][8].Suffix, "R1");
   EXPECT_TRUE(host.menus[0][1].Enabled);   // Copy: the pad is selected now
-  EXPECT_FALSE(host.menus[0][9].Enabled);  // Rotate comes later
+  EXPECT_TRUE(host.menus[0][9].Enabled);    // Rotate: a selection
+  EXPECT_FALSE(host.menus[0][14].Enabled);  // Build group: one element only
   const TMenuItem& layers = host.menus[0][13];
   ASSERT_EQ(layers.Items.size(), 7u);
   EXPECT_EQ(layers.Items[4].Caption, "I1");
