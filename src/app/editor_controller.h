@@ -21,6 +21,7 @@
 #include "edit/editor.h"
 
 class QAction;
+class QDialog;
 class QLabel;
 class QMenu;
 
@@ -76,6 +77,17 @@ class EditorController : public QObject, public TEditorHost {
   // Shows a warning box (translated text and caption); tests record it instead.
   using TWarningRunner = std::function<void(const QString& text, const QString& caption)>;
   void SetWarningRunner(TWarningRunner runner) { warningRunner_ = std::move(runner); }
+  // The dialogs of the editing commands: the value-entry dialog, the tile
+  // dialog (which keeps its values) and the question and information boxes
+  // ("EditorMessages" texts translated).
+  std::optional<std::string> EnterValue(const TValueEntry& entry) override;
+  std::optional<TTileParams> ChooseTile() override;
+  bool Confirm(const std::string& message, const std::string& caption) override;
+  void Inform(const std::string& message, const std::string& caption) override;
+  // The modal loop of those dialogs and boxes (exec by default); tests fill
+  // in and answer the dialog here.
+  using TDialogRunner = std::function<int(QDialog& dialog)>;
+  void SetDialogRunner(TDialogRunner runner) { dialogRunner_ = std::move(runner); }
 
   // The context menu's modal loop: gets the built menu and the global
   // position and returns the chosen entry or nullptr. Tests read the menu
@@ -105,6 +117,8 @@ class EditorController : public QObject, public TEditorHost {
   std::unique_ptr<TEditor> editor_;
   TMenuRunner menuRunner_;
   TWarningRunner warningRunner_;
+  TDialogRunner dialogRunner_;
+  TTileParams tileValues_;
   QLabel* nameTip_ = nullptr;
   QTimer autoScroll_;
   std::array<QCursor, 7> cursors_;

@@ -81,6 +81,7 @@ MainWindow::MainWindow(const TMainWindowOptions& options, std::unique_ptr<TShell
   BuildToolBar();
   BuildModeButtons();
   BuildCentre();
+  BuildEditCommandMenus();
   BuildStatusBar();
   BuildMacroPanel();
   BuildPropertiesPanel();
@@ -194,6 +195,7 @@ void MainWindow::ApplySettings() {
   clearanceField_->SetMIL(view_.Unit() == umMil);
   sizeFields_->ShowSizes(editor.Sizes());
   sizeFields_->LoadPresets(settings_);
+  RefreshRotationAngles();
   // A macro root that does not exist falls back to the program folder's
   // "Makros", and when there is none to the library that comes with the program.
   if (!QFileInfo(QString::fromStdString(settings_.Ordner.Makro)).isDir())
@@ -328,6 +330,16 @@ std::vector<TCommandEntry> CommandTable(const TMainActions& a) {
       {a.Repaint, "repaint", R::Editor},
       {a.Duplicate, "duplicate", R::Editor},
       {a.Paste, "paste", R::Editor},
+      {a.Tile, "tile", R::Editor},
+      {a.Rotate, "rotate", R::Editor},
+      {a.MirrorHorizontal, "mirror-h", R::Editor},
+      {a.MirrorVertical, "mirror-v", R::Editor},
+      {a.BuildGroup, "group", R::Editor},
+      {a.SplitGroup, "ungroup", R::Editor},
+      {a.ChangeBoardSide, "change-side", R::Editor},
+      {a.AdjustToGrid, "snap-to-grid", R::Editor},
+      {a.DeleteOutside, "delete-outside", R::Editor},
+      {a.ResetSolderMask, "reset-solder-mask", R::Editor},
       {a.ZoomFunctions, nullptr, R::Board},
       // Commands of later parts of the program stay disabled until they exist.
       {a.SaveAsMacro, nullptr, R::Available},
@@ -342,18 +354,8 @@ std::vector<TCommandEntry> CommandTable(const TMainActions& a) {
       {a.Directories, nullptr, R::Available},
       {a.PrinterSetup, nullptr, R::Available},
       {a.Print, nullptr, R::Available},
-      {a.Tile, nullptr, R::Available},
       {a.BoardProperties, nullptr, R::Available},
-      {a.Rotate, nullptr, R::Available},
-      {a.MirrorHorizontal, nullptr, R::Available},
-      {a.MirrorVertical, nullptr, R::Available},
-      {a.BuildGroup, nullptr, R::Available},
-      {a.SplitGroup, nullptr, R::Available},
-      {a.ChangeBoardSide, nullptr, R::Available},
-      {a.AdjustToGrid, nullptr, R::Available},
       {a.RemoveConnections, nullptr, R::Available},
-      {a.DeleteOutside, nullptr, R::Available},
-      {a.ResetSolderMask, nullptr, R::Available},
       {a.GeneralSettings, nullptr, R::Available},
       {a.ShowProperties, nullptr, R::Available},
       {a.ShowDrc, nullptr, R::Available},
@@ -362,7 +364,6 @@ std::vector<TCommandEntry> CommandTable(const TMainActions& a) {
       {a.ListDrillings, nullptr, R::Available},
       {a.FootprintWizard, nullptr, R::Available},
       {a.InternetUpdate, nullptr, R::Available},
-      {a.AlignElements, nullptr, R::Available},
   };
 }
 
@@ -403,7 +404,7 @@ void MainWindow::RefreshCommandStates() {
   a.BoardToFront->setEnabled(s.MoveBoardToFront);
   a.BoardRight->setEnabled(s.MoveBoardRight);
   a.BoardLeft->setEnabled(s.MoveBoardLeft);
-  a.SetToLayer->setEnabled(false);
+  RefreshEditCommandMenus();
   a.GroundPlane->setChecked(project_.HasActiveBoard() && project_.GroundPlaneOn());
   RefreshSizeFields();
 }

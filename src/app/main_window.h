@@ -210,6 +210,9 @@ class MainWindow : public QMainWindow {
   void SetMode(ToolMode mode);
   // The editor of the drawing area and what the window does with its responses.
   EditorController& Editing() const { return *editing_; }
+  // The drop-down menus of the Rotate and Align buttons.
+  QMenu* AngleMenu() const { return angleMenu_; }
+  QMenu* AlignMenu() const { return alignMenu_; }
   void ApplyEditorResponse(const TEditorResponse& response);
   // The coordinate panel "P_Koordinaten" with its labels "L_XPos", "L_YPos".
   QWidget* CoordinatePanel() const { return coordinatePanel_; }
@@ -341,6 +344,14 @@ class MainWindow : public QMainWindow {
   // The commands of the menus and the tool bar that the editor carries out.
   void ConnectEditorCommands();
   void ShowZoomMenu();
+  // The rotation angle menu of the Rotate button, the align menu and the
+  // Set to layer entries (main_window_commands.cpp).
+  void BuildEditCommandMenus();
+  void RefreshEditCommandMenus();
+  void RefreshRotationAngles();  // the editor's angles from the settings
+  void RefreshAngleMenu();
+  void SetRotationAngle(double degrees);
+  void ChooseUserRotationAngle();
   // Hovering a mode button highlights the size fields it uses.
   void HighlightSizeFieldsFor(QObject* button, bool on);
   void ShowEditorStatus();
@@ -388,6 +399,8 @@ class MainWindow : public QMainWindow {
   QTabBar* tabs_ = nullptr;
   DrawingArea* drawingArea_ = nullptr;
   EditorController* editing_ = nullptr;
+  QMenu* angleMenu_ = nullptr;  // WinkelPopup
+  QMenu* alignMenu_ = nullptr;  // AusrichtenPopup
   QWidget* coordinatePanel_ = nullptr;
   QLabel* xPos_ = nullptr;
   QLabel* yPos_ = nullptr;
