@@ -28,6 +28,8 @@ class QMenu;
 namespace corvane {
 
 class DrawingArea;
+class TBTWizardDlg;
+class TVielEckDlg;
 
 class EditorController : public QObject, public TEditorHost {
   Q_OBJECT
@@ -67,6 +69,10 @@ class EditorController : public QObject, public TEditorHost {
   void ShowNameTip(const std::string& name, TIntPoint surface) override;
   void ConfinePointer(bool on) override;
   std::optional<TTextDialogParams> EditNewText(const TTextDialogParams& params) override;
+  // The special-form dialog and the footprint wizard, created once: they
+  // keep their values until the program ends.
+  std::optional<std::vector<TObjekt>> ChooseSpecialForm() override;
+  std::optional<TFootprintWizardAnswer> FootprintWizard() override;
   // A warning box ("EditorMessages" texts translated), through the warning runner.
   void Warn(const std::string& message, const std::string& caption) override;
   // The Edit mode chosen once more kReturnToEditMs later (one-shot timer).
@@ -123,6 +129,8 @@ class EditorController : public QObject, public TEditorHost {
   QTimer autoScroll_;
   std::array<QCursor, 7> cursors_;
   TCursorKind cursor_ = TCursorKind::Arrow;
+  TVielEckDlg* specialForm_ = nullptr;  // owned by the window
+  TBTWizardDlg* wizard_ = nullptr;
 };
 
 }  // namespace corvane

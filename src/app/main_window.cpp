@@ -340,6 +340,7 @@ std::vector<TCommandEntry> CommandTable(const TMainActions& a) {
       {a.AdjustToGrid, "snap-to-grid", R::Editor},
       {a.DeleteOutside, "delete-outside", R::Editor},
       {a.ResetSolderMask, "reset-solder-mask", R::Editor},
+      {a.FootprintWizard, "footprint-wizard", R::Editor},
       {a.ZoomFunctions, nullptr, R::Board},
       // Commands of later parts of the program stay disabled until they exist.
       {a.SaveAsMacro, nullptr, R::Available},
@@ -362,7 +363,6 @@ std::vector<TCommandEntry> CommandTable(const TMainActions& a) {
       {a.ShowMacros, nullptr, R::Available},
       {a.ScannedCopy, nullptr, R::Available},
       {a.ListDrillings, nullptr, R::Available},
-      {a.FootprintWizard, nullptr, R::Available},
       {a.InternetUpdate, nullptr, R::Available},
   };
 }
