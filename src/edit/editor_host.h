@@ -14,6 +14,7 @@
 #include "edit/special_shapes.h"
 #include "edit/text_params.h"
 #include "geom/int_point.h"
+#include "io/io_error.h"
 
 namespace corvane {
 
@@ -65,6 +66,15 @@ class TEditorHost {
   // moment later the Edit mode is selected once more and its tool button
   // pressed (the window uses a one-shot timer; without one, at once).
   virtual void ReturnToEditLater() {}
+  // A question box with Yes and No (English source texts, the lines of the
+  // message separated by "\r"); true for Yes.
+  virtual bool AskYesNo(const std::string& message, const std::string& caption) {
+    (void)message;
+    (void)caption;
+    return false;
+  }
+  // A file a command reads or writes failed (the command line stops on it).
+  virtual void FileFailed(const IoError& error) { (void)error; }
   // Shows or hides the properties panel (the element menu's "Properties").
   virtual void ShowProperties(bool shown) { (void)shown; }
   // The special-form dialog (Special form mode): the shape to place, as

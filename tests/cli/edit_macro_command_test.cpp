@@ -1,0 +1,111 @@
+// corvane-cli edit with the macro commands: `do save-macro FILE` with its
+// question, `do drop-macro FILE X Y`, and the exit status of files that
+// cannot be read or written and of questions left unanswered.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/project.h"
+#include "geom/element_create.h"
+#include "io/lay_load.h"
+#include "io/lay_write.h"
+#include "io/macro_file.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+class EditMacro : public ::testing::Test {
+ protected:
+  // A board with two pads on C2, 25.4 mm apart.
+  void SetUp() override {
+    dir_ = fs::path(::testing::TempDir()) /
+           ("edit_macro_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    TProject p;
+    p.NewProject(1);
+    p.ActiveElements().Add(CreatePad({2540, -2540}, lyC2, psCircular, 30, 90));
+    p.ActiveElements().Add(CreatePad({5080, -2540}, lyC2, psCircular, 30, 90));
+    p.StoreViewState();
+    const std::vector<uint8_t> bytes = EncodeLayout(p);
+    std::ofstream(dir_ / "board.lay", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  struct Outcome {
+    int status = -1;
+    std::string err;
+  };
+  Outcome Run(const std::string& script, const std::string& args = "") const {
+    std::ofstream(dir_ / "script.txt") << script;
+    const std::string command = std::string(CORVANE_CLI) + " edit " + Path("board.lay") + " --lang 1 --script " +
+                                Path("script.txt") + " " + args + " >/dev/null 2>" + Path("err.txt");
+    const int raw = std::system(command.c_str());
+    Outcome r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(dir_ / "err.txt");
+    r.err.assign(std::istreambuf_iterator<char>(in), {});
+    return r;
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(EditMacro, SaveTheWholeBoardAfterYesThenDropItAgain) {
+  const Outcome unanswered = Run("do save-macro " + Path("pair.lmk") + "\n");
+  EXPECT_EQ(unanswered.status, 1);
+  EXPECT_NE(unanswered.err.find("line 1: unanswered question: No objects selected."), std::string::npos)
+      << unanswered.err;
+  EXPECT_FALSE(fs::exists(dir_ / "pair.lmk"));
+
+  const Outcome saved = Run("answer yes\ndo save-macro " + Path("pair.lmk") + "\n");
+  ASSERT_EQ(saved.status, 0) << saved.err;
+  TMacroData data;
+  ASSERT_TRUE(ReadMacroFile(Path("pair.lmk"), TMacroReadOptions{}, data).ok());
+  ASSERT_EQ(data.Elemente.size(), 2u);
+  EXPECT_EQ(data.Elemente[1].X, 2540.0f);
+
+  const Outcome dropped = Run("do drop-macro " + Path("pair.lmk") + " 2540 -5080\n", "-o " + Path("out.lay"));
+  ASSERT_EQ(dropped.status, 0) << dropped.err;
+  TProject out;
+  ASSERT_TRUE(LoadLayout(Path("out.lay"), out, TLoadOptions{}).ok());
+  const ElementList& list = out.ActiveElements();
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[2].X, 2540.0f);
+  EXPECT_EQ(list[2].Y, -5080.0f);
+  EXPECT_EQ(list[3].X, 5080.0f);
+  ASSERT_FALSE(list[2].Gruppen.empty());
+  EXPECT_EQ(list[2].Gruppen, list[3].Gruppen);
+}
+
+TEST_F(EditMacro, FailuresAndTheirExitStatus) {
+  const struct {
+    std::string script;
+    int status;
+    const char* err;
+  } cases[] = {
+      {"do drop-macro " + Path("none.lmk") + " 2540 -2540\n", 1, "line 1: "},
+      {"click 2540 -2540\ndo save-macro " + Path("no/such/folder.lmk") + "\n", 1, "line 2: "},
+      {"answer ok\ndo save-macro " + Path("x.lmk") + "\n", 1, "the answer does not fit"},
+      {"do drop-macro " + Path("none.lmk") + " 2540\n", 2, "unknown command"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Run(c.script, "-o " + Path("never.lay"));
+    EXPECT_EQ(r.status, c.status) << c.script << r.err;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << c.script << r.err;
+    EXPECT_FALSE(fs::exists(dir_ / "never.lay")) << "a script that stopped saves nothing";
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "x.lmk"));
+}
+
+}  // namespace
+}  // namespace corvane
