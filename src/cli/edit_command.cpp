@@ -134,10 +134,12 @@ class TScriptHost : public TEditorHost {
     TScriptAction::TGiven Given;
     TShapeDialog ShapeDialog = TShapeDialog::Polygon;  // answer polygon|spiral|wizard
     std::vector<TShapeValue> ShapeValues;
+    TTileAnswer Tile;   // answer tile|row
+    std::string Value;  // answer name
   };
 
   void Queue(const TScriptAction& a) {
-    answers_.push_back({a.Answer, a.Name, a.Line, a.Text, a.Given, a.ShapeDialog, a.ShapeValues});
+    answers_.push_back({a.Answer, a.Name, a.Line, a.Text, a.Given, a.ShapeDialog, a.ShapeValues, a.Tile, a.Value});
   }
   // The editor whose layer and sizes new special forms take.
   void SetEditor(const TEditor* editor) { editor_ = editor; }
@@ -223,6 +225,40 @@ class TScriptHost : public TEditorHost {
     if (q->Answer == TScriptAnswer::Shape) ApplyShapeValues(q->ShapeValues, wizard_);
     return TFootprintWizardAnswer{wizard_, q->Answer != TScriptAnswer::Cancel};
   }
+  // The tile dialog keeps its values between uses: `answer tile|row ...`
+  // types some of them, `answer ok` takes them as shown.
+  std::optional<TTileParams> ChooseTile() override {
+    const std::optional<TQueued> q = OwnAnswer("the tile dialog", TScriptAnswer::Tile, "ok, cancel, tile or row");
+    if (!q || q->Answer == TScriptAnswer::Cancel) return std::nullopt;
+    if (q->Answer == TScriptAnswer::Tile) tile_ = ApplyTileAnswer(q->Tile, tile_);
+    return tile_;
+  }
+  // The value-entry dialog: `answer name TEXT` types the text, `answer ok`
+  // keeps the one shown. A number out of range stops the script as the
+  // dialog would refuse it.
+  std::optional<std::string> EnterValue(const TValueEntry& entry) override {
+    const std::optional<TQueued> q =
+        OwnAnswer("the value-entry dialog \"" + entry.Prompt + "\"", TScriptAnswer::Name, "ok, cancel or name TEXT");
+    if (!q || q->Answer == TScriptAnswer::Cancel) return std::nullopt;
+    const std::string text = q->Answer == TScriptAnswer::Name ? q->Value : entry.Text;
+    const TValueCheck check = CheckValueEntry(entry, text);
+    if (!check.Accepted) {
+      stop_ = TStop{q->Line, check.Message, 1};
+      return std::nullopt;
+    }
+    return text;
+  }
+  // An OK/Cancel question takes `answer ok|yes` or `answer cancel|no`.
+  bool Confirm(const std::string& message, const std::string&) override {
+    std::string question = message;
+    for (char& c : question)
+      if (c == '\r' || c == '\n') c = ' ';
+    const std::optional<TQueued> q = OwnAnswer("question: " + question, TScriptAnswer::Yes, "ok, cancel, yes or no");
+    return q && (q->Answer == TScriptAnswer::Ok || q->Answer == TScriptAnswer::Yes);
+  }
+  void Inform(const std::string& message, const std::string& caption) override {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), message.c_str());
+  }
   std::optional<TFontTextEdit> EditFontText(const TObjekt& t) override {
     if (!DialogAnswer("the font-text dialog", false)) return std::nullopt;
     return TFontTextEdit{t.Wert1, t.Wert2, t.Text, t.Mass1, t.Mass2};
@@ -279,8 +315,28 @@ class TScriptHost : public TEditorHost {
     return q;
   }
 
+  // The answer of a dialog with an answer of its own (`own`; Yes stands
+  // for yes and no): that one, ok or cancel.
+  std::optional<TQueued> OwnAnswer(const std::string& dialog, TScriptAnswer own, const char* fitting) {
+    if (stop_) return std::nullopt;
+    if (answers_.empty()) {
+      stop_ = TStop{line_, "unanswered " + (own == TScriptAnswer::Yes ? dialog : "question: " + dialog), 1};
+      return std::nullopt;
+    }
+    const TQueued q = answers_.front();
+    const bool fits = q.Answer == own || q.Answer == TScriptAnswer::Ok || q.Answer == TScriptAnswer::Cancel ||
+                      (own == TScriptAnswer::Yes && q.Answer == TScriptAnswer::No);
+    if (!fits) {
+      stop_ = TStop{q.Line, "the answer does not fit " + dialog + " (" + fitting + ")", 1};
+      return std::nullopt;
+    }
+    answers_.pop_front();
+    return q;
+  }
+
   std::deque<TQueued> answers_;
   std::optional<TStop> stop_;
+  TTileParams tile_;
   const TEditor* editor_ = nullptr;
   TSpecialFormParams form_;
   TFootprintParams wizard_ = DefaultFootprint();

@@ -445,6 +445,16 @@ bool ParseAnswer(TLineReader& r, TScriptAction& a) {
     for (std::string_view word; r.More() && r.Next(word, "");) words.push_back(word);
     if (const std::optional<std::string> error = ParseShapeValues(*dialog, words, a.ShapeValues))
       return r.Fail(*error);
+  } else if (what == "tile" || what == "row") {
+    a.Answer = TScriptAnswer::Tile;
+    std::vector<std::string_view> words;
+    for (std::string_view word; r.More() && r.Next(word, "");) words.push_back(word);
+    if (const std::optional<std::string> error = ParseTileAnswer(what == "row", words, a.Tile)) return r.Fail(*error);
+  } else if (what == "name") {
+    // The words as typed, joined by single blanks; none clears the names.
+    a.Answer = TScriptAnswer::Name;
+    for (std::string_view word; r.More() && r.Next(word, "");)
+      a.Value += (a.Value.empty() ? "" : " ") + std::string(word);
   } else if (what == "menu") {
     a.Answer = TScriptAnswer::Menu;
     std::string_view command;

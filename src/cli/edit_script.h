@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/float_point.h"
+#include "cli/dialog_answers.h"
 #include "cli/shape_answers.h"
 #include "edit/keyboard.h"
 #include "edit/size_edit.h"
@@ -62,7 +63,8 @@ enum class TScriptSetting : uint8_t {
 };
 
 // Shape: answer polygon|spiral|wizard KEY=VALUE... (ShapeDialog, ShapeValues).
-enum class TScriptAnswer : uint8_t { Yes, No, Ok, Cancel, Menu, Text, Shape };
+// Tile: answer tile|row KEY=VALUE... (Tile). Name: answer name TEXT (Value).
+enum class TScriptAnswer : uint8_t { Yes, No, Ok, Cancel, Menu, Text, Shape, Tile, Name };
 
 enum class TScriptPresetOp : uint8_t { Add, Remove, Choose };
 
@@ -102,6 +104,8 @@ struct TScriptAction {
   // answer polygon|spiral|wizard: the dialog and the values typed into it
   TShapeDialog ShapeDialog = TShapeDialog::Polygon;
   std::vector<TShapeValue> ShapeValues;
+  // answer tile|row: the values typed into the tile dialog
+  TTileAnswer Tile;
   // field: the field and the value as typed (in the unit shown)
   TSizeField Field = sfTrack;
   // preset: what is done to which list; choose: Number is the item, from 1
@@ -109,7 +113,7 @@ struct TScriptAction {
   TPresetKind PresetKind = pkTrack;
   // prop: the control's name (Name) and its value as written, words joined
   // by single blanks; print prop: the control (Name); do: the command's
-  // arguments, joined the same way
+  // arguments, joined the same way; answer name: the text, joined the same way
   std::string Value;
 };
 
