@@ -119,7 +119,11 @@ const char* ButtonName(uint8_t button) {
   return button == kRight ? "right" : button == kMiddle ? "middle" : "left";
 }
 
-std::optional<double> Number(std::string_view token) {
+std::optional<double> Number(std::string_view token) { return ScriptNumber(token); }
+
+}  // namespace
+
+std::optional<double> ScriptNumber(std::string_view token) {
   std::string text(token);
   for (char& c : text)
     if (c == ',') c = '.';  // typed numbers accept either decimal mark
@@ -129,6 +133,8 @@ std::optional<double> Number(std::string_view token) {
   if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
   return value;
 }
+
+namespace {
 
 // The tokens of one line, read from left to right. The first failure is
 // kept as the line's error; every reading function returns false from then on.

@@ -136,6 +136,9 @@ inline constexpr double kMaxScriptCoordinate = 10'000'000.0;
 // its button up or down as a real mouse would.
 TScript ParseScript(const std::vector<std::string>& lines);
 
+// A number as the script writes it: "," or "." as decimal mark, finite.
+std::optional<double> ScriptNumber(std::string_view token);
+
 // The options the script may set (keys of the settings file).
 bool IsScriptOption(std::string_view key);
 

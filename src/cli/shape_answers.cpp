@@ -1,8 +1,10 @@
 #include "cli/shape_answers.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <span>
+
+#include "cli/edit_script.h"
 
 namespace corvane {
 
@@ -52,17 +54,6 @@ const char* DialogWord(TShapeDialog dialog) {
     case TShapeDialog::Wizard: return "wizard";
   }
   return "";
-}
-
-std::optional<double> Number(std::string_view token) {
-  std::string text(token);
-  for (char& c : text)
-    if (c == ',') c = '.';  // typed numbers accept either decimal mark
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
 }
 
 std::string Shown(double v) {
@@ -115,7 +106,7 @@ std::optional<std::string> ParseShapeValues(TShapeDialog dialog, const std::vect
       }
       if (!v) return what + " " + std::string(key) + ": " + list + " expected, not \"" + std::string(text) + "\"";
     } else {
-      v = Number(text);
+      v = ScriptNumber(text);
       const bool fits = v && *v >= field->Min && *v <= field->Max && (!field->Whole || *v == std::floor(*v));
       if (!fits)
         return what + " " + std::string(key) + ": " + (field->Whole ? "a whole number" : "a value") + " in " +
