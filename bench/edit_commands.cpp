@@ -7,45 +7,31 @@
 
 #include <memory>
 
-#include "bench/bench_board.h"
-#include "core/project.h"
+#include "bench/editor_scene.h"
+#include "bench/qt_bench_main.h"
 #include "edit/commands_transform.h"
-#include "edit/editor.h"
 
 namespace corvane {
 namespace {
 
 using namespace bench;
 
-struct CommandScene {
-  TProject project;
-  TBoardView view;
-  TUndoControl undo;
-  TZwischenablage clipboard;
-  THotkeys hotkeys;
-  TEditorHost host;
-  std::unique_ptr<TEditor> editor;
-
-  // With `groupSize` > 1 the elements form groups of that many neighbours in list order.
-  explicit CommandScene(int groupSize) {
-    project.NewProject(1);
-    project.ActiveBoard().Elemente = MakeBenchBoard();
-    project.View.Breite = kBoardWidth;
-    project.View.Hoehe = kBoardHeight;
-    view.SetBoardSize(kBoardWidth, kBoardHeight);
-    view.SetVisibleSize(kVisibleWidth, kVisibleHeight);
-    view.ZoomBoard();
-    editor = std::make_unique<TEditor>(project, view, undo, clipboard, hotkeys, host);
-    ElementList& list = project.ActiveElements();
-    for (std::size_t i = 0; i < list.size(); ++i) {
-      list[i].Markiert = 1;
-      if (groupSize > 1) list[i].Gruppen = {static_cast<int32_t>(1 + i / static_cast<std::size_t>(groupSize))};
-    }
+// A fresh scene for each benchmark (the undo cycles of one leave the element
+// copies spread over the heap), everything selected; with `groupSize` > 1
+// the elements form groups of that many neighbours in list order.
+std::unique_ptr<EditorScene> CommandScene(int groupSize) {
+  auto scene = std::make_unique<EditorScene>();
+  ElementList& list = scene->project.ActiveElements();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    list[i].Markiert = 1;
+    if (groupSize > 1) list[i].Gruppen = {static_cast<int32_t>(1 + i / static_cast<std::size_t>(groupSize))};
   }
-};
+  return scene;
+}
 
 void RunCommand(benchmark::State& state, const char* command) {
-  CommandScene scene(static_cast<int>(state.range(0)));
+  const std::unique_ptr<EditorScene> owner = CommandScene(static_cast<int>(state.range(0)));
+  EditorScene& scene = *owner;
   std::size_t repainted = 0;
   for (auto _ : state) {
     repainted += scene.editor->Command(command).Repaint.size();
@@ -79,13 +65,15 @@ BENCHMARK(BM_SnapToGrid)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // The pivot alone: the region boxes of the whole selection.
 void BM_SelectionPivot(benchmark::State& state) {
-  CommandScene scene(0);
+  const std::unique_ptr<EditorScene> owner = CommandScene(0);
+  EditorScene& scene = *owner;
   for (auto _ : state) benchmark::DoNotOptimize(SelectionPivot(scene.project.ActiveElements()));
 }
 BENCHMARK(BM_SelectionPivot)->Unit(benchmark::kMillisecond);
 
 void BM_SelectAll(benchmark::State& state) {
-  CommandScene scene(static_cast<int>(state.range(0)));
+  const std::unique_ptr<EditorScene> owner = CommandScene(static_cast<int>(state.range(0)));
+  EditorScene& scene = *owner;
   ElementList& list = scene.project.ActiveElements();
   for (auto _ : state) {
     state.PauseTiming();
@@ -99,3 +87,7 @@ BENCHMARK(BM_SelectAll)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace corvane
+
+int main(int argc, char** argv) {
+  return corvane::bench::RunBenchmarksWithQt(argc, argv);
+}

@@ -24,18 +24,25 @@ std::vector<std::vector<std::size_t>> SelectedUnits(const ElementList& list) {
   return units;
 }
 
-bool BuildGroup(TEditTransaction& change) {
-  const ElementList& list = change.List();
-  std::size_t selected = 0;
+TSelectionGroups DescribeSelectionGroups(const ElementList& list) {
+  TSelectionGroups d;
   int32_t firstGroup = 0;
-  bool oneUnit = true;
+  bool shared = true;  // all selected share one outermost id other than 0
   for (const TObjekt& e : list) {
     if (!e.Markiert) continue;
-    if (selected == 0) firstGroup = e.LastGroupId();
-    if (e.LastGroupId() == 0 || e.LastGroupId() != firstGroup) oneUnit = false;
-    ++selected;
+    if (d.Selected == 0) firstGroup = e.LastGroupId();
+    if (e.LastGroupId() == 0 || e.LastGroupId() != firstGroup) shared = false;
+    if (!e.Gruppen.empty()) d.AnyGrouped = true;
+    ++d.Selected;
   }
-  if (selected < 2 || oneUnit) return false;
+  d.OneUnit = d.Selected == 1 || (d.Selected > 1 && shared);
+  return d;
+}
+
+bool BuildGroup(TEditTransaction& change) {
+  const ElementList& list = change.List();
+  const TSelectionGroups d = DescribeSelectionGroups(list);
+  if (d.Selected < 2 || d.OneUnit) return false;
   const int32_t id = NewGroupId(list);
   for (std::size_t i = 0; i < change.List().size(); ++i)
     if (change.List()[i].Markiert) AddGroupId(change.Modify(i), id);

@@ -16,6 +16,16 @@ namespace corvane {
 // the same outermost group. Members are in list order.
 std::vector<std::vector<std::size_t>> SelectedUnits(const ElementList& list);
 
+// How the selection stands to groups, for the enable rules.
+struct TSelectionGroups {
+  std::size_t Selected = 0;
+  // The selection is one unit: a single element, or elements that all share
+  // an outermost group id.
+  bool OneUnit = false;
+  bool AnyGrouped = false;  // a selected element has a group id
+};
+TSelectionGroups DescribeSelectionGroups(const ElementList& list);
+
 // Appends a new group id (one past the largest outermost id of the list) to
 // every selected element, unless the selection already is one unit (a single
 // element, or elements all sharing an outermost id). Returns whether a group

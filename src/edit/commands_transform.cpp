@@ -2,12 +2,36 @@
 
 #include "core/units.h"
 #include "geom/element_bounds.h"
+#include "geom/element_region.h"
 #include "geom/transforms.h"
 
 namespace corvane {
 
+namespace {
+
+// Whole world units by which a region may stand out of ElementBounds where
+// its curves are divided into polygons.
+constexpr int32_t kRegionSlack = 2;
+
+}  // namespace
+
+std::optional<TIntRect> SelectedRegionBox(const ElementList& list) {
+  // ElementBounds hold the region and cost far less: an element whose bounds
+  // already lie inside the box found so far cannot widen it.
+  const TLayerState noGroundPlane;
+  std::optional<TIntRect> box;
+  for (const TObjekt& e : list) {
+    if (!e.Markiert) continue;
+    if (box && RectContainsRect(*box, GrowRect(ElementBounds(e, noGroundPlane), kRegionSlack))) continue;
+    const Area region = ElementRegion(e);
+    if (region.IsEmpty()) continue;
+    box = box ? UnionRect(*box, region.Bounds()) : region.Bounds();
+  }
+  return box;
+}
+
 std::optional<TIntPoint> SelectionPivot(const ElementList& list) {
-  const std::optional<TIntRect> box = SelectionBounds(list);
+  const std::optional<TIntRect> box = SelectedRegionBox(list);
   if (!box) return std::nullopt;
   const double left = box->left, right = box->right, low = box->top, high = box->bottom;
   return TIntPoint{Rnd(left + (right - left) / 2), Rnd(high - (high - low) / 2)};

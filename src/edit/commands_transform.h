@@ -10,6 +10,11 @@
 
 namespace corvane {
 
+// The union of the region boxes (without spokes) of the selected elements,
+// as SelectionBounds gives it, without building the regions of elements that
+// cannot widen it; none when no selected element has a region.
+std::optional<TIntRect> SelectedRegionBox(const ElementList& list);
+
 // The centre of the union of the region boxes (without spokes) of the
 // selected elements, each coordinate rounded to a whole world unit; none
 // when no selected element has a region.

@@ -1,12 +1,12 @@
 // Rotate, mirror, align, snap to grid, groups, board side, layer and selection by name: the editor's commands of this family.
 
-#include "edit/command_states.h"
 #include "edit/commands_align.h"
 #include "edit/commands_grid.h"
 #include "edit/commands_groups.h"
 #include "edit/commands_layers.h"
 #include "edit/commands_transform.h"
 #include "edit/editor.h"
+#include "edit/selection.h"
 #include "edit/transform_command_names.h"
 
 namespace corvane {
@@ -17,21 +17,19 @@ bool TEditor::TransformCommandEnabled(const std::string& name) const {
   const std::optional<TTransformCommand> c = ParseTransformCommand(name);
   if (!c || !project_.HasActiveBoard()) return false;
   if (c->Kind == TTransformKind::SelectName) return !project_.ActiveBoard().Elemente.empty();
-  const TCommandStates states = ComputeCommandStates(project_, !clipboard_.empty());
+  const ElementList& list = project_.ActiveBoard().Elemente;
   switch (c->Kind) {
-    case TTransformKind::Rotate: return states.Rotate;
-    case TTransformKind::MirrorHorizontal: return states.MirrorHorizontal;
-    case TTransformKind::MirrorVertical: return states.MirrorVertical;
-    case TTransformKind::Align: return states.AlignElements;
-    case TTransformKind::SnapToGrid: return states.SnapToGrid;
-    case TTransformKind::BuildGroup: return states.BuildGroup;
-    case TTransformKind::SplitGroup: return states.SplitGroup;
-    case TTransformKind::ChangeBoardSide: return states.ChangeBoardSide;
+    case TTransformKind::Align:
+    case TTransformKind::BuildGroup: {
+      const TSelectionGroups d = DescribeSelectionGroups(list);
+      return d.Selected >= 2 && !d.OneUnit;
+    }
+    case TTransformKind::SplitGroup: return DescribeSelectionGroups(list).AnyGrouped;
     case TTransformKind::SetLayer:
-      return states.SetToLayer && ((c->Layer != lyI1 && c->Layer != lyI2) || project_.View.Innenlagen != 0);
-    case TTransformKind::SelectName: break;
+      if ((c->Layer == lyI1 || c->Layer == lyI2) && project_.View.Innenlagen == 0) return false;
+      return AnySelected(list);
+    default: return AnySelected(list);
   }
-  return false;
 }
 
 bool TEditor::RunTransformCommand(const std::string& name) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "edit/commands_transform.h"
 #include "edit/editor_fixture.h"
+#include "geom/element_bounds.h"
 
 namespace corvane::test {
 namespace {
@@ -44,6 +46,54 @@ TEST_F(TransformCommandsTest, PivotIsTheRoundedCentreOfTheSelectedBoxes) {
   List().Clear();
   AddPad(1000, -1000);
   EXPECT_FALSE(SelectionPivot(List()).has_value());
+}
+
+// Elements of every kind at random places and sizes, without clearance (the
+// bounds then hug the regions most closely), about half of them selected.
+ElementList RandomElements(std::mt19937& rng, int count) {
+  std::uniform_real_distribution<float> x(0, 16000), y(-10000, 0), size(5, 400);
+  std::uniform_int_distribution<int> kind(0, 7), angle(0, 359), shape(1, 9), coin(0, 1);
+  ElementList list;
+  for (int i = 0; i < count; ++i) {
+    const TFloatPoint at{x(rng), y(rng)};
+    TObjekt e;
+    switch (kind(rng)) {
+      case 0: e = CreatePad(at, lyC1, static_cast<uint8_t>(shape(rng)), 10, size(rng)); break;
+      case 1: e = CreateSmdPad(at, size(rng), size(rng), lyC2); break;
+      case 2:
+      case 3:
+        e = CreateTrack(static_cast<int32_t>(size(rng)), lyC1);
+        e.Punkte = {at, {at.x + size(rng), at.y - size(rng)}, {x(rng), y(rng)}};
+        break;
+      case 4: {
+        const double outer = size(rng);
+        e = CreateCircle(at, outer, outer * 0.6, lyS1, psCircular);
+        e.Wert2 = angle(rng);
+        e.Wert1 = angle(rng);
+        break;
+      }
+      case 5:
+        e = CreateZone(static_cast<int32_t>(size(rng) / 10), lyC2);
+        e.Punkte = {at, {at.x + size(rng), at.y}, {at.x, at.y - size(rng)}};
+        break;
+      default:
+        e = CreateText(at, {"R7", size(rng), 1, 1, false, false, angle(rng)}, lyS1);
+        GenerateTextStrokes(e, {lyS1, 0});
+        break;
+    }
+    e.Freistanz = 0;
+    e.Markiert = static_cast<uint8_t>(coin(rng));
+    list.Add(std::move(e));
+  }
+  return list;
+}
+
+TEST_F(TransformCommandsTest, SelectedRegionBoxEqualsTheUnionOfAllRegionBoxes) {
+  std::mt19937 rng(7);
+  for (int round = 0; round < 40; ++round) {
+    const ElementList list = RandomElements(rng, 1 + round * 5);
+    EXPECT_EQ(SelectedRegionBox(list), SelectionBounds(list)) << "round " << round;
+  }
 }
 
 TEST_F(TransformCommandsTest, RotateTurnsClockwiseOnScreenAboutTheBoxCentreInOneUndoStep) {
