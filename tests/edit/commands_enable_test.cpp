@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 #include "edit/editor_fixture.h"
 
 namespace corvane::test {
@@ -61,6 +64,42 @@ TEST_F(TransformEnableTest, EnableRulesFollowTheSelection) {
       EXPECT_EQ(editor->CommandEnabled(name), c.group) << name;
     EXPECT_EQ(editor->CommandEnabled("ungroup"), c.ungroup);
     EXPECT_TRUE(editor->CommandEnabled("select-name X"));
+  }
+}
+
+// The fields the commands change, of every element.
+struct Snapshot {
+  std::vector<std::tuple<float, float, int, int, std::vector<TFloatPoint>, std::vector<int32_t>>> elements;
+  friend bool operator==(const Snapshot&, const Snapshot&) = default;
+};
+
+Snapshot Take(const ElementList& list) {
+  Snapshot s;
+  for (const TObjekt& e : list) s.elements.emplace_back(e.X, e.Y, e.Layer, e.Sperrflaeche, e.Punkte, e.Gruppen);
+  return s;
+}
+
+TEST_F(TransformEnableTest, EachCommandIsOneUndoStepThatUndoRestores) {
+  const char* commands[] = {"rotate",       "mirror-h",    "mirror-v",      "align-top",     "align-bottom",
+                            "align-left",   "align-right", "align-hcentre", "align-vcentre", "snap-to-grid",
+                            "group",        "ungroup",     "change-side",   "set-layer 2"};
+  for (const char* command : commands) {
+    SCOPED_TRACE(command);
+    List().Clear();
+    Board().Undo.clear();
+    const std::size_t a = AddPad(1003, -1009, lyC1), b = AddPad(3001, -2011, lyC1);
+    const std::size_t t = AddTrack({{1501, -4003}, {2507, -4401}}, 40, lyC2);
+    List()[t].Sperrflaeche = 1;
+    List()[b].Gruppen = List()[t].Gruppen = {1};
+    AddPad(9000, -9000);  // not selected
+    for (std::size_t i : {a, b, t}) List()[i].Markiert = 1;
+    const Snapshot before = Take(List());
+    ASSERT_TRUE(editor->CommandEnabled(command));
+    editor->Command(command);
+    EXPECT_NE(Take(List()), before);
+    EXPECT_EQ(Board().Undo.size(), 1u);
+    editor->Command("undo");
+    EXPECT_EQ(Take(List()), before);
   }
 }
 
