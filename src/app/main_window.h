@@ -333,6 +333,9 @@ class MainWindow : public QMainWindow {
   void BuildMacroPanel();
   void SetMacroPanelShown(bool shown);
   void CollectMacroPanelSettings();
+  // "Save as macro..." and the panel's "Add macro": the selection (or, after
+  // a question, the whole board) into a macro file chosen in the save dialog.
+  void SaveAsMacroCommand();
   // The properties panel (main_window_properties.cpp).
   void BuildPropertiesPanel();
   void SetPropertiesPanelShown(bool shown);

@@ -14,7 +14,9 @@
 #include "app/editor_controller.h"
 #include "app/macro_panel_widget.h"
 #include "app/main_window.h"
+#include "edit/macro_commands.h"
 #include "edit/macro_drop.h"
+#include "edit/macro_save.h"
 #include "geom/element_bounds.h"
 #include "messages/messages.h"
 
@@ -50,6 +52,8 @@ void MainWindow::BuildMacroPanel() {
             [this, add] { add->setEnabled(actions_.SaveAsMacro->isEnabled()); });
     connect(macroPanel_, &MacroPanelWidget::AddMacroRequested, actions_.SaveAsMacro, &QAction::trigger);
   }
+  connect(actions_.SaveAsMacro, &QAction::triggered, this, &MainWindow::SaveAsMacroCommand);
+  availableCommands_.push_back(actions_.SaveAsMacro);
   connect(this, &MainWindow::MacroRootChanged, this,
           [this] { macroPanel_->BuildTree(ToPath(QString::fromStdString(settings_.Ordner.Makro))); });
   connect(this, &MainWindow::ColoursApplied, this, [this] { macroPanel_->SetScheme(CurrentScheme()); });
@@ -116,6 +120,40 @@ bool MainWindow::MacroDragEvent(QEvent* event) {
     if (DropMacro(change.Change(), macroPanel_->MacroElements(), displacement) == 0) change.Cancel();
   });
   return true;
+}
+
+void MainWindow::SaveAsMacroCommand() {
+  if (!project_.HasActiveBoard()) return;
+  const auto text = [](const char* source) {
+    // The lines of the editor's texts are separated by "\r".
+    return QCoreApplication::translate("EditorMessages", source).replace(u'\r', u'\n');
+  };
+  ElementList& list = project_.ActiveElements();
+  const TMacroSaveSet set = MacroSaveSet(list);
+  if (set == TMacroSaveSet::NoElements) {
+    Ask(QMessageBox::Warning, text(kMacroNoElements), QMessageBox::Ok, text(kMacroNoElementsCaption));
+    return;
+  }
+  editing_->EndGesture();
+  if (set == TMacroSaveSet::AskWholeBoard &&
+      Ask(QMessageBox::Question, text(kMacroSaveWholeBoard), QMessageBox::Yes | QMessageBox::No,
+          text(kMacroSaveCaption)) != QMessageBox::Yes)
+    return;
+  const QString root = QString::fromStdString(settings_.Ordner.Makro);
+  const std::filesystem::path selected = macroPanel_->SelectedFile();
+  const QString folder = selected.empty() ? root : FromPath(selected.parent_path());
+  const QString path =
+      asker_->ProposedSaveFileName(this, folder, QString(), tr("Layout-Macros (*.lmk)"), QStringLiteral("lmk"));
+  if (path.isEmpty()) return;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const IoError error =
+      SaveBoardAsMacro(path.toStdString(), list, set == TMacroSaveSet::Selection, view_, project_.LayerState());
+  if (error.ok()) {
+    macroPanel_->BuildTree(ToPath(root));
+    macroPanel_->SelectFile(ToPath(path));
+  }
+  QApplication::restoreOverrideCursor();
+  if (!error.ok()) Ask(QMessageBox::Warning, IoErrorMessage(error), QMessageBox::Ok);
 }
 
 void MainWindow::SetMacroPanelShown(bool shown) {

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <utility>
 
 #include "app/app_folders.h"
 #include "app/macro_panel_widget.h"
@@ -208,6 +209,126 @@ TEST_F(MacroLibraryWindowTest, TheToggleButtonsActOnWhatIsDropped) {
   ASSERT_EQ(drop(), 3u);
   EXPECT_EQ(window->Project().ActiveElements()[2].Durchkontaktiert, 0);
   EXPECT_EQ(window->Project().ActiveElements()[2].Layer, lyC1);
+}
+
+// Records the message boxes and answers them and the save dialog from queues.
+struct ScriptedAsker : TShellAsker {
+  struct Box {
+    QString caption, text;
+  };
+  std::vector<Box>* boxes = nullptr;
+  std::vector<QMessageBox::StandardButton>* answers = nullptr;
+  QString* savePath = nullptr;
+  QString* saveFolder = nullptr;
+  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& caption, const QString& text,
+                                      QMessageBox::StandardButtons) override {
+    boxes->push_back({caption, text});
+    if (answers->empty()) return QMessageBox::Ok;
+    const QMessageBox::StandardButton a = answers->front();
+    answers->erase(answers->begin());
+    return a;
+  }
+  QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
+  QString SaveFileName(QWidget*, const QString& folder, const QString&) override {
+    *saveFolder = folder;
+    return std::exchange(*savePath, QString());
+  }
+};
+
+class SaveAsMacroTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    root_ = folder_.path() + "/lib";
+    ASSERT_TRUE(QDir().mkpath(root_ + "/ICs"));
+    WriteOnePadMacro(root_ + "/ICs/dil.lmk");
+    TSettings settings = DefaultSettings(folder_.path().toStdString() + "/");
+    settings.Ordner.Makro = root_.toStdString();
+    ASSERT_TRUE(WriteSettings((folder_.path() + "/CORVAN50.INI").toStdString(), settings).ok());
+    auto asker = std::make_unique<ScriptedAsker>();
+    asker->boxes = &boxes_;
+    asker->answers = &answers_;
+    asker->savePath = &savePath_;
+    asker->saveFolder = &saveFolder_;
+    TMainWindowOptions options = test_support::EnglishWindowOptions(folder_);
+    options.WriteSettingsOnClose = false;
+    window_ = std::make_unique<MainWindow>(options, std::move(asker));
+    window_->SetSkipCloseQuestion(true);
+    window_->show();
+    window_->RestorePanels();
+  }
+  ElementList& List() { return window_->Project().ActiveElements(); }
+
+  QTemporaryDir folder_;
+  QString root_;
+  std::vector<ScriptedAsker::Box> boxes_;
+  std::vector<QMessageBox::StandardButton> answers_;
+  QString savePath_, saveFolder_;
+  std::unique_ptr<MainWindow> window_;
+};
+
+TEST_F(SaveAsMacroTest, AnEmptyBoardWarnsAndAsksForNoFile) {
+  ASSERT_TRUE(window_->Actions().SaveAsMacro->isEnabled());
+  window_->Actions().SaveAsMacro->trigger();
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].caption, "Savce macro");
+  EXPECT_EQ(boxes_[0].text, "There are no elements on the board.");
+  EXPECT_TRUE(saveFolder_.isEmpty()) << "no save dialog";
+}
+
+TEST_F(SaveAsMacroTest, TheSelectionGoesIntoTheLibraryAndIsSelectedThere) {
+  List().Add(CreatePad({2540, -2540}, lyC2, 1, 30, 90));
+  List().Add(CreatePad({5080, -2540}, lyC2, 1, 30, 90));
+  List().Add(CreatePad({9000, -2540}, lyC2, 1, 30, 90));
+  List()[0].Markiert = List()[1].Markiert = 1;
+  window_->RefreshAll();
+  ASSERT_TRUE(window_->MacroPanel()->SelectFile(ToPath("dil.lmk")));
+  savePath_ = root_ + "/ICs/pair.lmk";
+  // "Add macro" of the panel is the same command.
+  QToolButton* add = window_->MacroPanel()->Button("SB_MakroAdd");
+  ASSERT_TRUE(add->isEnabled());
+  add->click();
+  EXPECT_TRUE(boxes_.empty()) << "a selection is saved without a question";
+  EXPECT_EQ(saveFolder_, root_ + "/ICs") << "the folder of the macro selected in the tree";
+  EXPECT_EQ(window_->MacroPanel()->SelectedFile(), ToPath(root_ + "/ICs/pair.lmk"));
+  const ElementList& loaded = window_->MacroPanel()->Panel().Elements;
+  ASSERT_EQ(loaded.size(), 2u);
+  EXPECT_EQ(loaded[0].X, 0.0f);
+  EXPECT_EQ(loaded[1].X, 2540.0f);
+  EXPECT_EQ(List().size(), 3u);
+  EXPECT_TRUE(window_->Project().ActiveBoard().Undo.empty());
+}
+
+TEST_F(SaveAsMacroTest, WithoutASelectionTheWholeBoardIsSavedAfterYes) {
+  List().Add(CreatePad({2540, -2540}, lyC2, 1, 30, 90));
+  List().Add(CreatePad({5080, -2540}, lyC2, 1, 30, 90));
+  window_->RefreshAll();
+  answers_ = {QMessageBox::No};
+  savePath_ = root_ + "/never.lmk";
+  window_->Actions().SaveAsMacro->trigger();
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].caption, "Save as macro");
+  EXPECT_EQ(boxes_[0].text, "No objects selected.\nSave whole layout as macro?");
+  EXPECT_TRUE(saveFolder_.isEmpty()) << "No stops before the save dialog";
+
+  answers_ = {QMessageBox::Yes};
+  savePath_ = root_ + "/board.lmk";
+  window_->Actions().SaveAsMacro->trigger();
+  EXPECT_EQ(saveFolder_, root_) << "nothing selected in the tree: the library's root";
+  EXPECT_EQ(window_->MacroPanel()->SelectedFile(), ToPath(root_ + "/board.lmk"));
+  EXPECT_EQ(window_->MacroPanel()->Panel().Elements.size(), 2u);
+  EXPECT_EQ(TopLevel(window_->MacroPanel()->TreeView()), (QStringList{"board.lmk", "ICs"}));
+}
+
+TEST_F(SaveAsMacroTest, AFileThatCannotBeWrittenIsReported) {
+  List().Add(CreatePad({2540, -2540}, lyC2, 1, 30, 90));
+  List()[0].Markiert = 1;
+  window_->RefreshAll();
+  savePath_ = root_ + "/gone/pad.lmk";
+  window_->Actions().SaveAsMacro->trigger();
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_TRUE(boxes_[0].text.contains("pad.lmk")) << boxes_[0].text.toStdString();
+  EXPECT_EQ(TopLevel(window_->MacroPanel()->TreeView()), QStringList{"ICs"});
 }
 
 }  // namespace
