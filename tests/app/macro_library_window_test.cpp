@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <set>
 #include <utility>
 
 #include "app/app_folders.h"
@@ -24,6 +25,8 @@
 #include "io/macro_file.h"
 #include "io/settings.h"
 #include "render/render_context.h"
+#include "edit/macro_commands.h"
+#include "translation_file.h"
 #include "test_window.h"
 
 namespace corvane {
@@ -250,13 +253,15 @@ class SaveAsMacroTest : public ::testing::Test {
     asker->answers = &answers_;
     asker->savePath = &savePath_;
     asker->saveFolder = &saveFolder_;
-    TMainWindowOptions options = test_support::EnglishWindowOptions(folder_);
+    TMainWindowOptions options = test_support::WindowOptionsIn(folder_, Language());
     options.WriteSettingsOnClose = false;
     window_ = std::make_unique<MainWindow>(options, std::move(asker));
     window_->SetSkipCloseQuestion(true);
     window_->show();
     window_->RestorePanels();
   }
+  // 0 German, 1 English, 2 French.
+  virtual int Language() const { return 1; }
   ElementList& List() { return window_->Project().ActiveElements(); }
 
   QTemporaryDir folder_;
@@ -330,6 +335,48 @@ TEST_F(SaveAsMacroTest, AFileThatCannotBeWrittenIsReported) {
   EXPECT_TRUE(boxes_[0].text.contains("pad.lmk")) << boxes_[0].text.toStdString();
   EXPECT_EQ(TopLevel(window_->MacroPanel()->TreeView()), QStringList{"ICs"});
 }
+
+class GermanSaveAsMacroTest : public SaveAsMacroTest {
+ protected:
+  int Language() const override { return 0; }
+};
+
+TEST_F(GermanSaveAsMacroTest, TheWarningAndTheQuestionAreTranslated) {
+  window_->Actions().SaveAsMacro->trigger();
+  List().Add(CreatePad({2540, -2540}, lyC2, 1, 30, 90));
+  window_->RefreshAll();
+  answers_ = {QMessageBox::No};
+  window_->Actions().SaveAsMacro->trigger();
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(boxes_[0].caption, "Makro speichern");
+  EXPECT_EQ(boxes_[0].text, "Es sind keine Elemente auf der Platine.");
+  EXPECT_EQ(boxes_[1].caption, "Als Makro speichern");
+  EXPECT_EQ(boxes_[1].text, "Keine Objekte markiert.\nGesamtes Layout als Makro speichern?");
+}
+
+class MacrosTranslationFile : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(MacrosTranslationFile, IsComplete) {
+  QString problem;
+  const auto entries =
+      test_support::ReadTsFile(QStringLiteral(CORVANE_SOURCE_DIR "/translations/") + GetParam(), problem);
+  ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+  std::set<std::string> sources;
+  for (const test_support::TsEntry& e : entries) {
+    EXPECT_TRUE(e.Context == "EditorMessages" || e.Context == "corvane::MainWindow") << e.Context;
+    EXPECT_FALSE(e.Unfinished) << e.Source;
+    EXPECT_FALSE(e.Translation.empty()) << e.Source;
+    EXPECT_NE(e.Translation, e.Source);
+    EXPECT_TRUE(sources.insert(e.Source).second) << "twice: " << e.Source;
+  }
+  // Every text "Save as macro" shows.
+  for (const char* text : {kMacroNoElements, kMacroNoElementsCaption, kMacroSaveWholeBoard, kMacroSaveCaption,
+                           "Layout-Macros (*.lmk)"})
+    EXPECT_TRUE(sources.count(text)) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MacrosTranslationFile,
+                         ::testing::Values("corvane_macros_de.ts", "corvane_macros_fr.ts"));
 
 }  // namespace
 }  // namespace corvane
