@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "core/grouping.h"
+#include "core/element_ops.h"
 #include "core/objekt.h"
 #include "edit/paste.h"
 #include "edit/selection.h"
@@ -30,17 +30,40 @@ std::vector<TFloatPoint> TileOffsets(const TTileParams& p) {
   return offsets;
 }
 
-std::size_t TileSelection(TBoardChange& change, TZwischenablage& clipboard, const TTileParams& p,
-                          const TLayerState& state) {
+namespace {
+
+// Appends a new outermost group id to elements [first, last) of the list
+// unless they already share one (the grouping rule of pasting).
+void GroupRange(ElementList& list, std::size_t first, std::size_t last) {
+  if (last - first < 2) return;
+  const int32_t outer = list[first].LastGroupId();
+  bool shared = outer != 0;
+  for (std::size_t i = first + 1; shared && i < last; ++i) shared = list[i].LastGroupId() == outer;
+  if (shared) return;
+  const int32_t id = NewGroupId(list);
+  for (std::size_t i = first; i < last; ++i) list[i].Gruppen.push_back(id);
+}
+
+}  // namespace
+
+std::size_t TileSelection(TBoardChange& change, TZwischenablage& clipboard, const TTileParams& p) {
   ElementList& list = change.List();
   if (!TileMakesCopies(p) || !AnySelected(list)) return 0;
   CutSelection(change, clipboard);
   const std::size_t n = list.size();
-  // Each copy is pasted as the placement would paste it: fresh group ids,
-  // connections among the copies kept.
-  for (const TFloatPoint& d : TileOffsets(p)) PasteClipboard(change, clipboard, d.x, d.y, state);
+  // Each copy is inserted as pasting inserts it: its group ids moved past
+  // every id in use, connections among its elements kept, the group ids
+  // compacted, its elements one group. Compacting once for all copies gives
+  // the same groups as pasting them one by one, only numbered differently,
+  // and saves a pass over the whole list per copy.
+  std::vector<std::size_t> starts;
+  for (const TFloatPoint& d : TileOffsets(p))
+    starts.push_back(AppendMovedCopies(change, clipboard, d.x, d.y, NewGroupId(list), true));
+  CompactGroupIds(change);
+  starts.push_back(list.size());
+  for (std::size_t k = 0; k + 1 < starts.size(); ++k) GroupRange(list, starts[k], starts[k + 1]);
   for (std::size_t i = 0; i < list.size(); ++i) list[i].Markiert = i >= n ? 1 : 0;
-  GroupSelection(list);
+  GroupRange(list, n, list.size());
   return list.size() - n;
 }
 

@@ -34,8 +34,7 @@ std::vector<TFloatPoint> TileOffsets(const TTileParams& p);
 // every displacement, and exactly the new elements end up selected and in one
 // new outermost group. Returns the number of elements inserted (0 when the
 // counts make no copies or nothing is selected; then nothing changes).
-std::size_t TileSelection(TBoardChange& change, TZwischenablage& clipboard, const TTileParams& p,
-                          const TLayerState& state);
+std::size_t TileSelection(TBoardChange& change, TZwischenablage& clipboard, const TTileParams& p);
 
 // Removes every element whose bounds do not meet the board rectangle
 // (0, -height)..(width, 0); pads leave their partners' connection lists.

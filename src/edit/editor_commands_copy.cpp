@@ -48,7 +48,7 @@ bool TEditor::RunCopyCommand(const std::string& name) {
     const std::optional<TTileParams> p = host_.ChooseTile();
     if (!p || !TileMakesCopies(*p)) return true;
     auto change = Begin();
-    TileSelection(change->Change(), clipboard_, *p, Layers());
+    TileSelection(change->Change(), clipboard_, *p);
     change->Commit();
     response_.SelectionChanged = true;
     return true;

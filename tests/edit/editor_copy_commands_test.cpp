@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "core/element_ops.h"
+#include "core/grouping.h"
+#include "edit/paste.h"
 #include "edit/copy_commands.h"
 #include "edit/dialog_values.h"
 #include "editor_fixture.h"
@@ -177,6 +180,72 @@ TEST_F(CopyCommandsTest, TileKeepsConnectionsWithinEachCopy) {
   for (std::size_t first : {1u, 3u}) {
     EXPECT_EQ(List()[first].Luftlinien, std::vector<ObjRef>{List()[first + 1].Id()});
     EXPECT_EQ(List()[first + 1].Luftlinien, std::vector<ObjRef>{List()[first].Id()});
+  }
+}
+
+// The literal tile: cut, then PasteClipboard once per displacement, then
+// the new elements selected and grouped.
+void LiteralTile(TBoardChange& change, TZwischenablage& clipboard, const TTileParams& p, const TLayerState& state) {
+  ElementList& list = change.List();
+  CutSelection(change, clipboard);
+  const std::size_t n = list.size();
+  for (const TFloatPoint& d : TileOffsets(p)) PasteClipboard(change, clipboard, d.x, d.y, state);
+  for (std::size_t i = 0; i < list.size(); ++i) list[i].Markiert = i >= n ? 1 : 0;
+  GroupSelection(list);
+}
+
+// Group ids renumbered by first appearance (elements in order, ids inner
+// to outer): equal for two lists with the same groups.
+std::vector<std::vector<int32_t>> CanonicalGroups(const ElementList& list) {
+  std::map<int32_t, int32_t> names;
+  std::vector<std::vector<int32_t>> out;
+  for (const TObjekt& e : list) {
+    std::vector<int32_t> g;
+    for (int32_t id : e.Gruppen) g.push_back(names.emplace(id, static_cast<int32_t>(names.size()) + 1).first->second);
+    out.push_back(g);
+  }
+  return out;
+}
+
+TEST(TileSelection, GivesTheGroupsOfPastingEachCopy) {
+  // Unselected elements with groups (one shared with a selected element's
+  // inner group id), selected units nested and flat, a lone selected pad.
+  auto build = [](ElementList& list) {
+    auto pad = [&](float x, std::vector<int32_t> groups, bool selected) {
+      TObjekt p = CreatePad({x, -1000}, lyC1, psCircular, 20, 50);
+      p.Gruppen = std::move(groups);
+      p.Markiert = selected ? 1 : 0;
+      list.Add(std::move(p));
+    };
+    pad(100, {2}, false);
+    pad(200, {2}, false);
+    pad(300, {2, 5}, true);
+    pad(400, {3, 5}, true);
+    pad(500, {7}, true);
+    pad(600, {7}, true);
+    pad(700, {}, true);
+    pad(800, {9}, false);
+  };
+  for (const TTileParams& p : {TTileParams{false, 3, 2, 2, 500, 500}, TTileParams{true, 2, 2, 4, 200, 0}}) {
+    TPlatine fast, literal;
+    build(fast.Elemente);
+    build(literal.Elemente);
+    TUndoControl undo;
+    TZwischenablage clipFast, clipLiteral;
+    TBoardChange a(fast, undo);
+    ASSERT_GT(TileSelection(a, clipFast, p), 0u);
+    a.Commit();
+    TBoardChange b(literal, undo);
+    LiteralTile(b, clipLiteral, p, TLayerState{});
+    b.Commit();
+    ASSERT_EQ(fast.Elemente.size(), literal.Elemente.size());
+    for (std::size_t i = 0; i < fast.Elemente.size(); ++i) {
+      EXPECT_EQ(fast.Elemente[i].X, literal.Elemente[i].X) << i;
+      EXPECT_EQ(fast.Elemente[i].Y, literal.Elemente[i].Y) << i;
+      EXPECT_EQ(fast.Elemente[i].Markiert, literal.Elemente[i].Markiert) << i;
+    }
+    EXPECT_EQ(CanonicalGroups(fast.Elemente), CanonicalGroups(literal.Elemente));
+    EXPECT_EQ(clipFast.size(), clipLiteral.size());
   }
 }
 
