@@ -1,24 +1,10 @@
 #include "cli/dialog_answers.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "cli/edit_script.h"
+
 namespace corvane {
-
-namespace {
-
-std::optional<double> ReadNumber(std::string_view token) {
-  std::string text(token);
-  for (char& c : text)
-    if (c == ',') c = '.';  // typed numbers accept either decimal mark
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc{} || ptr != end || !std::isfinite(value)) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 std::optional<std::string> ParseTileAnswer(bool row, const std::vector<std::string_view>& words,
                                            TTileAnswer& answer) {
@@ -45,7 +31,7 @@ std::optional<std::string> ParseTileAnswer(bool row, const std::vector<std::stri
       return verb + ": unknown value \"" + std::string(word) + "\" (" + (row ? "n" : "nx, ny") + ", dx or dy expected)";
     if ((count && count->has_value()) || (distance && distance->has_value())) return what + " given twice";
     const std::string_view text = word.substr(eq + 1);
-    const std::optional<double> v = ReadNumber(text);
+    const std::optional<double> v = ScriptNumber(text);
     if (!v) return what + ": \"" + std::string(text) + "\" is not a number";
     if (count) {
       if (*v != std::floor(*v) || *v < kTileMinCount || *v > kTileMaxCount)
