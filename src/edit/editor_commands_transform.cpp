@@ -16,9 +16,9 @@ bool TEditor::TransformCommandKnown(const std::string& name) { return ParseTrans
 bool TEditor::TransformCommandEnabled(const std::string& name) const {
   const std::optional<TTransformCommand> c = ParseTransformCommand(name);
   if (!c || !project_.HasActiveBoard()) return false;
-  if (c->Kind == TTransformKind::SelectName) return !project_.ActiveBoard().Elemente.empty();
   const ElementList& list = project_.ActiveBoard().Elemente;
   switch (c->Kind) {
+    case TTransformKind::SelectName: return !list.empty();
     case TTransformKind::Align:
     case TTransformKind::BuildGroup: {
       const TSelectionGroups d = DescribeSelectionGroups(list);
