@@ -101,6 +101,17 @@ TEST_F(GroupCommandsTest, SelectByNameIsExactAndDoesNotExtendToGroups) {
   EXPECT_TRUE(Board().Undo.empty());
 }
 
+TEST_F(GroupCommandsTest, SelectAllTakesVisibleElementsWithTheirWholeGroups) {
+  ASSERT_TRUE(project.ToggleLayerVisible(lyS2));
+  const std::size_t shown = AddPad(1000, -1000, lyC2), hiddenMate = AddPad(2000, -1000, lyS2);
+  AddPad(3000, -1000, lyS2);  // hidden, no group
+  const std::size_t lone = AddPad(4000, -1000, lyC1);
+  List()[shown].Gruppen = List()[hiddenMate].Gruppen = {2};
+  editor->Command("select-all");
+  EXPECT_EQ(Selected(), (std::vector<std::size_t>{shown, hiddenMate, lone}));
+  EXPECT_TRUE(Board().Undo.empty());
+}
+
 TEST_F(GroupCommandsTest, ElementMenuOffersTheNameOfTheClickedElement) {
   const std::size_t clicked = AddPad(2000, -2000), twin = AddPad(6000, -2000), other = AddPad(9000, -2000);
   List()[clicked].Name = List()[twin].Name = "R1";
