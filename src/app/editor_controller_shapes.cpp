@@ -5,6 +5,7 @@
 #include "app/drawing_area.h"
 #include "app/editor_controller.h"
 #include "app/footprint_wizard_dialog.h"
+#include "app/main_window.h"
 #include "app/special_form_dialog.h"
 #include "edit/shape_commands.h"
 
@@ -21,6 +22,7 @@ std::optional<TFootprintWizardAnswer> EditorController::FootprintWizard() {
   if (!wizard_) wizard_ = new TBTWizardDlg(area_.window());
   wizard_->SetMil(area_.View().Unit() == umMil);
   wizard_->SetLayer(editor_->Layers().AktiverLayer);
+  if (const auto* window = qobject_cast<const MainWindow*>(area_.window())) wizard_->SetScheme(window->Scheme());
   const bool ok = wizard_->exec() == QDialog::Accepted;
   return TFootprintWizardAnswer{wizard_->Store(), ok};
 }

@@ -165,6 +165,16 @@ TEST_F(ShapeDialogsTest, WizardFieldsFollowTheTypeAndItsFootprintIsPlaced) {
   EXPECT_EQ(List().size(), 32u);
 }
 
+// The preview's background is the first colour of the scheme (0x00BBGGRR).
+TEST(FootprintWizardPreview, TakesTheBackgroundOfTheColourScheme) {
+  TBTWizardDlg wizard;
+  TFarbschema scheme = StandardColourScheme();
+  scheme.Farben[0] = 0x00204080;
+  wizard.SetScheme(scheme);
+  const QImage image = Child<QLabel>(&wizard, "PB_Vorschau")->pixmap().toImage();
+  EXPECT_EQ(image.pixel(0, 0), qRgb(0x80, 0x40, 0x20));
+}
+
 class ShapesTranslationFile : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ShapesTranslationFile, IsCompleteAndKeepsItsPlaceholders) {
