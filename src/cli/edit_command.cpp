@@ -183,24 +183,8 @@ class TScriptHost : public TEditorHost {
   void Warn(const std::string& message, const std::string& caption) override {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), message.c_str());
   }
-  // A Yes/No question takes a queued `answer yes` or `answer no`.
-  bool AskYesNo(const std::string& message, const std::string&) override {
-    if (stop_) return false;
-    if (answers_.empty()) {
-      std::string question = message;
-      for (char& c : question)
-        if (c == '\r' || c == '\n') c = ' ';
-      stop_ = TStop{line_, "unanswered question: " + question, 1};
-      return false;
-    }
-    const TQueued q = answers_.front();
-    if (q.Answer != TScriptAnswer::Yes && q.Answer != TScriptAnswer::No) {
-      stop_ = TStop{q.Line, "the answer does not fit the question (yes or no)", 1};
-      return false;
-    }
-    answers_.pop_front();
-    return q.Answer == TScriptAnswer::Yes;
-  }
+  // A Yes/No question takes the answers of an OK/Cancel one: yes or ok, no or cancel.
+  bool AskYesNo(const std::string& message, const std::string& caption) override { return Confirm(message, caption); }
   // A macro file that cannot be read or written stops the script (status 1).
   void FileFailed(const IoError& error) override {
     if (!stop_) stop_ = TStop{line_, error.Describe(), 1};

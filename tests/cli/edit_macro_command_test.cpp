@@ -66,6 +66,9 @@ TEST_F(EditMacro, SaveTheWholeBoardAfterYesThenDropItAgain) {
   EXPECT_NE(unanswered.err.find("line 1: unanswered question: No objects selected."), std::string::npos)
       << unanswered.err;
   EXPECT_FALSE(fs::exists(dir_ / "pair.lmk"));
+  const Outcome no = Run("answer no\ndo save-macro " + Path("pair.lmk") + "\n");
+  EXPECT_EQ(no.status, 0) << no.err;
+  EXPECT_FALSE(fs::exists(dir_ / "pair.lmk"));
 
   const Outcome saved = Run("answer yes\ndo save-macro " + Path("pair.lmk") + "\n");
   ASSERT_EQ(saved.status, 0) << saved.err;
@@ -95,7 +98,7 @@ TEST_F(EditMacro, FailuresAndTheirExitStatus) {
   } cases[] = {
       {"do drop-macro " + Path("none.lmk") + " 2540 -2540\n", 1, "line 1: "},
       {"click 2540 -2540\ndo save-macro " + Path("no/such/folder.lmk") + "\n", 1, "line 2: "},
-      {"answer ok\ndo save-macro " + Path("x.lmk") + "\n", 1, "the answer does not fit"},
+      {"answer menu delete\ndo save-macro " + Path("x.lmk") + "\n", 1, "the answer does not fit"},
       {"do drop-macro " + Path("none.lmk") + " 2540\n", 2, "unknown command"},
   };
   for (const auto& c : cases) {
