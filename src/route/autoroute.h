@@ -37,8 +37,8 @@ struct TRouteResult {
 };
 
 // Status texts (English; the editor translates them) and, while a search
-// window is tried, that window in world units (left, top = larger y, right,
-// bottom); no window with the other texts.
+// window is tried, that window as a normalised world rectangle (top is the
+// smaller y); no window with the other texts.
 using TRouteProgress = std::function<void(const std::string& status, const std::optional<TIntRect>& windowWorld)>;
 
 // The elements connected to the given pad as a continuity test at its centre
