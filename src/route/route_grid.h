@@ -28,14 +28,8 @@ struct TCell {
   friend bool operator==(const TCell&, const TCell&) = default;
 };
 
-// Inclusive cell rectangle.
-struct TCellRect {
-  int left = 0;
-  int top = 0;
-  int right = 0;
-  int bottom = 0;
-  friend bool operator==(const TCellRect&, const TCellRect&) = default;
-};
+// Inclusive rectangle of cell indices.
+using TCellRect = TIntRect;
 
 class TRouteGrid {
  public:
