@@ -54,6 +54,28 @@ TEST(RouteGrid, CellOfRoundsHalvesToEven) {
   EXPECT_EQ(g.CellCentre(37, 62), (TIntPoint{3000, -5000}));
 }
 
+// A 400 mm board at the smallest cell: the grid ends at index 800 (320.4 mm);
+// pads there route, a pad beyond it is not found, and a board without room for
+// inner cells routes nothing.
+TEST(Route, GridBoundOnLargeBoards) {
+  TPlatine board = RouteBoard(40000, 10000);
+  const ObjRef a = AddPad(board, 30000, -5000, lyC2, 40, 10), b = AddPad(board, 31000, -5000, lyC2, 40, 10);
+  const ObjRef beyond = AddPad(board, 35000, -5000, lyC2, 40, 10);
+  std::vector<std::string> texts;
+  const TRouteProgress log = [&](const std::string& t, const std::optional<TIntRect>&) { texts.push_back(t); };
+  const TRouteParams p = Params(10, 10);
+  ASSERT_EQ(RouteCellSize(p.Width, p.Clearance), 40);
+  EXPECT_TRUE(Route(board, a, b, p, TLayerState{}, log).Found);
+  EXPECT_EQ(texts.back(), "Successful");
+  EXPECT_FALSE(Route(board, a, beyond, p, TLayerState{}, log).Found);
+  EXPECT_EQ(texts.back(), "Not found");
+
+  TPlatine flat = RouteBoard(16000, 100);
+  const ObjRef c = AddPad(flat, 1000, -50, lyC2), d = AddPad(flat, 2000, -50, lyC2);
+  EXPECT_FALSE(Route(flat, c, d, Params(), TLayerState{}, log).Found);
+  EXPECT_EQ(texts.back(), "Not found");
+}
+
 struct TStatusLog {
   std::vector<std::string> texts;
   std::vector<std::optional<TIntRect>> windows;
