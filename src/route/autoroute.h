@@ -51,7 +51,7 @@ std::optional<std::pair<ObjRef, ObjRef>> FindRoutePair(const ElementList& list);
 
 // Routes from pad a to pad b. Reports "Analyzing...", each search window as
 // "l/t r/b" in whole millimetres, and finally "Successful" or "Not found".
-// Without `connected` the board's continuity flood is used.
+// Without `connected` each pad's connected set is the pad alone.
 TRouteResult Route(const TPlatine& board, ObjRef a, ObjRef b, const TRouteParams& params,
                    const TLayerState& state, const TRouteProgress& progress,
                    const TConnectedSetFn& connected = {});
