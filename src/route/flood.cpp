@@ -1,0 +1,239 @@
+#include "route/flood.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+#include "core/element_ops.h"
+#include "geom/device_mapping.h"
+#include "geom/element_bounds.h"
+#include "geom/element_points.h"
+#include "geom/element_region.h"
+#include "render/canvas.h"
+#include "render/colour.h"
+#include "render/draw_clearances.h"
+#include "render/draw_element.h"
+#include "render/render_context.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr std::array<int, 4> kCopperLayers{lyC1, lyC2, lyI1, lyI2};
+// Larger masks are not built (a board of 20 x 20 m); such a plane connects nothing.
+constexpr int64_t kMaxMaskPixels = int64_t{1} << 26;
+
+std::size_t LayerSlot(int layer) { return static_cast<std::size_t>(layer - 1); }
+
+}  // namespace
+
+TPlaneMask::TPlaneMask(const TPlatine& board, int layer) {
+  const int32_t W = board.Kopf.Breite, H = board.Kopf.Hoehe;
+  if (W <= 0 || H <= 0) return;
+  const int64_t w = (int64_t{W} + kPlaneMaskUnit - 1) / kPlaneMaskUnit;
+  const int64_t h = (int64_t{H} + kPlaneMaskUnit - 1) / kPlaneMaskUnit;
+  if (w * h > kMaxMaskPixels) return;
+  QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+  if (image.isNull()) return;
+  image.fill(Qt::black);
+
+  // The plane as drawn in one colour: white board, black cut-outs of every
+  // element on the layer, white spokes, white copper of every element on the
+  // layer that is not a keep-out.
+  TRenderContext ctx;
+  ctx.ActiveLayer = layer;
+  ctx.GroundPlane.fill(0);
+  ctx.GroundPlane[LayerSlot(layer)] = 1;
+  ctx.MonoMap = true;
+  ctx.Zoom = 1.0 / kPlaneMaskUnit;
+  std::vector<const TObjekt*> onLayer;
+  for (const TObjekt& e : board.Elemente)
+    if (OnLayer(e, layer)) onLayer.push_back(&e);
+  {
+    QPainter painter(&image);
+    TCanvas canvas(painter);
+    TDeviceMapping mapping;
+    mapping.zoom = ctx.Zoom;
+    canvas.SetMapping(mapping);
+    canvas.FillRect({0, 0, W, -H}, kWhite);
+    canvas.SetBackdrop(kWhite);
+    for (const TObjekt* e : onLayer) DrawClearance(*e, canvas, ctx);
+    for (const TObjekt* e : onLayer)
+      if (IsAnyPad(*e) && e->Schalter1) DrawSpokes(*e, canvas, ctx);
+    for (const TObjekt* e : onLayer)
+      if (!e->Sperrflaeche) DrawElement(*e, canvas, ctx);
+  }
+
+  width_ = static_cast<int32_t>(w);
+  height_ = static_cast<int32_t>(h);
+  labels_.assign(static_cast<std::size_t>(w * h), 0);
+  auto white = [&](int32_t x, int32_t y) { return (image.pixel(x, y) & 0x00FFFFFFu) == 0x00FFFFFFu; };
+  for (int32_t y = 0; y < height_; ++y)
+    for (int32_t x = 0; x < width_; ++x)
+      if (white(x, y)) labels_[static_cast<std::size_t>(y) * width_ + x] = -1;
+  // Each white area once, by a fill over edge neighbours.
+  int32_t next = 0;
+  std::vector<std::pair<int32_t, int32_t>> stack;
+  for (int32_t y = 0; y < height_; ++y)
+    for (int32_t x = 0; x < width_; ++x) {
+      if (labels_[static_cast<std::size_t>(y) * width_ + x] != -1) continue;
+      ++next;
+      labels_[static_cast<std::size_t>(y) * width_ + x] = next;
+      stack.push_back({x, y});
+      while (!stack.empty()) {
+        const auto [cx, cy] = stack.back();
+        stack.pop_back();
+        const std::array<std::pair<int32_t, int32_t>, 4> around{
+            {{cx - 1, cy}, {cx + 1, cy}, {cx, cy - 1}, {cx, cy + 1}}};
+        for (const auto& [nx, ny] : around) {
+          if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
+          int32_t& l = labels_[static_cast<std::size_t>(ny) * width_ + nx];
+          if (l != -1) continue;
+          l = next;
+          stack.push_back({nx, ny});
+        }
+      }
+    }
+}
+
+int32_t TPlaneMask::Label(int32_t px, int32_t py) const {
+  if (px < 0 || py < 0 || px >= width_ || py >= height_) return 0;
+  return labels_[static_cast<std::size_t>(py) * width_ + px];
+}
+
+int32_t TPlaneMask::LabelAt(double wx, double wy) const {
+  const double px = std::floor(wx / kPlaneMaskUnit), py = std::floor(-wy / kPlaneMaskUnit);
+  if (!(px >= 0 && py >= 0 && px < width_ && py < height_)) return 0;
+  return Label(static_cast<int32_t>(px), static_cast<int32_t>(py));
+}
+
+TFloodSession::TFloodSession(const TPlatine& board, const TLayerState& planes, TElementIndex& index)
+    : board_(board), list_(board.Elemente), planes_(planes), index_(index) {
+  bounds_.reserve(list_.size());
+  position_.reserve(list_.size());
+  for (std::size_t i = 0; i < list_.size(); ++i) {
+    bounds_.push_back(NormaliseRect(ElementBounds(list_[i], planes_, true)));
+    position_.emplace(&list_[i], i);
+  }
+  for (auto& r : regions_) r.resize(list_.size());
+}
+
+TFloodSession::~TFloodSession() = default;
+
+bool TFloodSession::Skipped(std::size_t c) const {
+  const TObjekt& e = list_[c];
+  return e.Sperrflaeche != 0 || (skipDrcHits_ && !e.DrcTreffer.empty());
+}
+
+bool TFloodSession::SpokesFor(const TObjekt& e, const TObjekt& partner) const {
+  // A through-plated pad takes the plane of the layer it meets the partner on.
+  const int layer = IsThroughPad(e) && !IsThroughPad(partner) ? partner.Layer : e.Layer;
+  return planes_.GroundPlaneOn(layer);
+}
+
+const Area& TFloodSession::RegionFor(std::size_t e, bool spokes) {
+  const TObjekt& element = list_[e];
+  const bool withSpokes = spokes && IsAnyPad(element) && element.Schalter1 != 0;
+  std::unique_ptr<Area>& slot = regions_[withSpokes ? 1 : 0][e];
+  if (!slot) slot = std::make_unique<Area>(ElementRegion(element, nullptr, withSpokes, planes_, withSpokes));
+  return *slot;
+}
+
+bool TFloodSession::Touches(std::size_t e, std::size_t c) {
+  if (e == c || Skipped(c)) return false;
+  const TObjekt& a = list_[e];
+  const TObjekt& b = list_[c];
+  if (!SameLayer(a, b)) return false;
+  if (!RectsMeet(bounds_[e], bounds_[c])) return false;
+  const Area& ra = RegionFor(e, SpokesFor(a, b));
+  const Area& rb = RegionFor(c, SpokesFor(b, a));
+  return ra.Intersects(rb);
+}
+
+bool TFloodSession::PlaneMember(std::size_t e) const {
+  const TObjekt& element = list_[e];
+  if (element.Sperrflaeche) return false;
+  return element.Freistanz == 0 || (IsAnyPad(element) && element.Schalter1 != 0);
+}
+
+std::vector<int> TFloodSession::PlaneLayers(std::size_t e) const {
+  std::vector<int> out;
+  for (int layer : kCopperLayers)
+    if (planes_.GroundPlaneOn(layer) && OnLayer(list_[e], layer)) out.push_back(layer);
+  return out;
+}
+
+TPlaneMask& TFloodSession::Mask(int layer) {
+  const std::size_t slot = LayerSlot(layer);
+  if (!masks_[slot]) {
+    masks_[slot] = std::make_unique<TPlaneMask>(board_, layer);
+    ++maskBuilds_;
+    // Group the layer's plane members by area once; the flood then takes a
+    // whole area at a time.
+    labelOf_[slot].assign(list_.size(), 0);
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+      if (!PlaneMember(i) || !OnLayer(list_[i], layer)) continue;
+      const TFloatPoint p = ElementRefPoint(list_[i]);
+      const int32_t label = masks_[slot]->LabelAt(p.x, p.y);
+      labelOf_[slot][i] = label;
+      if (label != 0) areaMembers_[slot][label].push_back(i);
+    }
+  }
+  return *masks_[slot];
+}
+
+int32_t TFloodSession::PlaneLabel(int layer, std::size_t e) {
+  Mask(layer);
+  return labelOf_[LayerSlot(layer)][e];
+}
+
+bool TFloodSession::SamePlaneArea(int layer, std::size_t e, std::size_t c) {
+  const int32_t a = PlaneLabel(layer, e);
+  return a != 0 && a == PlaneLabel(layer, c);
+}
+
+std::vector<uint8_t> TFloodSession::Flood(ObjRef start) {
+  for (std::size_t i = 0; i < list_.size(); ++i)
+    if (list_[i].Id() == start) return FloodFrom(i);
+  return std::vector<uint8_t>(list_.size(), 0);
+}
+
+std::vector<uint8_t> TFloodSession::FloodFrom(std::size_t start) {
+  std::vector<uint8_t> reached(list_.size(), 0);
+  if (start >= list_.size()) return reached;
+  reached[start] = 1;
+  // A keep-out never conducts: it reaches nothing but itself.
+  if (list_[start].Sperrflaeche) return reached;
+  // Which element reaches which does not change the reached set, so the
+  // recursion of the definition becomes a work list.
+  std::set<std::pair<int, int32_t>> areasTaken;
+  std::vector<std::size_t> work{start};
+  while (!work.empty()) {
+    const std::size_t e = work.back();
+    work.pop_back();
+    for (const TObjekt* found : index_.Query(list_, bounds_[e])) {
+      const auto it = position_.find(found);
+      if (it == position_.end()) continue;
+      const std::size_t c = it->second;
+      if (reached[c] || !Touches(e, c)) continue;
+      reached[c] = 1;
+      work.push_back(c);
+    }
+    if (!PlaneMember(e)) continue;
+    for (int layer : PlaneLayers(e)) {
+      const int32_t label = PlaneLabel(layer, e);
+      if (label == 0 || !areasTaken.insert({layer, label}).second) continue;
+      for (std::size_t c : areaMembers_[LayerSlot(layer)][label]) {
+        if (reached[c] || Skipped(c)) continue;
+        reached[c] = 1;
+        work.push_back(c);
+      }
+    }
+  }
+  return reached;
+}
+
+}  // namespace corvane

@@ -1,0 +1,107 @@
+#pragma once
+// Connectivity of copper: which elements a continuity test from one element
+// reaches through touching copper of compatible layers and through the
+// automatic ground plane.
+//
+// A TFloodSession works on a board that does not change while it lives. It
+// caches outline regions and builds the ground-plane mask of a copper layer
+// at most once, on first need, so one session serves many floods (the
+// removal of rubber bands floods once per pad).
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "core/board.h"
+#include "core/layers.h"
+#include "core/objekt.h"
+#include "geom/area.h"
+#include "geom/element_index.h"
+#include "geom/int_point.h"
+
+namespace corvane {
+
+// One pixel of a ground-plane mask covers this many world units squared.
+inline constexpr int32_t kPlaneMaskUnit = 10;
+
+// The ground plane of one copper layer as drawn, one pixel per 10 x 10 world
+// units, black outside the board, with its white pixels labelled by
+// connected area. Neighbourhood rule: 4-connected (pixels sharing an edge);
+// copper meeting only at a corner pixel is not joined, so a diagonal hairline
+// through a clearance gap never bridges two islands.
+class TPlaneMask {
+ public:
+  TPlaneMask(const TPlatine& board, int layer);
+  int32_t Width() const { return width_; }
+  int32_t Height() const { return height_; }
+  bool White(int32_t px, int32_t py) const { return Label(px, py) != 0; }
+  // Area label of a pixel, 0 for black or outside the mask.
+  int32_t Label(int32_t px, int32_t py) const;
+  // Area label of the pixel holding a world point.
+  int32_t LabelAt(double wx, double wy) const;
+
+ private:
+  int32_t width_ = 0;
+  int32_t height_ = 0;
+  std::vector<int32_t> labels_;
+};
+
+class TFloodSession {
+ public:
+  // `planes` says which layers carry the ground plane (MasseAn); the index
+  // must be able to answer for board.Elemente as it is.
+  TFloodSession(const TPlatine& board, const TLayerState& planes, TElementIndex& index);
+  ~TFloodSession();
+
+  // The elements connected to `start`, as flags per list position (start
+  // included). A start that is not on the board gives all zeros.
+  std::vector<uint8_t> Flood(ObjRef start);
+  std::vector<uint8_t> FloodFrom(std::size_t start);
+
+  // While the design rule check builds its nets: candidates with a
+  // non-empty DrcTreffer list are skipped.
+  void SetSkipDrcHits(bool skip) { skipDrcHits_ = skip; }
+
+  // --- the single steps, public for the list-order scan of the tests ---
+  // Step 2 for current element e and candidate c (list positions): c is not
+  // a keep-out, is layer-compatible with e, their bounds meet and their
+  // outline regions intersect.
+  bool Touches(std::size_t e, std::size_t c);
+  // Whether e takes part in the ground plane at all (not a keep-out, and
+  // clearance 0 or a thermal pad).
+  bool PlaneMember(std::size_t e) const;
+  // The copper layers (1, 3, 5, 6) e lies on whose plane is on.
+  std::vector<int> PlaneLayers(std::size_t e) const;
+  // Both in the same white area of layer's mask (reference points).
+  bool SamePlaneArea(int layer, std::size_t e, std::size_t c);
+  bool Skipped(std::size_t c) const;
+  // How many masks were built so far (each layer at most once).
+  int MaskBuilds() const { return maskBuilds_; }
+  const ElementList& List() const { return list_; }
+
+ private:
+  const Area& RegionFor(std::size_t e, bool spokes);
+  bool SpokesFor(const TObjekt& e, const TObjekt& partner) const;
+  TPlaneMask& Mask(int layer);
+  int32_t PlaneLabel(int layer, std::size_t e);
+
+  const TPlatine& board_;
+  const ElementList& list_;
+  TLayerState planes_;
+  TElementIndex& index_;
+  bool skipDrcHits_ = false;
+  int maskBuilds_ = 0;
+  std::vector<TIntRect> bounds_;
+  std::unordered_map<const TObjekt*, std::size_t> position_;
+  // Cached regions, without and with spokes.
+  std::vector<std::unique_ptr<Area>> regions_[2];
+  std::array<std::unique_ptr<TPlaneMask>, kLayerCount> masks_;
+  // Per layer: the plane members of the layer grouped by mask area.
+  std::array<std::unordered_map<int32_t, std::vector<std::size_t>>, kLayerCount> areaMembers_;
+  std::array<std::vector<int32_t>, kLayerCount> labelOf_;
+};
+
+}  // namespace corvane
