@@ -13,6 +13,7 @@
 
 #include "cli/dialog_answers.h"
 #include "cli/edit_script.h"
+#include "edit_cli_fixture.h"
 #include "core/project.h"
 #include "geom/element_create.h"
 #include "io/lay_load.h"
@@ -56,13 +57,12 @@ TEST(TileAnswers, RefuseWhatTheDialogCannotTake) {
 // A 100 x 50 mm board, grid 1.27 mm, zoom 0.25 scrolled by (200, 100)
 // pixels: a pad at (1270, -1270) with solder mask off and a track of five
 // corners below it.
-class CopyCommandsCli : public ::testing::Test {
+using Outcome = test_support::CliOutcome;
+
+class CopyCommandsCli : public test_support::EditCliTest {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("copy_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    EditCliTest::SetUp();
     TProject p;
     p.NewProject(1);
     p.View.Breite = 10000;
@@ -78,39 +78,10 @@ class CopyCommandsCli : public ::testing::Test {
     track.Punkte = {{1270, -2540}, {2540, -2540}, {3810, -2540}, {5080, -3810}, {6350, -3810}};
     p.ActiveElements().Add(std::move(track));
     p.StoreViewState();
-    const std::vector<uint8_t> bytes = EncodeLayout(p);
-    std::ofstream(dir_ / "board.lay", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    WriteBoard(p);
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  struct Outcome {
-    int status = -1;
-    std::string out, err;
-  };
-  Outcome Run(const std::string& script) const {
-    std::ofstream(dir_ / "script.txt") << script;
-    const std::string command = std::string(CORVANE_CLI) + " edit " + (dir_ / "board.lay").string() + " --script " +
-                                (dir_ / "script.txt").string() + " --lang 1 -o " + (dir_ / "out.lay").string() +
-                                " >" + (dir_ / "out.txt").string() + " 2>" + (dir_ / "err.txt").string();
-    const int raw = std::system(command.c_str());
-    Outcome r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    r.out = Slurp(dir_ / "out.txt");
-    r.err = Slurp(dir_ / "err.txt");
-    return r;
-  }
-  static std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  ElementList Saved() const {
-    TProject p;
-    EXPECT_TRUE(LoadLayout((dir_ / "out.lay").string(), p, TLoadOptions{}).ok());
-    return p.HasActiveBoard() ? std::move(p.ActiveElements()) : ElementList{};
-  }
-
-  fs::path dir_;
+  Outcome Run(const std::string& script) const { return EditCliTest::Run(script, "--lang 1 -o " + Path("out.lay")); }
+  ElementList Saved() const { return EditCliTest::Saved("out.lay"); }
 };
 
 TEST_F(CopyCommandsCli, TileThreeByTwoIsOneUndoStep) {

@@ -16,6 +16,7 @@
 #include "geom/smd_geometry.h"
 #include "io/lay_load.h"
 #include "io/lay_write.h"
+#include "edit_cli_fixture.h"
 #include "lay_fixtures.h"
 
 namespace corvane {
@@ -45,49 +46,14 @@ TProject Board() {
   return p;
 }
 
-struct Outcome {
-  int status = -1;
-  std::string out, err;
-};
+using Outcome = test_support::CliOutcome;
 
-class Edit : public ::testing::Test {
+class Edit : public test_support::EditCliTest {
  protected:
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("edit_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    const std::vector<uint8_t> bytes = EncodeLayout(Board());
-    std::ofstream(dir_ / "board.lay", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    EditCliTest::SetUp();
+    WriteBoard(Board());
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  static std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  // Runs `corvane-cli edit board.lay` with the script and further arguments.
-  Outcome Run(const std::string& script, const std::string& args = "--lang 1") const {
-    std::ofstream(dir_ / "script.txt") << script;
-    const std::string command = std::string(CORVANE_CLI) + " edit " + Path("board.lay") + " --script " +
-                                Path("script.txt") + " " + args + " >" + Path("out.txt") + " 2>" + Path("err.txt");
-    const int raw = std::system(command.c_str());
-    Outcome r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;  // a crash is no exit
-    r.out = Slurp(dir_ / "out.txt");
-    r.err = Slurp(dir_ / "err.txt");
-    return r;
-  }
-  // The elements of the shown board of a saved project.
-  ElementList Saved(const std::string& name) const {
-    TProject p;
-    EXPECT_TRUE(LoadLayout(Path(name), p, TLoadOptions{}).ok()) << name;
-    return p.HasActiveBoard() ? std::move(p.ActiveElements()) : ElementList{};
-  }
-
-  fs::path dir_;
 };
 
 TEST_F(Edit, ClickSelectsDragMovesByWholeGridStepsAndUndoRestores) {

@@ -3,17 +3,12 @@
 // cannot be read or written and of questions left unanswered.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "core/project.h"
+#include "edit_cli_fixture.h"
 #include "geom/element_create.h"
-#include "io/lay_load.h"
-#include "io/lay_write.h"
 #include "io/macro_file.h"
 
 namespace corvane {
@@ -21,43 +16,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class EditMacro : public ::testing::Test {
+using Outcome = test_support::CliOutcome;
+
+class EditMacro : public test_support::EditCliTest {
  protected:
   // A board with two pads on C2, 25.4 mm apart.
   void SetUp() override {
-    dir_ = fs::path(::testing::TempDir()) /
-           ("edit_macro_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    EditCliTest::SetUp();
     TProject p;
     p.NewProject(1);
     p.ActiveElements().Add(CreatePad({2540, -2540}, lyC2, psCircular, 30, 90));
     p.ActiveElements().Add(CreatePad({5080, -2540}, lyC2, psCircular, 30, 90));
     p.StoreViewState();
-    const std::vector<uint8_t> bytes = EncodeLayout(p);
-    std::ofstream(dir_ / "board.lay", std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    WriteBoard(p);
   }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  struct Outcome {
-    int status = -1;
-    std::string err;
-  };
-  Outcome Run(const std::string& script, const std::string& args = "") const {
-    std::ofstream(dir_ / "script.txt") << script;
-    const std::string command = std::string(CORVANE_CLI) + " edit " + Path("board.lay") + " --lang 1 --script " +
-                                Path("script.txt") + " " + args + " >/dev/null 2>" + Path("err.txt");
-    const int raw = std::system(command.c_str());
-    Outcome r;
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    std::ifstream in(dir_ / "err.txt");
-    r.err.assign(std::istreambuf_iterator<char>(in), {});
-    return r;
+  test_support::CliOutcome Run(const std::string& script, const std::string& args = "") const {
+    return EditCliTest::Run(script, "--lang 1 " + args);
   }
-
-  fs::path dir_;
 };
 
 TEST_F(EditMacro, SaveTheWholeBoardAfterYesThenDropItAgain) {
