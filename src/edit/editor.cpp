@@ -6,6 +6,7 @@
 #include "core/element_ops.h"
 #include "edit/selection.h"
 #include "edit/size_apply.h"
+#include "edit/rubber_band_hover.h"
 #include "edit/tool.h"
 #include "edit/tool_pending.h"
 #include "geom/element_bounds.h"
@@ -25,6 +26,11 @@ TEditor::TEditor(TProject& project, TBoardView& view, TUndoControl& undo, TZwisc
     : project_(project), view_(view), undo_(undo), clipboard_(clipboard), hotkeys_(hotkeys), host_(host) {
   noUndo_.SetSuppressed(true);
   tool_ = MakeTool(ToolMode::Edit, *this);
+  // The rubber band under the pointer, as the autorouter classifies it.
+  connectionHover_ = [this](TFloatPoint world) -> std::optional<std::pair<long, long>> {
+    if (!HasBoard()) return std::nullopt;
+    return RubberBandAt(List(), view_, view_.WorldToDevice(world));
+  };
 }
 
 TEditor::~TEditor() { tool_.reset(); }

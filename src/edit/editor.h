@@ -111,6 +111,16 @@ class TEditor : private TChangeListener {
   const TToolSizes& Sizes() const { return sizes_; }
   int32_t& Clearance() { return clearance_; }
   int32_t Clearance() const { return clearance_; }
+  // The autorouter's track width and distance (world units; 0.4 mm and 0.2 mm
+  // at the start) and its status text, reported to the host on each change
+  // with the search window being tried (world units), if any.
+  int32_t& RouteWidth() { return routeWidth_; }
+  int32_t& RouteDistance() { return routeDistance_; }
+  const std::string& RouteStatus() const { return routeStatus_; }
+  void SetRouteStatus(std::string status, const std::optional<TIntRect>& window = std::nullopt) {
+    routeStatus_ = std::move(status);
+    host_.RouteStatusChanged(routeStatus_, window);
+  }
   // The check mark "Through pad": new pads on copper layers are through-plated.
   bool& ThroughPad() { return throughPad_; }
   bool ThroughPad() const { return throughPad_; }
@@ -232,6 +242,9 @@ class TEditor : private TChangeListener {
   TEditorOptions options_;
   TToolSizes sizes_;
   int32_t clearance_ = kDefaultClearance;
+  int32_t routeWidth_ = 40;
+  int32_t routeDistance_ = 20;
+  std::string routeStatus_ = "Ready";
   TInteractionState state_;
   TFeedback feedback_;
   TCoordinateDisplay coordinates_;

@@ -73,6 +73,12 @@ class TEditorHost {
     (void)caption;
     return false;
   }
+  // The autorouter's status text changed (English source text); while a
+  // search window is tried, that window in world units (top the smaller y).
+  virtual void RouteStatusChanged(const std::string& status, const std::optional<TIntRect>& window) {
+    (void)status;
+    (void)window;
+  }
   // A file a command reads or writes failed (the command line stops on it).
   virtual void FileFailed(const IoError& error) { (void)error; }
   // Shows or hides the properties panel (the element menu's "Properties").

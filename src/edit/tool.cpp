@@ -1,5 +1,6 @@
 #include "edit/tool.h"
 
+#include "edit/tool_autoroute.h"
 #include "edit/tool_circle.h"
 #include "edit/tool_connections.h"
 #include "edit/tool_edit.h"
@@ -31,6 +32,7 @@ std::unique_ptr<TTool> MakeTool(ToolMode mode, TEditor& editor) {
     case ToolMode::Connections: return std::make_unique<TConnectionsTool>(editor);
     case ToolMode::SolderMask: return std::make_unique<TSolderMaskTool>(editor);
     case ToolMode::SpecialForm: return std::make_unique<TSpecialFormTool>(editor);
+    case ToolMode::Autoroute: return std::make_unique<TAutorouteTool>(editor);
     default: return std::make_unique<TPendingTool>(editor, mode);
   }
 }

@@ -6,6 +6,7 @@
 #include "geom/element_bounds.h"
 #include "geom/element_create.h"
 #include "geom/element_points.h"
+#include "route/flood.h"
 #include "route/route_clearance.h"
 #include "route/route_engine.h"
 #include "route/route_path.h"
@@ -15,6 +16,17 @@ namespace corvane {
 int32_t RouteCellSize(int32_t width, int32_t clearance) {
   const int32_t s = Rnd((static_cast<double>(width) + 2.0 * clearance) / 10) * 10;
   return std::max<int32_t>(s, 40);
+}
+
+TConnectedSetFn FloodConnectedSet(TElementIndex& index, const TLayerState& state) {
+  return [&index, state](const TPlatine& board, ObjRef pad) {
+    TFloodSession session(board, state, index);
+    const std::vector<uint8_t> flags = session.Flood(pad);
+    std::vector<ObjRef> set;
+    for (std::size_t i = 0; i < flags.size() && i < board.Elemente.size(); ++i)
+      if (flags[i]) set.push_back(board.Elemente[i].Id());
+    return set;
+  };
 }
 
 std::optional<std::pair<ObjRef, ObjRef>> FindRoutePair(const ElementList& list) {
@@ -72,10 +84,9 @@ TRouteResult RouteWithSweep(const TPlatine& board, ObjRef a, ObjRef b, const TRo
   if (!padA || !padB) return result;
   report("Analyzing...");
 
-  auto region = [&](ObjRef pad) {
-    const std::vector<ObjRef> set = connected ? connected(board, pad) : std::vector<ObjRef>{pad};
-    return ConnectedRegion(list, set, params.ActiveLayer, state);
-  };
+  TElementIndex ownIndex;
+  const TConnectedSetFn flood = connected ? connected : FloodConnectedSet(ownIndex, state);
+  auto region = [&](ObjRef pad) { return ConnectedRegion(list, flood(board, pad), params.ActiveLayer, state); };
   const Area ra = region(a), rb = region(b);
   const TObstacleArea obstacles = BuildObstacles(list, params.ActiveLayer, state, a, b, ra, rb);
 

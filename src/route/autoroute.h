@@ -16,6 +16,7 @@
 #include "core/float_point.h"
 #include "core/layers.h"
 #include "core/objekt.h"
+#include "geom/element_index.h"
 #include "geom/int_point.h"
 
 namespace corvane {
@@ -45,13 +46,18 @@ using TRouteProgress = std::function<void(const std::string& status, const std::
 // finds them (the pad included).
 using TConnectedSetFn = std::function<std::vector<ObjRef>(const TPlatine& board, ObjRef pad)>;
 
+// The continuity flood as the connected set, with the ground planes of
+// `state`, using the caller's index of the board's list.
+TConnectedSetFn FloodConnectedSet(TElementIndex& index, const TLayerState& state);
+
 // The pair to route: A, the first selected pad or SMD pad in list order with a
 // selected partner in its connection list, and B, its first such partner.
 std::optional<std::pair<ObjRef, ObjRef>> FindRoutePair(const ElementList& list);
 
 // Routes from pad a to pad b. Reports "Analyzing...", each search window as
 // "l/t r/b" in whole millimetres, and finally "Successful" or "Not found".
-// Without `connected` each pad's connected set is the pad alone.
+// Without `connected` the continuity flood (FloodConnectedSet) over an index of
+// its own is used.
 TRouteResult Route(const TPlatine& board, ObjRef a, ObjRef b, const TRouteParams& params,
                    const TLayerState& state, const TRouteProgress& progress,
                    const TConnectedSetFn& connected = {});

@@ -220,19 +220,19 @@ TEST(Route, EnclosedPadIsNotFoundAfterTheWindowReachesTheExtent) {
 TEST(Route, ConnectedCopperOfThePadsIsNoObstacle) {
   TPlatine board = RouteBoard();
   const ObjRef a = AddPad(board, 3000, -5000, lyC2), b = AddPad(board, 4000, -5000, lyC2);
-  // A track stub on A crossing the straight way; without A's connected set it blocks.
+  // A track stub from A crossing the straight way: part of A's connected set.
   TObjekt stub = CreateTrack(40, lyC2);
   stub.Punkte = {{3000, -5000}, {3300, -5000}, {3300, -4000}};
-  const ObjRef s = board.Elemente.Add(std::move(stub)).Id();
-  const TConnectedSetFn connected = [&](const TPlatine&, ObjRef pad) {
-    return pad == a ? std::vector<ObjRef>{a, s} : std::vector<ObjRef>{pad};
-  };
-  const TRouteResult with = Route(board, a, b, Params(), TLayerState{}, {}, connected);
-  ASSERT_TRUE(with.Found);
-  EXPECT_EQ(with.Corners.size(), 4u);
-  const TRouteResult without = Route(board, a, b, Params(), TLayerState{}, {});
-  ASSERT_TRUE(without.Found);
-  EXPECT_GT(without.Corners.size(), 4u);
+  board.Elemente.Add(std::move(stub));
+  const TRouteResult flooded = Route(board, a, b, Params(), TLayerState{}, {});
+  ASSERT_TRUE(flooded.Found);
+  EXPECT_EQ(flooded.Corners.size(), 4u);
+  // With the pads alone as their sets the stub is an obstacle.
+  const TConnectedSetFn padsOnly = [](const TPlatine&, ObjRef pad) { return std::vector<ObjRef>{pad}; };
+  const TRouteResult alone = Route(board, a, b, Params(), TLayerState{}, {}, padsOnly);
+  ASSERT_TRUE(alone.Found);
+  EXPECT_GT(alone.Corners.size(), 4u);
+  EXPECT_GE(PathDistance(alone.Corners, {3300, -4800}), 20 + 40 - 5);
 }
 
 // Random boards: pads and tracks of every layer, random widths and clearances;
