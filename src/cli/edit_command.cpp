@@ -243,6 +243,9 @@ class TScriptHost : public TEditorHost {
   void Inform(const std::string& message, const std::string& caption) override {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), message.c_str());
   }
+  void InformResult(const std::string& message, const std::string&) override {
+    std::printf("%s\n", OneLine(QString::fromStdString(message)).c_str());
+  }
   std::optional<TFontTextEdit> EditFontText(const TObjekt& t) override {
     if (!DialogAnswer("the font-text dialog", false)) return std::nullopt;
     return TFontTextEdit{t.Wert1, t.Wert2, t.Text, t.Mass1, t.Mass2};

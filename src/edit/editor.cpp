@@ -382,6 +382,7 @@ bool TEditor::CommandEnabled(const std::string& name) const {
   if (CopyCommandKnown(name)) return CopyCommandEnabled(name);
   if (ShapeCommandKnown(name)) return ShapeCommandEnabled(name);
   if (MacroCommandKnown(name)) return MacroCommandEnabled(name);
+  if (RouteCommandKnown(name)) return RouteCommandEnabled(name);
   return name == "zoom-board" || name == "repaint" || name == "properties" || name == "origin-top-left" || name == "origin-bottom-left" ||
          name == "origin-click";
 }
@@ -504,7 +505,8 @@ bool TEditor::RunCommand(const std::string& name) {
     response_.OriginChanged = true;
     return true;
   }
-  return RunTransformCommand(name) || RunCopyCommand(name) || RunShapeCommand(name) || RunMacroCommand(name);
+  return RunTransformCommand(name) || RunCopyCommand(name) || RunShapeCommand(name) || RunMacroCommand(name) ||
+         RunRouteCommand(name);
 }
 
 TEditorResponse TEditor::Command(const std::string& name, bool* handled) {
@@ -521,7 +523,7 @@ bool TEditor::CommandKnown(const std::string& name) {
                                        "zoom-selection", "zoom-previous",  "repaint",       "origin-top-left",
                                        "origin-bottom-left", "origin-click"};
   return std::find(std::begin(kKnown), std::end(kKnown), name) != std::end(kKnown) || TransformCommandKnown(name) ||
-         CopyCommandKnown(name) || ShapeCommandKnown(name) || MacroCommandKnown(name);
+         CopyCommandKnown(name) || ShapeCommandKnown(name) || MacroCommandKnown(name) || RouteCommandKnown(name);
 }
 
 }  // namespace corvane

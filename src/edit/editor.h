@@ -230,6 +230,9 @@ class TEditor : private TChangeListener {
   static bool MacroCommandKnown(const std::string& name);
   bool MacroCommandEnabled(const std::string& name) const;
   bool RunMacroCommand(const std::string& name);
+  static bool RouteCommandKnown(const std::string& name);
+  bool RouteCommandEnabled(const std::string& name) const;
+  bool RunRouteCommand(const std::string& name);
   TKeyContext KeyContext() const;
   void EnterMode(ToolMode mode, bool cutout);
 

@@ -109,6 +109,9 @@ class TEditorHost {
     (void)message;
     (void)caption;
   }
+  // The result of a command as an information box (the command line prints
+  // it as its output).
+  virtual void InformResult(const std::string& message, const std::string& caption) { Inform(message, caption); }
 };
 
 }  // namespace corvane

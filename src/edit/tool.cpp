@@ -10,6 +10,7 @@
 #include "edit/tool_placement.h"
 #include "edit/tool_solder_mask.h"
 #include "edit/tool_special_form.h"
+#include "edit/tool_test.h"
 #include "edit/tool_text.h"
 #include "edit/tool_track.h"
 #include "edit/tool_zone.h"
@@ -32,6 +33,7 @@ std::unique_ptr<TTool> MakeTool(ToolMode mode, TEditor& editor) {
     case ToolMode::Connections: return std::make_unique<TConnectionsTool>(editor);
     case ToolMode::SolderMask: return std::make_unique<TSolderMaskTool>(editor);
     case ToolMode::SpecialForm: return std::make_unique<TSpecialFormTool>(editor);
+    case ToolMode::Test: return std::make_unique<TTestTool>(editor);
     case ToolMode::Autoroute: return std::make_unique<TAutorouteTool>(editor);
     default: return std::make_unique<TPendingTool>(editor, mode);
   }

@@ -1,0 +1,18 @@
+#pragma once
+// Test mode: a left click floods from the copper element under the pointer
+// and shows everything connected to it selected, until the next click or
+// the next mode. A click on nothing, on a keep-out or off the copper layers
+// only deselects.
+
+#include "edit/tool_pending.h"
+
+namespace corvane {
+
+class TTestTool : public TPendingTool {
+ public:
+  explicit TTestTool(TEditor& editor) : TPendingTool(editor, ToolMode::Test) {}
+  void Leave() override;
+  void Mouse(const TViewMouseEvent& e) override;
+};
+
+}  // namespace corvane
