@@ -604,6 +604,8 @@ class TScriptRunner {
       case TScriptSetting::SmdWidth: s.SmdWidth = world; break;
       case TScriptSetting::SmdHeight: s.SmdHeight = world; break;
       case TScriptSetting::Clearance: editor_.Clearance() = world; break;
+      case TScriptSetting::RouteWidth: editor_.RouteWidth() = world; break;
+      case TScriptSetting::RouteDistance: editor_.RouteDistance() = world; break;
       case TScriptSetting::PadShape: s.PadShape = static_cast<uint8_t>(layer); break;
       case TScriptSetting::ThroughPad: editor_.ThroughPad() = a.On; break;
       case TScriptSetting::Bend:
@@ -659,6 +661,11 @@ class TScriptRunner {
         break;
       }
       case TScriptPrint::Status: {
+        // The autorouter's status line stands for the status bar in its mode.
+        if (editor_.Mode() == ToolMode::Autoroute) {
+          line = editor_.RouteStatus();
+          break;
+        }
         const TCoordinateTexts t = CoordinateTexts(editor_.Coordinates(), view_);
         QString status = t.XLabel.trimmed() + u' ' + t.X + u' ' + t.YLabel.trimmed() + u' ' + t.Y;
         const QString hint = HintText(editor_.Hint());

@@ -72,6 +72,8 @@ constexpr TSizeName kSizes[] = {
     {"smd-width", TScriptSetting::SmdWidth, 0.05, 99.99, "0.05..99.99 mm"},
     {"smd-height", TScriptSetting::SmdHeight, 0.05, 99.99, "0.05..99.99 mm"},
     {"clearance", TScriptSetting::Clearance, 0.0, 5.0, "0..5 mm"},
+    {"route-width", TScriptSetting::RouteWidth, 0.1, 9.9, "0.1..9.9 mm"},
+    {"route-distance", TScriptSetting::RouteDistance, 0.1, 9.9, "0.1..9.9 mm"},
 };
 
 constexpr double kMinGridMm = 0.001;

@@ -60,6 +60,8 @@ enum class TScriptSetting : uint8_t {
   Bend,       // 0..4, the bend mode of tracks
   ThroughPad, // 0 or 1, the check mark "Through pad"
   Rotation,   // degrees -360..360, the angle Rotate uses
+  RouteWidth,     // mm 0.1..9.9, the autorouter's track width
+  RouteDistance,  // mm 0.1..9.9, the autorouter's clearance
 };
 
 // Shape: answer polygon|spiral|wizard KEY=VALUE... (ShapeDialog, ShapeValues).

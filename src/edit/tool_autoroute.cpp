@@ -76,7 +76,8 @@ void TAutorouteTool::RouteSelectedPair() {
       Route(editor_.Project().ActiveBoard(), a, b, params, editor_.Layers(),
             [&](const std::string& status, const std::optional<TIntRect>& window) {
               editor_.SetRouteStatus(status, window);
-            });
+            },
+            FloodConnectedSet(editor_.Index(), editor_.Layers()));
 
   const std::vector<uint8_t> before = editor_.SelectionFlags();
   if (result.Found) {
