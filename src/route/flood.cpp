@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <utility>
@@ -69,39 +70,57 @@ TPlaneMask::TPlaneMask(const TPlatine& board, int layer) {
 
   width_ = static_cast<int32_t>(w);
   height_ = static_cast<int32_t>(h);
-  labels_.assign(static_cast<std::size_t>(w * h), 0);
-  auto white = [&](int32_t x, int32_t y) { return (image.pixel(x, y) & 0x00FFFFFFu) == 0x00FFFFFFu; };
-  for (int32_t y = 0; y < height_; ++y)
-    for (int32_t x = 0; x < width_; ++x)
-      if (white(x, y)) labels_[static_cast<std::size_t>(y) * width_ + x] = -1;
-  // Each white area once, by a fill over edge neighbours.
-  int32_t next = 0;
-  std::vector<std::pair<int32_t, int32_t>> stack;
-  for (int32_t y = 0; y < height_; ++y)
-    for (int32_t x = 0; x < width_; ++x) {
-      if (labels_[static_cast<std::size_t>(y) * width_ + x] != -1) continue;
-      ++next;
-      labels_[static_cast<std::size_t>(y) * width_ + x] = next;
-      stack.push_back({x, y});
-      while (!stack.empty()) {
-        const auto [cx, cy] = stack.back();
-        stack.pop_back();
-        const std::array<std::pair<int32_t, int32_t>, 4> around{
-            {{cx - 1, cy}, {cx + 1, cy}, {cx, cy - 1}, {cx, cy + 1}}};
-        for (const auto& [nx, ny] : around) {
-          if (nx < 0 || ny < 0 || nx >= width_ || ny >= height_) continue;
-          int32_t& l = labels_[static_cast<std::size_t>(ny) * width_ + nx];
-          if (l != -1) continue;
-          l = next;
-          stack.push_back({nx, ny});
-        }
-      }
+  // White runs per row; a run joins the runs of the row above that share a
+  // column with it (edge neighbours), kept as a union-find over runs.
+  rowStart_.assign(static_cast<std::size_t>(height_) + 1, 0);
+  std::vector<int32_t> parent;
+  auto find = [&](int32_t r) {
+    while (parent[static_cast<std::size_t>(r)] != r) {
+      parent[static_cast<std::size_t>(r)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(r)])];
+      r = parent[static_cast<std::size_t>(r)];
     }
+    return r;
+  };
+  for (int32_t y = 0; y < height_; ++y) {
+    rowStart_[static_cast<std::size_t>(y)] = static_cast<int32_t>(runs_.size());
+    const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
+    std::size_t above = y > 0 ? static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(y - 1)]) : 0;
+    const std::size_t aboveEnd = y > 0 ? static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(y)]) : 0;
+    for (int32_t x = 0; x < width_;) {
+      if ((row[x] & 0x00FFFFFFu) != 0x00FFFFFFu) {
+        ++x;
+        continue;
+      }
+      int32_t end = x;
+      while (end + 1 < width_ && (row[end + 1] & 0x00FFFFFFu) == 0x00FFFFFFu) ++end;
+      const int32_t id = static_cast<int32_t>(runs_.size());
+      runs_.push_back({x, end, id});
+      parent.push_back(id);
+      while (above < aboveEnd && runs_[above].x1 < x) ++above;
+      for (std::size_t k = above; k < aboveEnd && runs_[k].x0 <= end; ++k) {
+        const int32_t ra = find(runs_[k].label), rb = find(id);
+        if (ra != rb) parent[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
+      }
+      x = end + 1;
+    }
+  }
+  rowStart_[static_cast<std::size_t>(height_)] = static_cast<int32_t>(runs_.size());
+  // Labels 1, 2, ... per area.
+  std::vector<int32_t> number(parent.size(), 0);
+  int32_t next = 0;
+  for (Run& r : runs_) {
+    int32_t& n = number[static_cast<std::size_t>(find(r.label))];
+    if (n == 0) n = ++next;
+    r.label = n;
+  }
 }
 
 int32_t TPlaneMask::Label(int32_t px, int32_t py) const {
   if (px < 0 || py < 0 || px >= width_ || py >= height_) return 0;
-  return labels_[static_cast<std::size_t>(py) * width_ + px];
+  const auto first = runs_.begin() + rowStart_[static_cast<std::size_t>(py)];
+  const auto last = runs_.begin() + rowStart_[static_cast<std::size_t>(py) + 1];
+  const auto it = std::partition_point(first, last, [&](const Run& r) { return r.x1 < px; });
+  return it != last && it->x0 <= px ? it->label : 0;
 }
 
 int32_t TPlaneMask::LabelAt(double wx, double wy) const {

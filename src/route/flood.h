@@ -44,9 +44,15 @@ class TPlaneMask {
   int32_t LabelAt(double wx, double wy) const;
 
  private:
+  struct Run {
+    int32_t x0, x1;  // white pixels x0..x1 of one row
+    int32_t label;
+  };
   int32_t width_ = 0;
   int32_t height_ = 0;
-  std::vector<int32_t> labels_;
+  std::vector<Run> runs_;         // row by row, left to right
+  std::vector<int32_t> rowStart_; // first run of each row, and the end
+  
 };
 
 class TFloodSession {
