@@ -341,6 +341,7 @@ std::vector<TCommandEntry> CommandTable(const TMainActions& a) {
       {a.DeleteOutside, "delete-outside", R::Editor},
       {a.ResetSolderMask, "reset-solder-mask", R::Editor},
       {a.FootprintWizard, "footprint-wizard", R::Editor},
+      {a.RemoveConnections, "remove-connections", R::Editor},
       {a.ZoomFunctions, nullptr, R::Board},
       // Commands of later parts of the program stay disabled until they exist.
       {a.SaveAsMacro, nullptr, R::Available},
@@ -356,7 +357,6 @@ std::vector<TCommandEntry> CommandTable(const TMainActions& a) {
       {a.PrinterSetup, nullptr, R::Available},
       {a.Print, nullptr, R::Available},
       {a.BoardProperties, nullptr, R::Available},
-      {a.RemoveConnections, nullptr, R::Available},
       {a.GeneralSettings, nullptr, R::Available},
       {a.ShowProperties, nullptr, R::Available},
       {a.ShowDrc, nullptr, R::Available},
