@@ -131,16 +131,20 @@ int32_t TPlaneMask::LabelAt(double wx, double wy) const {
 
 TFloodSession::TFloodSession(const TPlatine& board, const TLayerState& planes, TElementIndex& index)
     : board_(board), list_(board.Elemente), planes_(planes), index_(index) {
-  bounds_.reserve(list_.size());
-  position_.reserve(list_.size());
-  for (std::size_t i = 0; i < list_.size(); ++i) {
-    bounds_.push_back(NormaliseRect(ElementBounds(list_[i], planes_, true)));
-    position_.emplace(&list_[i], i);
-  }
+  bounds_.resize(list_.size());
+  boundsKnown_.assign(list_.size(), 0);
   for (auto& r : regions_) r.resize(list_.size());
 }
 
 TFloodSession::~TFloodSession() = default;
+
+const TIntRect& TFloodSession::Bounds(std::size_t e) {
+  if (!boundsKnown_[e]) {
+    bounds_[e] = NormaliseRect(ElementBounds(list_[e], planes_, true));
+    boundsKnown_[e] = 1;
+  }
+  return bounds_[e];
+}
 
 bool TFloodSession::Skipped(std::size_t c) const {
   const TObjekt& e = list_[c];
@@ -166,7 +170,7 @@ bool TFloodSession::Touches(std::size_t e, std::size_t c) {
   const TObjekt& a = list_[e];
   const TObjekt& b = list_[c];
   if (!SameLayer(a, b)) return false;
-  if (!RectsMeet(bounds_[e], bounds_[c])) return false;
+  if (!RectsMeet(Bounds(e), Bounds(c))) return false;
   const Area& ra = RegionFor(e, SpokesFor(a, b));
   const Area& rb = RegionFor(c, SpokesFor(b, a));
   return ra.Intersects(rb);
@@ -233,10 +237,10 @@ std::vector<uint8_t> TFloodSession::FloodFrom(std::size_t start) {
   while (!work.empty()) {
     const std::size_t e = work.back();
     work.pop_back();
-    for (const TObjekt* found : index_.Query(list_, bounds_[e])) {
-      const auto it = position_.find(found);
-      if (it == position_.end()) continue;
-      const std::size_t c = it->second;
+    for (const TObjekt* found : index_.Query(list_, Bounds(e))) {
+      const long at = list_.IndexOf(found->Id());
+      if (at < 0) continue;
+      const std::size_t c = static_cast<std::size_t>(at);
       if (reached[c] || !Touches(e, c)) continue;
       reached[c] = 1;
       work.push_back(c);

@@ -100,8 +100,10 @@ class TFloodSession {
   TElementIndex& index_;
   bool skipDrcHits_ = false;
   int maskBuilds_ = 0;
+  const TIntRect& Bounds(std::size_t e);
+  // Bounds with every thermal pad's spokes, computed on first need.
   std::vector<TIntRect> bounds_;
-  std::unordered_map<const TObjekt*, std::size_t> position_;
+  std::vector<uint8_t> boundsKnown_;
   // Cached regions, without and with spokes.
   std::vector<std::unique_ptr<Area>> regions_[2];
   std::array<std::unique_ptr<TPlaneMask>, kLayerCount> masks_;
