@@ -80,6 +80,10 @@ class EditorController : public QObject, public TEditorHost {
   static constexpr int kReturnToEditMs = 200;
   // The element menu's "Properties": the window shows or hides the panel.
   void ShowProperties(bool shown) override { emit PropertiesRequested(shown); }
+  // The autorouter's status goes to its window.
+  void RouteStatusChanged(const std::string& status, const std::optional<TIntRect>&) override {
+    emit RouteStatusReported(status);
+  }
   // Shows a warning box (translated text and caption); tests record it instead.
   using TWarningRunner = std::function<void(const QString& text, const QString& caption)>;
   void SetWarningRunner(TWarningRunner runner) { warningRunner_ = std::move(runner); }
@@ -111,6 +115,7 @@ class EditorController : public QObject, public TEditorHost {
 
  signals:
   void PropertiesRequested(bool shown);
+  void RouteStatusReported(const std::string& status);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -20,6 +20,7 @@
 #include <cstdio>
 
 #include "app/app_folders.h"
+#include "app/autorouter_window.h"
 #include "app/board_display.h"
 #include "app/board_overview_panel.h"
 #include "app/cam_commands.h"
@@ -441,6 +442,15 @@ void MainWindow::ApplyEditorResponse(const TEditorResponse& r) {
     }
     cutoutButton_->setChecked(editor.CutoutDown());
     drawingArea_->SetOriginHandleEnabled(editor.Mode() == ToolMode::Edit);
+    if (editor.Mode() == ToolMode::Autoroute) {
+      autoRouter_->SetMil(view_.Unit() == umMil);
+      editing_->Editor().RouteWidth() = autoRouter_->Width();
+      editing_->Editor().RouteDistance() = autoRouter_->Distance();
+      autoRouter_->SetStatus(editor.RouteStatus());
+      autoRouter_->show();
+    } else {
+      autoRouter_->hide();
+    }
     // The photo view shows only when its hotkey asked for it.
     if (editor.PhotoViewRequested())
       boardDisplay_->ShowPhotoView();

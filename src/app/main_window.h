@@ -210,6 +210,8 @@ class MainWindow : public QMainWindow {
   void SetMode(ToolMode mode);
   // The editor of the drawing area and what the window does with its responses.
   EditorController& Editing() const { return *editing_; }
+  // The "Autorouter" window (shown in Autoroute mode).
+  class TAutoRouter* AutoRouter() const { return autoRouter_; }
   // The drop-down menus of the Rotate and Align buttons.
   QMenu* AngleMenu() const { return angleMenu_; }
   QMenu* AlignMenu() const { return alignMenu_; }
@@ -402,6 +404,7 @@ class MainWindow : public QMainWindow {
   QTabBar* tabs_ = nullptr;
   DrawingArea* drawingArea_ = nullptr;
   EditorController* editing_ = nullptr;
+  class TAutoRouter* autoRouter_ = nullptr;
   QMenu* angleMenu_ = nullptr;  // WinkelPopup
   QMenu* alignMenu_ = nullptr;  // AusrichtenPopup
   QWidget* coordinatePanel_ = nullptr;

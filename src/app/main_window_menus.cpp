@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_folders.h"
+#include "app/autorouter_window.h"
 #include "app/board_overview_panel.h"
 #include "app/drawing_area.h"
 #include "app/editor_controller.h"
@@ -485,6 +486,17 @@ void MainWindow::BuildCentre() {
   // The editor takes the area's mouse events and keys.
   editing_ = new EditorController(project_, *drawingArea_, undo_, clipboard_, hotkeys_,
                                   [this](const TEditorResponse& r) { ApplyEditorResponse(r); }, this);
+  // The router's window: its fields are the editor's route parameters; closing it returns to Edit.
+  autoRouter_ = new TAutoRouter(this);
+  connect(editing_, &EditorController::RouteStatusReported, autoRouter_, &TAutoRouter::SetStatus);
+  connect(autoRouter_, &TAutoRouter::ParametersChanged, this, [this] {
+    editing_->Editor().RouteWidth() = autoRouter_->Width();
+    editing_->Editor().RouteDistance() = autoRouter_->Distance();
+  });
+  connect(autoRouter_, &TAutoRouter::Closed, this, [this] {
+    if (editing_->Editor().Mode() == ToolMode::Autoroute) SetMode(ToolMode::Edit);
+  });
+  connect(autoRouter_, &TAutoRouter::HelpRequested, this, [] { OpenHelpTopic(kAutorouterHelpTopic); });
   connect(drawingArea_, &DrawingArea::KeyInput, this,
           [this](int key, Qt::KeyboardModifiers modifiers, bool pressed, bool autoRepeat) {
             editing_->Key(key, modifiers, pressed, autoRepeat);

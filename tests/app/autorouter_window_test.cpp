@@ -1,0 +1,76 @@
+// The "Autorouter" window: shown in Autoroute mode, its fields drive the
+// route of a click on a rubber band, its status line follows, Escape closes
+// it and returns to Edit; and its translations.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include "app/autorouter_window.h"
+#include "app/main_window.h"
+#include "app/size_fields.h"
+#include "geom/element_create.h"
+#include "test_window.h"
+#include "translation_file.h"
+
+namespace corvane {
+namespace {
+
+class AutorouterWindow : public test_support::WindowTest {};
+
+TEST_F(AutorouterWindow, RoutesOneConnectionWithItsWidthAndClosesWithEscape) {
+  OpenWindow(1);
+  const int layer = window_->Project().View.AktiverLayer;
+  List().Add(CreatePad({2000, -2000}, static_cast<uint8_t>(layer), psCircular, 30, 90));
+  List().Add(CreatePad({3500, -2000}, static_cast<uint8_t>(layer), psCircular, 30, 90));
+  List()[0].Luftlinien.push_back(List()[1].Id());
+  List()[1].Luftlinien.push_back(List()[0].Id());
+  ShowBoardAt(0.1, 275, 200);
+
+  TAutoRouter* router = window_->AutoRouter();
+  ASSERT_NE(router, nullptr);
+  EXPECT_FALSE(router->isVisible());
+  window_->SetMode(ToolMode::Autoroute);
+  QApplication::processEvents();
+  ASSERT_TRUE(router->isVisible());
+  EXPECT_TRUE(router->windowFlags() & Qt::WindowStaysOnTopHint);
+  EXPECT_EQ(router->windowTitle(), "Autorouter");
+  EXPECT_DOUBLE_EQ(router->WidthField()->GetValue(), 0.4);
+  EXPECT_DOUBLE_EQ(router->DistanceField()->GetValue(), 0.2);
+  EXPECT_EQ(router->StatusText(), " Ready");
+
+  router->WidthField()->SetValue(0.6);
+  emit router->WidthField()->EditChange();
+  Click(At({2750, -2000}));
+  ASSERT_EQ(List().size(), 3u);
+  EXPECT_EQ(List()[2].Autoroute, 1);
+  EXPECT_EQ(List()[2].Wert1, 60);
+  EXPECT_TRUE(List()[0].Luftlinien.empty());
+  EXPECT_EQ(router->StatusText(), " Successful");
+
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(router, &escape);
+  QApplication::processEvents();
+  EXPECT_FALSE(router->isVisible());
+  EXPECT_EQ(Editor().Mode(), ToolMode::Edit);
+}
+
+class AutorouteTranslationFile : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(AutorouteTranslationFile, IsComplete) {
+  QString problem;
+  const auto entries =
+      test_support::ReadTsFile(QStringLiteral(CORVANE_SOURCE_DIR "/translations/") + GetParam(), problem);
+  ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+  EXPECT_EQ(entries.size(), 8u);
+  for (const test_support::TsEntry& e : entries) EXPECT_EQ(e.Context, "corvane::TAutoRouter");
+  EXPECT_EQ(test_support::TsEntryFaults(entries), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, AutorouteTranslationFile,
+                         ::testing::Values("corvane_autoroute_de.ts", "corvane_autoroute_fr.ts"));
+
+}  // namespace
+}  // namespace corvane
