@@ -106,6 +106,9 @@ TRenderContext BoardDisplay::Context() const {
   TRenderContext ctx = ScreenContext(header, window_.Scheme(), look, window_.View().Zoom());
   ctx.PhotoView = photoOn_;
   ctx.MaskToolActive = window_.Editing().Editor().SolderMaskView();
+  // Rubber bands between two selected pads show magenta while routing or drawing tracks.
+  const ToolMode mode = window_.Editing().Editor().Mode();
+  ctx.ConnectToolActive = mode == ToolMode::Track || mode == ToolMode::Autoroute;
   ctx.PhotoMirrored = photoOn_ && mirrored_;
   return ctx;
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/objekt.h"
+#include "core/units.h"
+#include "geom/element_points.h"
 #include "edit/editor.h"
 #include "edit/rubber_band_hover.h"
 #include "edit/selection.h"
@@ -42,8 +44,26 @@ int TAutorouteTool::Classify(const TViewMouseEvent& e) {
       result = 2;
     }
   }
+  RepaintBandsOfChangedPads(before);
   editor_.SelectionChangedFrom(before);
   return result;
+}
+
+void TAutorouteTool::RepaintBandsOfChangedPads(const std::vector<uint8_t>& before) {
+  // A band turns magenta or back when one of its ends changes selection.
+  const ElementList& list = editor_.List();
+  for (std::size_t i = 0; i < list.size() && i < before.size(); ++i) {
+    const TObjekt& pad = list[i];
+    if ((pad.Markiert != 0) == (before[i] != 0) || !IsAnyPad(pad)) continue;
+    const TFloatPoint a = ElementCentre(pad);
+    for (ObjRef partner : pad.Luftlinien) {
+      const TObjekt* other = list.Find(partner);
+      if (!other) continue;
+      const TFloatPoint b = ElementCentre(*other);
+      editor_.Response().Repaint.push_back(NormaliseRect(
+          TIntRect{Rnd(a.x) - 1, Rnd(a.y) - 1, Rnd(b.x) + 1, Rnd(b.y) + 1}));
+    }
+  }
 }
 
 void TAutorouteTool::Mouse(const TViewMouseEvent& e) {

@@ -6,6 +6,9 @@
 // track back into its rubber band. Both are one undo step each; a route that
 // finds nothing changes nothing. The status text goes to the editor.
 
+#include <cstdint>
+#include <vector>
+
 #include "edit/tool_pending.h"
 
 namespace corvane {
@@ -20,6 +23,7 @@ class TAutorouteTool : public TPendingTool {
 
  private:
   int Classify(const TViewMouseEvent& e);
+  void RepaintBandsOfChangedPads(const std::vector<uint8_t>& before);
   void RouteSelectedPair();
   void ResolveSelectedTrack();
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/element_ops.h"
 #include "edit/rubber_band_hover.h"
 #include "editor_fixture.h"
@@ -70,6 +72,11 @@ TEST_F(Autoroute, HoverSelectsTheBandsPadsAndOnlyThem) {
   EXPECT_EQ(editor->RouteStatus(), "Ready");
   Move(2500, -2050);  // 5 px below the band
   EXPECT_EQ(Selected(), (std::vector<std::size_t>{a, b}));
+  // The band itself is drawn again (it turns magenta), not only its pads.
+  const auto coversBand = [](const TIntRect& r) {
+    return r.left <= 2000 && r.right >= 3000 && r.top <= -2000 && r.bottom >= -2000;
+  };
+  EXPECT_TRUE(std::any_of(last.Repaint.begin(), last.Repaint.end(), coversBand));
   Move(2500, -2200);
   EXPECT_TRUE(Selected().empty());
 }
