@@ -55,29 +55,9 @@ QToolButton* PadButton(const char* name, const QString& text, QWidget* parent) {
 }  // namespace
 
 QImage FootprintImage(const std::vector<TObjekt>& pads, QSize size, const TFarbschema& scheme, uint8_t layer) {
-  QImage image(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_RGB32);
-  const TRenderColours colours = MakeRenderColours(scheme, layer, false);
-  QPainter painter(&image);
-  TCanvas canvas(painter);
-  canvas.DeviceFillRect(QRect(0, 0, image.width(), image.height()), colours.Background);
   ElementList list;
   for (const TObjekt& pad : pads) list.Add(pad);
-  const std::optional<TIntRect> box = ListBounds(list, TLayerState{});
-  if (!box) return image;
-  const double l = std::min(box->left, box->right), r = std::max(box->left, box->right);
-  const double b = std::min(box->top, box->bottom), t = std::max(box->top, box->bottom);
-  const double s = std::max(0.01, std::min((image.width() - 10) / std::max(1.0, r - l),
-                                           (image.height() - 10) / std::max(1.0, t - b)));
-  TDeviceMapping m;
-  m.zoom = s;
-  m.left = image.width() / 2.0 - (l + r) / 2.0 * s;
-  m.top = image.height() / 2.0 + (t + b) / 2.0 * s;
-  canvas.SetMapping(m);
-  TRenderContext ctx;
-  ctx.Colours = colours;
-  ctx.Zoom = s;
-  DrawMacroList(canvas, list, ctx, s, false);
-  return image;
+  return MacroPreviewImage(list, size, scheme, layer);
 }
 
 TBTWizardDlg::TBTWizardDlg(QWidget* parent) : QDialog(parent) {

@@ -41,30 +41,7 @@ class MacroPreview : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    QImage image(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
-    const TRenderColours colours = MakeRenderColours(Scheme, lyC1, false);
-    {
-      QPainter painter(&image);
-      TCanvas canvas(painter);
-      canvas.DeviceFillRect(QRect(0, 0, image.width(), image.height()), colours.Background);
-      const TLayerState all;
-      const std::optional<TIntRect> box = ListBounds(panel_.Elements, all);
-      if (box) {
-        const double l = std::min(box->left, box->right), r = std::max(box->left, box->right);
-        const double b = std::min(box->top, box->bottom), t = std::max(box->top, box->bottom);
-        const double rw = std::max(1.0, r - l), rh = std::max(1.0, t - b);
-        const double s = std::max(0.01, std::min((image.width() - 10) / rw, (image.height() - 10) / rh));
-        TDeviceMapping m;
-        m.zoom = s;
-        m.left = image.width() / 2.0 - (l + r) / 2.0 * s;
-        m.top = image.height() / 2.0 + (t + b) / 2.0 * s;
-        canvas.SetMapping(m);
-        TRenderContext ctx;
-        ctx.Colours = colours;
-        ctx.Zoom = s;
-        DrawMacroList(canvas, panel_.Elements, ctx, s, false);
-      }
-    }
+    const QImage image = MacroPreviewImage(panel_.Elements, size(), Scheme, lyC1);
     QPainter(this).drawImage(0, 0, image);
   }
 

@@ -1,6 +1,10 @@
 #include "render/macro_preview.h"
 
+#include <QPainter>
+#include <algorithm>
+
 #include "core/element_ops.h"
+#include "geom/element_bounds.h"
 #include "render/draw_drill_holes.h"
 #include "render/draw_element.h"
 
@@ -25,6 +29,30 @@ void DrawMacroList(TCanvas& canvas, const ElementList& list, const TRenderContex
   const TRgb brush = macro.Colours.Background;
   for (const TObjekt& e : list)
     if (IsPad(e) && e.Mass2 > 0) DrawDrillHole(e, canvas, macro, brush);
+}
+
+QImage MacroPreviewImage(const ElementList& list, QSize size, const TFarbschema& scheme, uint8_t activeLayer) {
+  QImage image(std::max(1, size.width()), std::max(1, size.height()), QImage::Format_RGB32);
+  const TRenderColours colours = MakeRenderColours(scheme, activeLayer, false);
+  QPainter painter(&image);
+  TCanvas canvas(painter);
+  canvas.DeviceFillRect(QRect(0, 0, image.width(), image.height()), colours.Background);
+  const std::optional<TIntRect> box = ListBounds(list, TLayerState{});
+  if (!box) return image;
+  const double l = std::min(box->left, box->right), r = std::max(box->left, box->right);
+  const double b = std::min(box->top, box->bottom), t = std::max(box->top, box->bottom);
+  const double s = std::max(0.01, std::min((image.width() - 10) / std::max(1.0, r - l),
+                                           (image.height() - 10) / std::max(1.0, t - b)));
+  TDeviceMapping m;
+  m.zoom = s;
+  m.left = image.width() / 2.0 - (l + r) / 2.0 * s;
+  m.top = image.height() / 2.0 + (t + b) / 2.0 * s;
+  canvas.SetMapping(m);
+  TRenderContext ctx;
+  ctx.Colours = colours;
+  ctx.Zoom = s;
+  DrawMacroList(canvas, list, ctx, s, false);
+  return image;
 }
 
 }  // namespace corvane

@@ -1,7 +1,11 @@
 #pragma once
 // The macro preview: a macro's elements drawn on the preview's own mapping.
 
+#include <QImage>
+#include <QSize>
+
 #include "core/element_list.h"
+#include "io/colour_scheme.h"
 #include "render/canvas.h"
 #include "render/draw_element_list.h"
 #include "render/render_context.h"
@@ -16,5 +20,10 @@ TLayerOrder MacroLayerOrder(bool swapSides);
 // the colours and switches; the photo view is off and every layer shown, and
 // `zoom` sets the pixel-dependent sizes.
 void DrawMacroList(TCanvas& canvas, const ElementList& list, const TRenderContext& ctx, double zoom, bool swapSides);
+
+// A picture of `size` pixels with the list drawn as above, fitted into it
+// with a margin of 5 pixels and centred, in the colours of `scheme` with
+// `activeLayer` as the active layer; only the background without elements.
+QImage MacroPreviewImage(const ElementList& list, QSize size, const TFarbschema& scheme, uint8_t activeLayer);
 
 }  // namespace corvane
