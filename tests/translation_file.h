@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QString>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,28 @@ inline std::vector<TsEntry> ReadTsFile(const QString& path, QString& problem) {
 // The .ts file of the source tree with this name.
 inline std::vector<TsEntry> ReadSourceTsFile(const char* name, QString& problem) {
   return ReadTsFile(QString(CORVANE_SOURCE_DIR) + "/translations/" + name, problem);
+}
+
+// What is wrong with the entries of one translation file: unfinished or empty
+// translations, a text given twice in one context, a placeholder %1..%9 that
+// the source has and the translation lacks or the other way round. Empty
+// when the file is complete.
+inline std::vector<std::string> TsEntryFaults(const std::vector<TsEntry>& entries) {
+  std::vector<std::string> faults;
+  std::vector<std::string> seen;
+  for (const TsEntry& e : entries) {
+    if (e.Unfinished) faults.push_back("unfinished: " + e.Source);
+    if (e.Translation.empty()) faults.push_back("no translation: " + e.Source);
+    const std::string key = e.Context + "/" + e.Source;
+    if (std::find(seen.begin(), seen.end(), key) != seen.end()) faults.push_back("twice: " + key);
+    seen.push_back(key);
+    for (char digit = '1'; digit <= '9'; ++digit) {
+      const std::string mark = std::string("%") + digit;
+      if ((e.Source.find(mark) != std::string::npos) != (e.Translation.find(mark) != std::string::npos))
+        faults.push_back(mark + " in only one of: " + e.Source + " / " + e.Translation);
+    }
+  }
+  return faults;
 }
 
 // An accelerator is an "&" followed by a character other than "&" (the

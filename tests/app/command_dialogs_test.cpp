@@ -259,14 +259,7 @@ TEST_P(CommandsTranslationFile, IsCompleteAndKeepsItsPlaceholders) {
   const auto entries = test_support::ReadTsFile(QStringLiteral(CORVANE_SOURCE_DIR "/translations/") + GetParam(), problem);
   ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
   ASSERT_GE(entries.size(), 17u);
-  std::set<std::string> seen;
-  for (const test_support::TsEntry& e : entries) {
-    EXPECT_FALSE(e.Unfinished) << e.Source;
-    EXPECT_FALSE(e.Translation.empty()) << e.Source;
-    EXPECT_TRUE(seen.insert(e.Context + "/" + e.Source).second) << "twice: " << e.Source;
-    for (const char* mark : {"%1", "%2"})
-      EXPECT_EQ(e.Source.find(mark) != std::string::npos, e.Translation.find(mark) != std::string::npos) << e.Source;
-  }
+  EXPECT_EQ(test_support::TsEntryFaults(entries), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, CommandsTranslationFile,

@@ -361,13 +361,12 @@ TEST_P(MacrosTranslationFile, IsComplete) {
   const auto entries =
       test_support::ReadTsFile(QStringLiteral(CORVANE_SOURCE_DIR "/translations/") + GetParam(), problem);
   ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+  EXPECT_EQ(test_support::TsEntryFaults(entries), std::vector<std::string>{});
   std::set<std::string> sources;
   for (const test_support::TsEntry& e : entries) {
     EXPECT_TRUE(e.Context == "EditorMessages" || e.Context == "corvane::MainWindow") << e.Context;
-    EXPECT_FALSE(e.Unfinished) << e.Source;
-    EXPECT_FALSE(e.Translation.empty()) << e.Source;
     EXPECT_NE(e.Translation, e.Source);
-    EXPECT_TRUE(sources.insert(e.Source).second) << "twice: " << e.Source;
+    sources.insert(e.Source);
   }
   // Every text "Save as macro" shows.
   for (const char* text : {kMacroNoElements, kMacroNoElementsCaption, kMacroSaveWholeBoard, kMacroSaveCaption,

@@ -125,14 +125,8 @@ TEST_P(PropertiesTranslationFile, IsCompleteAndKeepsItsPlaceholders) {
       test_support::ReadTsFile(QStringLiteral(CORVANE_SOURCE_DIR "/translations/") + GetParam(), problem);
   ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
   ASSERT_GT(entries.size(), 50u);
-  std::set<std::string> seen;
-  for (const test_support::TsEntry& e : entries) {
-    EXPECT_EQ(e.Context, "corvane::PropertiesPanel");
-    EXPECT_FALSE(e.Unfinished) << e.Source;
-    EXPECT_FALSE(e.Translation.empty()) << e.Source;
-    EXPECT_TRUE(seen.insert(e.Source).second) << "twice: " << e.Source;
-    EXPECT_EQ(e.Source.find("%1") != std::string::npos, e.Translation.find("%1") != std::string::npos) << e.Source;
-  }
+  for (const test_support::TsEntry& e : entries) EXPECT_EQ(e.Context, "corvane::PropertiesPanel");
+  EXPECT_EQ(test_support::TsEntryFaults(entries), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PropertiesTranslationFile,

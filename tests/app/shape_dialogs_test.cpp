@@ -183,14 +183,9 @@ TEST_P(ShapesTranslationFile, IsCompleteAndKeepsItsPlaceholders) {
       test_support::ReadTsFile(QStringLiteral(CORVANE_SOURCE_DIR "/translations/") + GetParam(), problem);
   ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
   ASSERT_GT(entries.size(), 20u);
-  std::set<std::pair<std::string, std::string>> seen;
-  for (const test_support::TsEntry& e : entries) {
+  for (const test_support::TsEntry& e : entries)
     EXPECT_TRUE(e.Context == "corvane::TVielEckDlg" || e.Context == "corvane::TBTWizardDlg") << e.Context;
-    EXPECT_FALSE(e.Unfinished) << e.Source;
-    EXPECT_FALSE(e.Translation.empty()) << e.Source;
-    EXPECT_TRUE(seen.insert({e.Context, e.Source}).second) << "twice: " << e.Source;
-    EXPECT_EQ(e.Source.find("%1") != std::string::npos, e.Translation.find("%1") != std::string::npos) << e.Source;
-  }
+  EXPECT_EQ(test_support::TsEntryFaults(entries), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShapesTranslationFile,
