@@ -11,6 +11,7 @@
 #include "edit/macro_commands.h"
 #include "geom/element_create.h"
 #include "io/macro_file.h"
+#include "editor_fixture.h"
 #include "macro_test_util.h"
 
 namespace corvane {
@@ -39,17 +40,10 @@ class MacroHost : public TEditorHost {
   std::vector<IoError> failures;
 };
 
-class MacroCommandsTest : public ::testing::Test {
+class MacroCommandsTest : public test::EditorFixture {
  protected:
-  MacroCommandsTest() {
-    project.NewProject(1);
-    view.SetBoardSize(project.View.Breite, project.View.Hoehe);
-    view.SetVisibleSize(1600, 1000);
-    view.SetZoom(0.1, false);
-    view.ScrollTo(0, 0);
-    editor = std::make_unique<TEditor>(project, view, undo, clipboard, hotkeys, host);
-  }
-  ElementList& List() { return project.ActiveElements(); }
+  // The editor asks this host instead of the fixture's.
+  MacroCommandsTest() { editor = std::make_unique<TEditor>(project, view, undo, clipboard, hotkeys, host); }
   bool Run(const std::string& line) {
     bool known = false;
     editor->Command(line, &known);
@@ -62,13 +56,7 @@ class MacroCommandsTest : public ::testing::Test {
   }
 
   TempFolder dir;
-  TProject project;
-  TBoardView view;
-  TUndoControl undo;
-  TZwischenablage clipboard;
-  THotkeys hotkeys;
   MacroHost host;
-  std::unique_ptr<TEditor> editor;
 };
 
 TEST(MacroCommandLine, Parsing) {
