@@ -4,6 +4,12 @@
 <context>
     <name>EditorMessages</name>
     <message>
+        <source>%1 connections (rubberbands) removed.
+%2 connections (rubberbands) remaining.</source>
+        <translation>%1 Luftlinien entfernt.
+%2 Luftlinien verbleiben.</translation>
+    </message>
+    <message>
         <source>The text could not be generated.</source>
         <translation>Der Text konnte nicht erzeugt werden.</translation>
     </message>

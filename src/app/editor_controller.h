@@ -93,7 +93,7 @@ class EditorController : public QObject, public TEditorHost {
   std::optional<std::string> EnterValue(const TValueEntry& entry) override;
   std::optional<TTileParams> ChooseTile() override;
   bool Confirm(const std::string& message, const std::string& caption) override;
-  void Inform(const std::string& message, const std::string& caption) override;
+  void Inform(const std::string& message, const std::string& caption, const std::vector<std::string>& args) override;
   // The modal loop of those dialogs and boxes (exec by default); tests fill
   // in and answer the dialog here.
   using TDialogRunner = std::function<int(QDialog& dialog)>;

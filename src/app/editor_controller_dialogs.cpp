@@ -41,9 +41,11 @@ bool EditorController::Confirm(const std::string& message, const std::string& ca
   return result == QMessageBox::Ok;
 }
 
-void EditorController::Inform(const std::string& message, const std::string& caption) {
-  QMessageBox box(QMessageBox::Information, Translated(caption), Translated(message), QMessageBox::Ok,
-                  area_.window());
+void EditorController::Inform(const std::string& message, const std::string& caption,
+                              const std::vector<std::string>& args) {
+  QString text = Translated(message);
+  for (const std::string& a : args) text = text.arg(QString::fromStdString(a));
+  QMessageBox box(QMessageBox::Information, Translated(caption), text, QMessageBox::Ok, area_.window());
   if (dialogRunner_)
     dialogRunner_(box);
   else

@@ -240,11 +240,11 @@ class TScriptHost : public TEditorHost {
     const std::optional<TQueued> q = OwnAnswer("question: " + question, TScriptAnswer::Yes, "ok, cancel, yes or no");
     return q && (q->Answer == TScriptAnswer::Ok || q->Answer == TScriptAnswer::Yes);
   }
-  void Inform(const std::string& message, const std::string& caption) override {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), message.c_str());
-  }
-  void InformResult(const std::string& message, const std::string&) override {
-    std::printf("%s\n", OneLine(QString::fromStdString(message)).c_str());
+  // Information boxes are the command's output: one line each.
+  void Inform(const std::string& message, const std::string&, const std::vector<std::string>& args) override {
+    QString text = QString::fromStdString(message);
+    for (const std::string& a : args) text = text.arg(QString::fromStdString(a));
+    std::printf("%s\n", OneLine(text).c_str());
   }
   std::optional<TFontTextEdit> EditFontText(const TObjekt& t) override {
     if (!DialogAnswer("the font-text dialog", false)) return std::nullopt;

@@ -26,9 +26,8 @@ bool TEditor::RunRouteCommand(const std::string& name) {
   auto change = Begin();
   for (const auto& [i, kept] : plan.Lists) change->Modify(i).Luftlinien = kept;
   change->Commit();
-  host_.InformResult(std::to_string(plan.Removed) + " connections (rubberbands) removed.\n" +
-                   std::to_string(plan.Remaining) + " connections (rubberbands) remaining.",
-               "Corvane");
+  host_.Inform("%1 connections (rubberbands) removed.\n%2 connections (rubberbands) remaining.", "Corvane",
+               {std::to_string(plan.Removed), std::to_string(plan.Remaining)});
   return true;
 }
 

@@ -104,14 +104,15 @@ class TEditorHost {
     (void)caption;
     return false;
   }
-  // An information box (English source texts).
-  virtual void Inform(const std::string& message, const std::string& caption) {
+  // An information box (English source texts; the message's %1, %2, ...
+  // stand for `args`, filled in after translation). The command line prints
+  // it on standard output.
+  virtual void Inform(const std::string& message, const std::string& caption,
+                      const std::vector<std::string>& args = {}) {
     (void)message;
     (void)caption;
+    (void)args;
   }
-  // The result of a command as an information box (the command line prints
-  // it as its output).
-  virtual void InformResult(const std::string& message, const std::string& caption) { Inform(message, caption); }
 };
 
 }  // namespace corvane

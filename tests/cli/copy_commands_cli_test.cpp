@@ -151,8 +151,7 @@ TEST_F(CopyCommandsCli, ResetSolderMaskNeedsItsAnswer) {
 
   const Outcome done = Run("answer yes\ndo reset-solder-mask\nprint undo\n");
   ASSERT_EQ(done.status, 0) << done.err;
-  EXPECT_EQ(done.out, "0 0\n");
-  EXPECT_NE(done.err.find("The soldermask is resetted."), std::string::npos);
+  EXPECT_EQ(done.out, "The soldermask is resetted.\n0 0\n");
   const ElementList list = Saved();
   EXPECT_EQ(list[0].Loetstopp, 1);
 }

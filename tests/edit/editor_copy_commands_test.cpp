@@ -34,16 +34,12 @@ class TDialogHost : public TRecordingHost {
     questions.push_back({message, caption});
     return confirmAnswer;
   }
-  void Inform(const std::string& message, const std::string& caption) override {
-    informations.push_back({message, caption});
-  }
 
   std::vector<TValueEntry> entries;
   std::optional<std::string> valueAnswer;
   int tileDialogs = 0;
   std::optional<TTileParams> tileAnswer;
   std::vector<std::pair<std::string, std::string>> questions;
-  std::vector<std::pair<std::string, std::string>> informations;
   bool confirmAnswer = false;
 };
 

@@ -39,6 +39,16 @@ class TRecordingHost : public TEditorHost {
   void ReturnToEditLater() override { ++returnsToEdit; }
   void ShowNameTip(const std::string& name, TIntPoint) override { tip = name; }
   void ConfinePointer(bool on) override { confined = on; }
+  // Information boxes with their %1, %2, ... filled in.
+  void Inform(const std::string& message, const std::string& caption, const std::vector<std::string>& args) override {
+    std::string text = message;
+    for (std::size_t i = args.size(); i-- > 0;) {
+      const std::string mark = "%" + std::to_string(i + 1);
+      for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + args[i].size()))
+        text.replace(at, mark.size(), args[i]);
+    }
+    informations.push_back({text, caption});
+  }
   std::optional<std::vector<TObjekt>> ChooseSpecialForm() override {
     ++specialFormDialogs;
     return specialForm;
@@ -51,6 +61,7 @@ class TRecordingHost : public TEditorHost {
   // Answers of the next text dialogs, in order (none: Cancel); then textAnswer.
   std::vector<std::optional<TTextDialogParams>> textAnswers;
   std::vector<std::pair<std::string, std::string>> warnings;  // message, caption
+  std::vector<std::pair<std::string, std::string>> informations;  // message, caption
   int returnsToEdit = 0;
   std::string tip;
   bool confined = false;

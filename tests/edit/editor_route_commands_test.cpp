@@ -8,18 +8,8 @@
 namespace corvane::test {
 namespace {
 
-class TResultHost : public TRecordingHost {
- public:
-  void InformResult(const std::string& message, const std::string& caption) override {
-    results.push_back(caption + ": " + message);
-  }
-  std::vector<std::string> results;
-};
-
 class RouteCommands : public EditorFixture {
  protected:
-  RouteCommands() { editor = std::make_unique<TEditor>(project, view, undo, clipboard, hotkeys, resultHost); }
-  ~RouteCommands() override { editor.reset(); }
 
   void Connect(std::size_t a, std::size_t b) {
     List()[a].Luftlinien.push_back(List()[b].Id());
@@ -27,8 +17,6 @@ class RouteCommands : public EditorFixture {
   }
   std::vector<ObjRef> Partners(std::size_t i) { return List()[i].Luftlinien; }
   ObjRef Id(std::size_t i) { return List()[i].Id(); }
-
-  TResultHost resultHost;
 };
 
 TEST_F(RouteCommands, TestClickSelectsTheConnectedCopperUntilTheNextClickOrMode) {
@@ -63,9 +51,9 @@ TEST_F(RouteCommands, RemoveConnectionsDropsJoinedPairsAndReportsBothEnds) {
   List()[d].Markiert = 1;
   EXPECT_TRUE(editor->CommandEnabled("remove-connections"));
   editor->Command("remove-connections");
-  ASSERT_EQ(resultHost.results.size(), 1u);
-  EXPECT_EQ(resultHost.results[0],
-            "Corvane: 2 connections (rubberbands) removed.\n4 connections (rubberbands) remaining.");
+  ASSERT_EQ(host.informations.size(), 1u);
+  EXPECT_EQ(host.informations[0].first, "2 connections (rubberbands) removed.\n4 connections (rubberbands) remaining.");
+  EXPECT_EQ(host.informations[0].second, "Corvane");
   EXPECT_EQ(Partners(a), (std::vector<ObjRef>{Id(c)}));
   EXPECT_TRUE(Partners(b).empty());
   EXPECT_EQ(Partners(c), (std::vector<ObjRef>{Id(d), Id(a)}));
@@ -83,8 +71,8 @@ TEST_F(RouteCommands, RemoveConnectionsEnabledOnlyWithAConnection) {
   EXPECT_TRUE(editor->CommandEnabled("remove-connections"));
   AddTrack({{1000, -1000}, {4000, -1000}});
   editor->Command("remove-connections");
-  EXPECT_EQ(resultHost.results.back(),
-            "Corvane: 2 connections (rubberbands) removed.\n0 connections (rubberbands) remaining.");
+  ASSERT_FALSE(host.informations.empty());
+  EXPECT_EQ(host.informations.back().first, "2 connections (rubberbands) removed.\n0 connections (rubberbands) remaining.");
   EXPECT_FALSE(editor->CommandEnabled("remove-connections"));
 }
 

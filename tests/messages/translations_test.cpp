@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTranslator>
 #include <map>
 #include <set>
@@ -39,6 +40,28 @@ TEST_P(TranslationFile, HasNoUnfinishedOrMissingTranslation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFile, ::testing::Values("corvane_de.ts", "corvane_fr.ts"));
+
+// Every translation file of the source tree, also those no other test names,
+// and each German file has its French twin with the same texts.
+TEST(TranslationFiles, EveryFileIsCompleteAndHasItsTwin) {
+  const QDir folder(QStringLiteral(CORVANE_SOURCE_DIR "/translations"));
+  const QStringList german = folder.entryList({QStringLiteral("*_de.ts")}, QDir::Files);
+  ASSERT_GT(german.size(), 5);
+  for (const QString& name : german) {
+    QString problem;
+    const std::vector<TsEntry> de = test_support::ReadTsFile(folder.filePath(name), problem);
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    const QString twin = name.left(name.size() - 6) + QStringLiteral("_fr.ts");
+    const std::vector<TsEntry> fr = test_support::ReadTsFile(folder.filePath(twin), problem);
+    ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+    EXPECT_EQ(test_support::TsEntryFaults(de), std::vector<std::string>{}) << name.toStdString();
+    EXPECT_EQ(test_support::TsEntryFaults(fr), std::vector<std::string>{}) << twin.toStdString();
+    std::set<std::pair<std::string, std::string>> deTexts, frTexts;
+    for (const TsEntry& e : de) deTexts.insert({e.Context, e.Source});
+    for (const TsEntry& e : fr) frTexts.insert({e.Context, e.Source});
+    EXPECT_EQ(deTexts, frTexts) << name.toStdString() << " and " << twin.toStdString();
+  }
+}
 
 TEST(Translations, TheEmbeddedTranslationsCoverEveryMessage) {
   for (int language : {0, 2}) {
