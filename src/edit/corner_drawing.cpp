@@ -268,7 +268,7 @@ void TCornerTool::ShowCursorMark(TFloatPoint p) {
   dot.Colour = RubberBandColour(NewLayer());
   std::vector<const TObjekt*> highlighted;
   // Over a rubber-band connection its two pads light up (the router's classification).
-  if (const auto& hover = editor_.ConnectionHover(); hover && editor_.Mode() == ToolMode::Track) {
+  if (const auto& hover = editor_.ConnectionHover(); hover && (editor_.Mode() == ToolMode::Track || editor_.Mode() == ToolMode::Zone)) {
     if (const std::optional<std::pair<long, long>> pads = hover(p)) {
       const ElementList& list = editor_.List();
       for (long k : {pads->first, pads->second})

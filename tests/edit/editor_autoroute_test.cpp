@@ -81,13 +81,16 @@ TEST_F(Autoroute, HoverSelectsTheBandsPadsAndOnlyThem) {
   EXPECT_TRUE(Selected().empty());
 }
 
-TEST_F(Autoroute, TheTrackModeHighlightsTheBandUnderThePointer) {
+TEST_F(Autoroute, TheTrackAndZoneModesHighlightTheBandUnderThePointer) {
   const auto [a, b] = Band({2000, -2000}, {3000, -2000});
-  editor->SelectMode(ToolMode::Track);
-  Move(2500, -2040);
-  EXPECT_EQ(editor->Feedback().Highlighted, (std::vector<const TObjekt*>{&List()[a], &List()[b]}));
-  Move(2500, -2500);
-  EXPECT_TRUE(editor->Feedback().Highlighted.empty());
+  for (ToolMode mode : {ToolMode::Track, ToolMode::Zone}) {
+    editor->SelectMode(mode);
+    Move(2500, -2040);
+    EXPECT_EQ(editor->Feedback().Highlighted, (std::vector<const TObjekt*>{&List()[a], &List()[b]}))
+        << static_cast<int>(mode);
+    Move(2500, -2500);
+    EXPECT_TRUE(editor->Feedback().Highlighted.empty()) << static_cast<int>(mode);
+  }
 }
 
 TEST_F(Autoroute, RouteThenResolveRestoresTheBandAndUndoTakesBothBack) {
