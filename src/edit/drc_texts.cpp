@@ -1,0 +1,42 @@
+#include "edit/drc_texts.h"
+
+#include <QCoreApplication>
+
+namespace corvane {
+
+namespace {
+
+constexpr const char* kEntries = QT_TRANSLATE_NOOP("TDRC_Dlg", "%1 Entries");
+
+}  // namespace
+
+QString DrcFindingCaption(TDrcFinding finding) {
+  return QCoreApplication::translate(kDrcContext, DrcFindingText(finding));
+}
+
+QString DrcEntriesCaption(std::size_t count) {
+  return QCoreApplication::translate(kDrcContext, kEntries).arg(static_cast<qulonglong>(count));
+}
+
+const std::vector<const char*>& DrcSourceTexts() {
+  // The findings as the engine words them, in the order of TDrcFinding.
+  static const std::vector<const char*> texts = {
+      QT_TRANSLATE_NOOP("TDRC_Dlg", "Drillings too close"),
+      QT_TRANSLATE_NOOP("TDRC_Dlg", "Drilling too small"),
+      QT_TRANSLATE_NOOP("TDRC_Dlg", "Drilling too big"),
+      QT_TRANSLATE_NOOP("TDRC_Dlg", "Annular ring too small"),
+      QT_TRANSLATE_NOOP("TDRC_Dlg", "Track too thin"),
+      QT_TRANSLATE_NOOP("TDRC_Dlg", "Silkscreen too thin"),
+      QT_TRANSLATE_NOOP("TDRC_Dlg", "Distance"),
+      QT_TRANSLATE_NOOP("TDRC_Dlg", "Distance to ground plane"),
+      QT_TRANSLATE_NOOP("TDRC_Dlg", "Silkscreen on pad"),
+      QT_TRANSLATE_NOOP("TDRC_Dlg", "Drilling on SMD pad"),
+      QT_TRANSLATE_NOOP("TDRC_Dlg", "Pad without soldermask"),
+      QT_TRANSLATE_NOOP("TDRC_Dlg", "Non-pad with soldermask"),
+      QT_TRANSLATE_NOOP("TDRC_Dlg", " Entries"),
+      kEntries,
+  };
+  return texts;
+}
+
+}  // namespace corvane
