@@ -1,0 +1,108 @@
+#include "drc/drc_grid.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace corvane::drc {
+
+namespace {
+
+constexpr int64_t kMaxCells = int64_t{1} << 22;
+// An item covering more cells than this is kept aside.
+constexpr int64_t kLargeCells = 64;
+
+}  // namespace
+
+int32_t TDrcGrid::Column(int64_t x) const {
+  return static_cast<int32_t>(std::clamp<int64_t>((x - left_) / cell_, 0, columns_ - 1));
+}
+
+int32_t TDrcGrid::Row(int64_t y) const {
+  return static_cast<int32_t>(std::clamp<int64_t>((y - top_) / cell_, 0, rows_ - 1));
+}
+
+void TDrcGrid::Build() {
+  seen_.assign(items_.size(), 0);
+  stamp_ = 0;
+  large_.clear();
+  cellItems_.clear();
+  if (items_.empty()) {
+    columns_ = rows_ = 0;
+    return;
+  }
+  // Extent and the mean item size; a cell about twice the mean size keeps
+  // each item in a few cells.
+  int64_t l = items_[0].rect.left, t = items_[0].rect.top, r = items_[0].rect.right, b = items_[0].rect.bottom;
+  double sum = 0;
+  for (const TItem& it : items_) {
+    l = std::min<int64_t>(l, it.rect.left);
+    t = std::min<int64_t>(t, it.rect.top);
+    r = std::max<int64_t>(r, it.rect.right);
+    b = std::max<int64_t>(b, it.rect.bottom);
+    sum += static_cast<double>(int64_t{it.rect.right} - it.rect.left) + static_cast<double>(int64_t{it.rect.bottom} - it.rect.top);
+  }
+  left_ = l;
+  top_ = t;
+  const int64_t w = r - l + 1, h = b - t + 1;
+  cell_ = std::max<int64_t>(1, static_cast<int64_t>(sum / static_cast<double>(items_.size())));
+  // Not more cells than the limit, and not far more than items.
+  const double area = static_cast<double>(w) * static_cast<double>(h);
+  const double maxCells = static_cast<double>(std::min<int64_t>(kMaxCells, 4 * static_cast<int64_t>(items_.size()) + 16));
+  if (area / (static_cast<double>(cell_) * static_cast<double>(cell_)) > maxCells)
+    cell_ = std::max<int64_t>(cell_, static_cast<int64_t>(std::ceil(std::sqrt(area / maxCells))));
+  columns_ = static_cast<int32_t>(std::max<int64_t>(1, (w + cell_ - 1) / cell_));
+  rows_ = static_cast<int32_t>(std::max<int64_t>(1, (h + cell_ - 1) / cell_));
+
+  const std::size_t cells = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+  cellStart_.assign(cells + 1, 0);
+  std::vector<uint8_t> isLarge(items_.size(), 0);
+  for (std::size_t k = 0; k < items_.size(); ++k) {
+    const TIntRect& q = items_[k].rect;
+    const int64_t c0 = Column(q.left), c1 = Column(q.right), r0 = Row(q.top), r1 = Row(q.bottom);
+    if ((c1 - c0 + 1) * (r1 - r0 + 1) > kLargeCells) {
+      isLarge[k] = 1;
+      large_.push_back(static_cast<uint32_t>(k));
+      continue;
+    }
+    for (int64_t y = r0; y <= r1; ++y)
+      for (int64_t x = c0; x <= c1; ++x) ++cellStart_[static_cast<std::size_t>(y * columns_ + x) + 1];
+  }
+  for (std::size_t c = 0; c < cells; ++c) cellStart_[c + 1] += cellStart_[c];
+  cellItems_.resize(cellStart_[cells]);
+  std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+  for (std::size_t k = 0; k < items_.size(); ++k) {
+    if (isLarge[k]) continue;
+    const TIntRect& q = items_[k].rect;
+    const int64_t c0 = Column(q.left), c1 = Column(q.right), r0 = Row(q.top), r1 = Row(q.bottom);
+    for (int64_t y = r0; y <= r1; ++y)
+      for (int64_t x = c0; x <= c1; ++x) cellItems_[fill[static_cast<std::size_t>(y * columns_ + x)]++] = static_cast<uint32_t>(k);
+  }
+}
+
+const std::vector<uint32_t>& TDrcGrid::Query(const TIntRect& r) {
+  result_.clear();
+  if (items_.empty()) return result_;
+  if (++stamp_ == 0) {
+    std::fill(seen_.begin(), seen_.end(), 0);
+    stamp_ = 1;
+  }
+  auto take = [&](uint32_t k) {
+    if (seen_[k] == stamp_) return;
+    seen_[k] = stamp_;
+    if (RectsMeet(items_[k].rect, r)) result_.push_back(items_[k].item);
+  };
+  const int64_t right = int64_t{left_} + int64_t{columns_} * cell_, bottom = int64_t{top_} + int64_t{rows_} * cell_;
+  if (r.right >= left_ && r.left < right && r.bottom >= top_ && r.top < bottom) {
+    const int32_t c0 = Column(r.left), c1 = Column(r.right), r0 = Row(r.top), r1 = Row(r.bottom);
+    for (int32_t y = r0; y <= r1; ++y)
+      for (int32_t x = c0; x <= c1; ++x) {
+        const std::size_t c = static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(x);
+        for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) take(cellItems_[k]);
+      }
+  }
+  for (uint32_t k : large_) take(k);
+  std::sort(result_.begin(), result_.end());
+  return result_;
+}
+
+}  // namespace corvane::drc

@@ -1,0 +1,67 @@
+#pragma once
+// Whether two copper elements belong to one net, for the clearance check:
+// nets come from the continuity flood and are built only when a pair of
+// overlapping grown shapes asks for them.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "core/board.h"
+#include "core/layers.h"
+#include "geom/element_index.h"
+#include "route/flood.h"
+
+namespace corvane::drc {
+
+class TDrcNets {
+ public:
+  virtual ~TDrcNets() = default;
+  virtual bool Same(std::size_t a, std::size_t b) = 0;
+};
+
+// A complete run: one flood per net, its number shared by every member, and
+// one flood session, so a ground-plane mask is built at most once per layer.
+// Nets are the connected sets of the flood's relation, which is symmetric:
+// an element outside a flooded net is never reached from it, so the run
+// needs no skip of elements whose net is known.
+class TRunNets : public TDrcNets {
+ public:
+  TRunNets(const TPlatine& board, const TLayerState& state, TElementIndex& index);
+  bool Same(std::size_t a, std::size_t b) override;
+  std::size_t FloodCount() const { return floods_; }
+
+ private:
+  TFloodSession session_;
+  std::vector<int32_t> netOf_;  // -1 while not flooded
+  int32_t nextNet_ = 0;
+  std::size_t floods_ = 0;
+};
+
+// The check while drawing: the cheapest answer first. Elements that touch
+// are one net; then the copper reached through touching alone (no plane)
+// from either side; only when both sides meet the ground plane the full
+// flood with the plane masks decides.
+class TChangedNets : public TDrcNets {
+ public:
+  TChangedNets(const TPlatine& board, const TLayerState& state, TElementIndex& index);
+  bool Same(std::size_t a, std::size_t b) override;
+
+ private:
+  TFloodSession& Session();
+  // The elements reached from start through touching copper; true as soon
+  // as `target` is reached. `planeMet` tells whether one of them takes part
+  // in a ground plane that is on.
+  bool ReachedByTouch(std::size_t start, std::size_t target, bool& planeMet);
+
+  const TPlatine& board_;
+  const TLayerState& state_;
+  TElementIndex& index_;
+  std::unique_ptr<TFloodSession> session_;
+  std::unordered_map<std::size_t, int32_t> netOf_;  // fully flooded nets
+  int32_t nextNet_ = 0;
+};
+
+}  // namespace corvane::drc
