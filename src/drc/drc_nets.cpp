@@ -2,23 +2,76 @@
 
 #include <unordered_set>
 
+#include "drc/drc_detail.h"
 #include "geom/element_bounds.h"
 
 namespace corvane::drc {
 
+namespace {
+
+// The copper reached from `start` through touching alone, without the ground
+// plane's joins, in `reached` (start first). Stops early and returns true
+// when `target` is reached. `planeMet` tells whether a reached element takes
+// part in a ground plane that is on: only then can the plane add more.
+// `visit` marks an element and says whether it was new.
+template <typename Visit>
+bool TouchClosure(TFloodSession& session, TElementIndex& index, const TLayerState& state, std::size_t start,
+                  std::size_t target, Visit visit, std::vector<std::size_t>& reached, bool& planeMet) {
+  const ElementList& list = session.List();
+  reached.clear();
+  reached.push_back(start);
+  visit(start);
+  planeMet = false;
+  // The candidates are those of the flood's step: the index by bounds with spokes.
+  for (std::size_t next = 0; next < reached.size(); ++next) {
+    const std::size_t e = reached[next];
+    if (session.PlaneMember(e) && !session.PlaneLayers(e).empty()) planeMet = true;
+    const TIntRect box = NormaliseRect(ElementBounds(list[e], state, true));
+    for (const TObjekt* found : index.Query(list, box)) {
+      const long at = list.IndexOf(found->Id());
+      if (at < 0) continue;
+      const std::size_t c = static_cast<std::size_t>(at);
+      if (c == e || !session.Touches(e, c) || !visit(c)) continue;
+      reached.push_back(c);
+      if (c == target) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 TRunNets::TRunNets(const TPlatine& board, const TLayerState& state, TElementIndex& index)
-    : session_(board, state, index), netOf_(board.Elemente.size(), -1) {}
+    : session_(board, state, index),
+      index_(index),
+      state_(state),
+      netOf_(board.Elemente.size(), -1),
+      seen_(board.Elemente.size(), 0) {}
 
 bool TRunNets::Same(std::size_t a, std::size_t b) {
   if (netOf_[a] >= 0) return netOf_[a] == netOf_[b];
   if (netOf_[b] >= 0) return false;
-  // Touching copper is one net without a flood.
+  // Touching copper is one net without a search.
   if (session_.Touches(a, b)) return true;
-  const std::vector<uint8_t> reached = session_.FloodFrom(a);
-  ++floods_;
+  // The copper reached through touching is the whole net unless it meets a
+  // plane; only then the flood with the plane masks is needed.
+  const uint32_t mark = ++search_;
+  bool planeMet = false;
+  TouchClosure(session_, index_, state_, a, kNoElement,
+               [&](std::size_t c) {
+                 if (seen_[c] == mark) return false;
+                 seen_[c] = mark;
+                 return true;
+               },
+               reached_, planeMet);
   const int32_t net = nextNet_++;
-  for (std::size_t i = 0; i < reached.size(); ++i)
-    if (reached[i]) netOf_[i] = net;
+  if (!planeMet) {
+    for (std::size_t c : reached_) netOf_[c] = net;
+  } else {
+    const std::vector<uint8_t> flooded = session_.FloodFrom(a);
+    for (std::size_t i = 0; i < flooded.size(); ++i)
+      if (flooded[i]) netOf_[i] = net;
+  }
   return netOf_[b] == net;
 }
 
@@ -31,27 +84,10 @@ TFloodSession& TChangedNets::Session() {
 }
 
 bool TChangedNets::ReachedByTouch(std::size_t start, std::size_t target, bool& planeMet) {
-  TFloodSession& s = Session();
-  const ElementList& list = board_.Elemente;
-  std::unordered_set<std::size_t> reached{start};
-  std::vector<std::size_t> work{start};
-  planeMet = false;
-  while (!work.empty()) {
-    const std::size_t e = work.back();
-    work.pop_back();
-    if (s.PlaneMember(e) && !s.PlaneLayers(e).empty()) planeMet = true;
-    const TIntRect box = NormaliseRect(ElementBounds(list[e], state_, true));
-    for (const TObjekt* found : index_.Query(list, box)) {
-      const long at = list.IndexOf(found->Id());
-      if (at < 0) continue;
-      const std::size_t c = static_cast<std::size_t>(at);
-      if (reached.count(c) || !s.Touches(e, c)) continue;
-      if (c == target) return true;
-      reached.insert(c);
-      work.push_back(c);
-    }
-  }
-  return false;
+  std::unordered_set<std::size_t> seen;
+  std::vector<std::size_t> reached;
+  return TouchClosure(Session(), index_, state_, start, target,
+                      [&](std::size_t c) { return seen.insert(c).second; }, reached, planeMet);
 }
 
 bool TChangedNets::Same(std::size_t a, std::size_t b) {

@@ -22,22 +22,27 @@ class TDrcNets {
   virtual bool Same(std::size_t a, std::size_t b) = 0;
 };
 
-// A complete run: one flood per net, its number shared by every member, and
-// one flood session, so a ground-plane mask is built at most once per layer.
-// Nets are the connected sets of the flood's relation, which is symmetric:
-// an element outside a flooded net is never reached from it, so the run
-// needs no skip of elements whose net is known.
+// A complete run: each net is found once and its number shared by every
+// member; one flood session, so a ground-plane mask is built at most once per
+// layer. A net is first searched through touching copper alone, which is the
+// whole net unless it meets a plane; only then the flood with the plane
+// masks runs. Nets are the connected sets of the flood's relation, which is
+// symmetric: an element outside a known net is never reached from it, so the
+// run needs no skip of elements whose net is known.
 class TRunNets : public TDrcNets {
  public:
   TRunNets(const TPlatine& board, const TLayerState& state, TElementIndex& index);
   bool Same(std::size_t a, std::size_t b) override;
-  std::size_t FloodCount() const { return floods_; }
 
  private:
   TFloodSession session_;
-  std::vector<int32_t> netOf_;  // -1 while not flooded
+  TElementIndex& index_;
+  const TLayerState& state_;
+  std::vector<int32_t> netOf_;  // -1 while not known
   int32_t nextNet_ = 0;
-  std::size_t floods_ = 0;
+  std::vector<uint32_t> seen_;  // search marks, by search number
+  uint32_t search_ = 0;
+  std::vector<std::size_t> reached_;
 };
 
 // The check while drawing: the cheapest answer first. Elements that touch
@@ -51,9 +56,6 @@ class TChangedNets : public TDrcNets {
 
  private:
   TFloodSession& Session();
-  // The elements reached from start through touching copper; true as soon
-  // as `target` is reached. `planeMet` tells whether one of them takes part
-  // in a ground plane that is on.
   bool ReachedByTouch(std::size_t start, std::size_t target, bool& planeMet);
 
   const TPlatine& board_;
