@@ -17,11 +17,13 @@
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "cli/drc_command.h"
 #include "cli/edit_script.h"
 #include "core/clipboard.h"
 #include "core/project.h"
 #include "core/undo.h"
 #include "core/units.h"
+#include "edit/drc_texts.h"
 #include "edit/editor.h"
 #include "edit/editor_host.h"
 #include "edit/editor_texts.h"
@@ -630,11 +632,24 @@ class TScriptRunner {
       case TScriptSetting::Unit: view_.SetUnit(a.On ? umMil : umMm); break;
       // In tenths of a degree, as the angle entry keeps it.
       case TScriptSetting::Rotation: editor_.SetRotationAngle(std::round(a.Number * 10) / 10); break;
+      case TScriptSetting::Drc: {
+        TDrcRule rule{};
+        DrcRuleFromCliName(a.Name, rule);
+        TDrcRules rules = editor_.DrcRules();
+        if (a.Value.empty())
+          rules.SetLimit(rule, static_cast<int32_t>(a.Number));
+        else
+          rules.Set(rule, a.On);
+        editor_.SetDrcRules(rules);
+        break;
+      }
       case TScriptSetting::Option:
         if (a.Name == "StrgZumFangen")
           sizes_.SetCtrlToCapture(a.On);
         else if (a.Name == "SchrifthoeheBegrenzen")
           limitTextHeight_ = a.On;
+        else if (a.Name == "DRCLive")
+          editor_.SetLiveDrc(a.On);
         else
           (a.Name == "Fadenkreuz" ? editor_.Options().Fadenkreuz : editor_.Options().VirtuelleKnoten) = a.On;
         break;
@@ -685,6 +700,13 @@ class TScriptRunner {
       }
       case TScriptPrint::Measure: line = MeasureLine(); break;
       case TScriptPrint::Prop: line = PropLine(a.Name); break;
+      case TScriptPrint::Drc: {
+        // The live markers as corvane-cli drc lists violations.
+        const std::vector<TDrcViolation>& violations = editor_.LiveViolations();
+        for (const TDrcViolation& v : violations) line += DrcViolationLine(v) + "\n";
+        line += DrcEntriesCaption(violations.size()).toStdString();
+        break;
+      }
     }
     std::printf("%s\n", line.c_str());
   }

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "cli/drc_limit.h"
+#include "drc/drc_check.h"
 #include "edit/properties_pages.h"
 
 namespace corvane {
@@ -81,7 +83,8 @@ constexpr double kMaxGridMm = 500.0;
 constexpr double kMinZoomFactor = 0.01;
 constexpr double kMaxZoomFactor = 5.0;
 
-constexpr const char* kOptionKeys[] = {"VirtuelleKnoten", "Fadenkreuz", "StrgZumFangen", "SchrifthoeheBegrenzen"};
+constexpr const char* kOptionKeys[] = {"VirtuelleKnoten", "Fadenkreuz", "StrgZumFangen", "SchrifthoeheBegrenzen",
+                                       "DRCLive"};
 
 // The size fields by their names in the window.
 struct TFieldName {
@@ -319,6 +322,23 @@ bool ParseSet(TLineReader& r, TScriptAction& a) {
     int on = 0;
     if (!r.Whole(on, 0, 1, "set option " + a.Name, what)) return false;
     a.On = on == 1;
+  } else if (name == "drc") {
+    a.Setting = TScriptSetting::Drc;
+    const std::string what = "set drc needs a rule and on, off or a limit in mm";
+    std::string_view rule, value;
+    if (!r.Next(rule, what) || !r.Next(value, what)) return false;
+    TDrcRule parsed{};
+    if (!DrcRuleFromCliName(std::string(rule), parsed)) return r.Fail("set drc: unknown rule " + Quoted(rule));
+    a.Name = std::string(rule);
+    if (value == "on" || value == "off") {
+      a.Value = std::string(value);
+      a.On = value == "on";
+    } else {
+      if (!DrcRuleHasLimit(parsed)) return r.Fail("set drc " + a.Name + ": on or off expected, the rule has no limit");
+      const std::optional<int32_t> limit = DrcLimitFromMm(value);
+      if (!limit) return r.Fail("set drc " + a.Name + ": on, off or a value in 0..99.99 mm expected, not " + Quoted(value));
+      a.Number = *limit;
+    }
   } else {
     return r.Fail("unknown setting " + Quoted(name));
   }
@@ -497,7 +517,7 @@ bool ParseProp(TLineReader& r, TScriptAction& a) {
 
 bool ParsePrint(TLineReader& r, TScriptAction& a) {
   std::string_view what;
-  if (!r.Next(what, "print needs selection, undo, status, sizes, measure or prop NAME")) return false;
+  if (!r.Next(what, "print needs selection, undo, status, sizes, measure, drc or prop NAME")) return false;
   if (what == "measure") {
     a.Print = TScriptPrint::Measure;
     return r.End();
@@ -505,6 +525,10 @@ bool ParsePrint(TLineReader& r, TScriptAction& a) {
   if (what == "prop") {
     a.Print = TScriptPrint::Prop;
     return ParseControlName(r, a, "print prop") && r.End();
+  }
+  if (what == "drc") {
+    a.Print = TScriptPrint::Drc;
+    return r.End();
   }
   if (what == "selection")
     a.Print = TScriptPrint::Selection;
@@ -515,7 +539,7 @@ bool ParsePrint(TLineReader& r, TScriptAction& a) {
   else if (what == "sizes")
     a.Print = TScriptPrint::Sizes;
   else
-    return r.Fail("print: selection, undo, status, sizes, measure or prop expected, not " + Quoted(what));
+    return r.Fail("print: selection, undo, status, sizes, measure, drc or prop expected, not " + Quoted(what));
   return r.End();
 }
 

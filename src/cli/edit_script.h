@@ -62,6 +62,7 @@ enum class TScriptSetting : uint8_t {
   Rotation,   // degrees -360..360, the angle Rotate uses
   RouteWidth,     // mm 0.1..9.9, the autorouter's track width
   RouteDistance,  // mm 0.1..9.9, the autorouter's clearance
+  Drc,            // a rule of the check while drawing (Name): on, off or a limit
 };
 
 // Shape: answer polygon|spiral|wizard KEY=VALUE... (ShapeDialog, ShapeValues).
@@ -70,7 +71,7 @@ enum class TScriptAnswer : uint8_t { Yes, No, Ok, Cancel, Menu, Text, Shape, Til
 
 enum class TScriptPresetOp : uint8_t { Add, Remove, Choose };
 
-enum class TScriptPrint : uint8_t { Selection, Undo, Status, Sizes, Measure, Prop };
+enum class TScriptPrint : uint8_t { Selection, Undo, Status, Sizes, Measure, Prop, Drc };
 
 // Buttons as in TViewMouseEvent: 1 left, 2 right, 4 middle.
 struct TScriptAction {
@@ -87,12 +88,13 @@ struct TScriptAction {
   // key
   TScriptKeyKind KeyKind = TScriptKeyKind::Key;
   TKey Key = TKey::Other;
-  // do: the command; set option: the key; answer menu: the command
+  // do: the command; set option: the key; set drc: the rule; answer menu: the command
   std::string Name;
   // set
   TScriptSetting Setting = TScriptSetting::Width;
   double Number = 0;  // sizes, grid and zoom as written; pad shape, layer
-  bool On = false;    // visible, option, unit mil
+  bool On = false;    // visible, option, unit mil; set drc: on (Value "on" or "off"), else
+                      // Number is the limit in world units
   // answer, print
   TScriptAnswer Answer = TScriptAnswer::Ok;
   TScriptPrint Print = TScriptPrint::Selection;

@@ -38,6 +38,7 @@ TBoardChangeReport TEditTransaction::Report() {
     if (t.After) AddAreas(*t.After, list, state, report.Areas);
     if (!t.Before || !t.After) report.ListChanged = true;
     if (t.Before && t.After) report.Changed.push_back(t.After->Id());
+    if (!t.Before && t.After) report.Added.push_back(t.After->Id());
   }
   if (report.Areas.size() > kMaxSeparateAreas) {
     TIntRect hull = report.Areas.front();
@@ -55,6 +56,7 @@ bool TEditTransaction::Commit() {
   }
   TBoardChangeReport report = Report();
   report.StepRecorded = change_.Commit();
+  report.Committed = true;
   project_.Modified = true;
   listener_.BoardChanged(report);
   return true;

@@ -21,7 +21,9 @@ struct TBoardChangeReport {
   std::vector<TIntRect> Areas;  // world rectangles whose drawing changed
   bool ListChanged = false;     // elements added, removed or reordered
   std::vector<ObjRef> Changed;  // elements changed in place (still in the list)
+  std::vector<ObjRef> Added;    // elements the change added (in the list when committed)
   bool StepRecorded = false;    // an undo step was recorded
+  bool Committed = false;       // a commit, not a cancel
 };
 
 // Receives the report of every committed or cancelled change.

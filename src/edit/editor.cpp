@@ -36,6 +36,14 @@ TEditor::TEditor(TProject& project, TBoardView& view, TUndoControl& undo, TZwisc
 TEditor::~TEditor() { tool_.reset(); }
 
 TEditorResponse TEditor::Finish() {
+  if (liveEdited_) {
+    // Once per input, after all its commits: drawing is never slowed between them.
+    liveEdited_ = false;
+    const std::vector<TIntRect> areas =
+        HasBoard() ? liveDrc_.EditCommitted(project_.ActiveBoard(), Layers(), liveTouched_, &index_) : liveDrc_.Clear();
+    liveTouched_.clear();
+    response_.Repaint.insert(response_.Repaint.end(), areas.begin(), areas.end());
+  }
   TEditorResponse r = std::move(response_);
   response_ = TEditorResponse{};
   return r;
@@ -67,6 +75,24 @@ void TEditor::BoardChanged(const TBoardChangeReport& report) {
   else
     index_.Refresh(List(), report.Changed);
   if (report.ListChanged && tool_) tool_->ListChanged();
+  if (report.Committed && liveDrc_.On()) {
+    liveTouched_.insert(liveTouched_.end(), report.Changed.begin(), report.Changed.end());
+    liveTouched_.insert(liveTouched_.end(), report.Added.begin(), report.Added.end());
+    liveEdited_ = true;
+  }
+}
+
+TEditorResponse TEditor::SetLiveDrc(bool on) {
+  const std::vector<TIntRect> areas = liveDrc_.SetOn(on);
+  response_.Repaint.insert(response_.Repaint.end(), areas.begin(), areas.end());
+  return Finish();
+}
+
+void TEditor::DropLiveMarkers() {
+  const std::vector<TIntRect> areas = liveDrc_.Clear();
+  response_.Repaint.insert(response_.Repaint.end(), areas.begin(), areas.end());
+  liveTouched_.clear();
+  liveEdited_ = false;
 }
 
 long TEditor::Pick(TFloatPoint world, bool copperOnly) {
@@ -285,6 +311,7 @@ void TEditor::BoardReplaced() {
   state_.OperationInProgress = false;
   state_.Moving = false;
   state_.HoveredPad = state_.PendingPad = state_.HoveredElement = -1;
+  DropLiveMarkers();
   response_ = TEditorResponse{};
 }
 
@@ -410,6 +437,8 @@ bool TEditor::RunCommand(const std::string& name) {
       response_.ElementsChanged = true;
       response_.ListChanged = true;
       response_.SelectionChanged = true;
+      // The markers belonged to the state left behind.
+      DropLiveMarkers();
     }
     return true;
   }

@@ -23,6 +23,7 @@
 #include "edit/editor_types.h"
 #include "edit/hotkeys.h"
 #include "edit/keyboard.h"
+#include "edit/live_drc.h"
 #include "edit/pick_element.h"
 #include "edit/tool_mode.h"
 #include "edit/view_mouse_event.h"
@@ -136,6 +137,16 @@ class TEditor : private TChangeListener {
   void SetRotationAngle(double degrees) { rotationAngle_ = degrees; }
   double UserRotationAngle() const { return userRotationAngle_; }
   void SetUserRotationAngle(double degrees) { userRotationAngle_ = degrees; }
+  // The check while drawing ("DRCLive", off at the start): after every
+  // committed edit the rules run for the elements it touched; their
+  // violations are the live markers until the next edit. Undo, redo and a
+  // board change clear them, a mode change keeps them. The responses repaint
+  // the areas of markers that came or went.
+  TEditorResponse SetLiveDrc(bool on);
+  bool LiveDrcOn() const { return liveDrc_.On(); }
+  void SetDrcRules(const TDrcRules& rules) { liveDrc_.SetRules(rules); }
+  const TDrcRules& DrcRules() const { return liveDrc_.Rules(); }
+  const std::vector<TDrcViolation>& LiveViolations() const { return liveDrc_.Violations(); }
 
   // --- services for the tools ---
   TProject& Project() { return project_; }
@@ -211,6 +222,8 @@ class TEditor : private TChangeListener {
  private:
   void BoardChanged(const TBoardChangeReport& report) override;
   TEditorResponse Finish();
+  // The live markers go, their areas are repainted, pending checks dropped.
+  void DropLiveMarkers();
   TViewMouseEvent Confine(const TViewMouseEvent& e) const;
   void UpdateCoordinates(const TViewMouseEvent& e);
   bool RunCommand(const std::string& name);
@@ -279,6 +292,11 @@ class TEditor : private TChangeListener {
   TConnectionHover connectionHover_;
   // The last pointer position in viewport pixels (automatic scrolling).
   std::optional<TIntPoint> lastViewport_;
+  // The check while drawing and the elements committed edits touched since
+  // the last response: the check runs once per response that committed.
+  TLiveDrc liveDrc_;
+  std::vector<ObjRef> liveTouched_;
+  bool liveEdited_ = false;
 };
 
 }  // namespace corvane

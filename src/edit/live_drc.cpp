@@ -1,0 +1,66 @@
+#include "edit/live_drc.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "geom/element_index.h"
+
+namespace corvane {
+
+namespace {
+
+std::vector<TIntRect> Areas(const std::vector<TDrcViolation>& violations) {
+  std::vector<TIntRect> areas;
+  areas.reserve(violations.size());
+  for (const TDrcViolation& v : violations) areas.push_back(LiveMarkerArea(v));
+  return areas;
+}
+
+}  // namespace
+
+TIntRect LiveMarkerArea(const TDrcViolation& v) {
+  TIntRect r = NormaliseRect(v.Marker);
+  for (const std::vector<TIntPoint>& outline : v.Outlines)
+    for (const TIntPoint& p : outline) {
+      r.left = std::min(r.left, p.x);
+      r.right = std::max(r.right, p.x);
+      r.top = std::min(r.top, p.y);
+      r.bottom = std::max(r.bottom, p.y);
+    }
+  return r;
+}
+
+std::vector<TIntRect> TLiveDrc::SetOn(bool on) {
+  on_ = on;
+  return on ? std::vector<TIntRect>{} : Clear();
+}
+
+std::vector<TIntRect> TLiveDrc::Clear() {
+  std::vector<TIntRect> areas = Areas(violations_);
+  violations_.clear();
+  return areas;
+}
+
+std::vector<TIntRect> TLiveDrc::EditCommitted(TPlatine& board, const TLayerState& state,
+                                              const std::vector<ObjRef>& touched, TElementIndex* index) {
+  if (!on_) return {};
+  std::vector<TIntRect> areas = Clear();
+  std::vector<ObjRef> present = touched;
+  std::sort(present.begin(), present.end());
+  present.erase(std::unique(present.begin(), present.end()), present.end());
+  std::erase_if(present, [&](ObjRef ref) { return !board.Elemente.Contains(ref); });
+  if (present.empty()) return areas;
+  // The check uses the elements' marks for its net search; the user's
+  // selection survives it.
+  std::vector<uint8_t> selected;
+  selected.reserve(board.Elemente.size());
+  for (const TObjekt& e : board.Elemente) selected.push_back(e.Markiert);
+  violations_ = CheckChangedElements(board, state, rules_, present, index);
+  std::size_t i = 0;
+  for (TObjekt& e : board.Elemente) e.Markiert = selected[i++];
+  const std::vector<TIntRect> now = Areas(violations_);
+  areas.insert(areas.end(), now.begin(), now.end());
+  return areas;
+}
+
+}  // namespace corvane
