@@ -3,6 +3,10 @@
 #include <QImage>
 #include <QPainter>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -29,6 +33,51 @@ constexpr int64_t kMaxMaskPixels = int64_t{1} << 26;
 
 std::size_t LayerSlot(int layer) { return static_cast<std::size_t>(layer - 1); }
 
+// The mask is drawn and labelled in bands of this many rows, one image reused,
+// so that the pixels stay in the cache and no board-sized image is needed.
+constexpr int kMaskBandRows = 64;
+// Elements are drawn into every band their bounds reach, grown by this many
+// pixels for the rounding of pens and outlines.
+constexpr int kMaskBandMargin = 3;
+
+bool WhitePixel(uint32_t p) { return (p & 0x00FFFFFFu) == 0x00FFFFFFu; }
+
+#if defined(__SSE2__)
+// All ones in each of the four pixels at `row` that is white.
+__m128i WhiteLanes(const uint32_t* row) {
+  const __m128i v = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row)),
+                                 _mm_set1_epi32(static_cast<int>(0xFF000000u)));
+  return _mm_cmpeq_epi32(v, _mm_set1_epi32(-1));
+}
+int LaneBits(__m128i lanes) { return _mm_movemask_ps(_mm_castsi128_ps(lanes)); }
+#endif
+
+// The first pixel from x on (up to w) whose whiteness is not `white`.
+int32_t RunEnd(const uint32_t* row, int32_t x, int32_t w, bool white) {
+#if defined(__SSE2__)
+  // Sixteen pixels at a time while they all agree, then four, then one.
+  if (white) {
+    while (x + 16 <= w) {
+      const __m128i all = _mm_and_si128(_mm_and_si128(WhiteLanes(row + x), WhiteLanes(row + x + 4)),
+                                        _mm_and_si128(WhiteLanes(row + x + 8), WhiteLanes(row + x + 12)));
+      if (LaneBits(all) != 0xF) break;
+      x += 16;
+    }
+  } else {
+    while (x + 16 <= w) {
+      const __m128i any = _mm_or_si128(_mm_or_si128(WhiteLanes(row + x), WhiteLanes(row + x + 4)),
+                                       _mm_or_si128(WhiteLanes(row + x + 8), WhiteLanes(row + x + 12)));
+      if (LaneBits(any) != 0) break;
+      x += 16;
+    }
+  }
+  const int same = white ? 0xF : 0;
+  while (x + 4 <= w && LaneBits(WhiteLanes(row + x)) == same) x += 4;
+#endif
+  while (x < w && WhitePixel(row[x]) == white) ++x;
+  return x;
+}
+
 }  // namespace
 
 TPlaneMask::TPlaneMask(const TPlatine& board, int layer) {
@@ -37,9 +86,8 @@ TPlaneMask::TPlaneMask(const TPlatine& board, int layer) {
   const int64_t w = (int64_t{W} + kPlaneMaskUnit - 1) / kPlaneMaskUnit;
   const int64_t h = (int64_t{H} + kPlaneMaskUnit - 1) / kPlaneMaskUnit;
   if (w * h > kMaxMaskPixels) return;
-  QImage image(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
-  if (image.isNull()) return;
-  image.fill(Qt::black);
+  QImage band(static_cast<int>(w), kMaskBandRows, QImage::Format_RGB32);
+  if (band.isNull()) return;
 
   // The plane as drawn in one colour: white board, black cut-outs of every
   // element on the layer, white spokes, white copper of every element on the
@@ -50,22 +98,21 @@ TPlaneMask::TPlaneMask(const TPlatine& board, int layer) {
   ctx.GroundPlane[LayerSlot(layer)] = 1;
   ctx.MonoMap = true;
   ctx.Zoom = 1.0 / kPlaneMaskUnit;
-  std::vector<const TObjekt*> onLayer;
-  for (const TObjekt& e : board.Elemente)
-    if (OnLayer(e, layer)) onLayer.push_back(&e);
-  {
-    QPainter painter(&image);
-    TCanvas canvas(painter);
-    TDeviceMapping mapping;
-    mapping.zoom = ctx.Zoom;
-    canvas.SetMapping(mapping);
-    canvas.FillRect({0, 0, W, -H}, kWhite);
-    canvas.SetBackdrop(kWhite);
-    for (const TObjekt* e : onLayer) DrawClearance(*e, canvas, ctx);
-    for (const TObjekt* e : onLayer)
-      if (IsAnyPad(*e) && e->Schalter1) DrawSpokes(*e, canvas, ctx);
-    for (const TObjekt* e : onLayer)
-      if (!e->Sperrflaeche) DrawElement(*e, canvas, ctx);
+  const TLayerState state = ctx.LayerState();
+  const int bandCount = static_cast<int>((h + kMaskBandRows - 1) / kMaskBandRows);
+  // The elements of the layer that reach each band, in list order.
+  std::vector<std::vector<const TObjekt*>> inBand(static_cast<std::size_t>(bandCount));
+  for (const TObjekt& e : board.Elemente) {
+    if (!OnLayer(e, layer)) continue;
+    // The bounds of a text come from its strokes, while its clearance is
+    // drawn with its own: grown by that as well.
+    const TIntRect b = NormaliseRect(ElementBounds(e, state, true));
+    const double grow = std::max(0, e.Freistanz) / double{kPlaneMaskUnit} + kMaskBandMargin;
+    const double top = -static_cast<double>(b.bottom) / kPlaneMaskUnit - grow;
+    const double bottom = -static_cast<double>(b.top) / kPlaneMaskUnit + grow;
+    const int first = static_cast<int>(std::clamp(std::floor(top / kMaskBandRows), 0.0, bandCount - 1.0));
+    const int last = static_cast<int>(std::clamp(std::floor(bottom / kMaskBandRows), 0.0, bandCount - 1.0));
+    for (int k = first; k <= last; ++k) inBand[static_cast<std::size_t>(k)].push_back(&e);
   }
 
   width_ = static_cast<int32_t>(w);
@@ -81,27 +128,44 @@ TPlaneMask::TPlaneMask(const TPlatine& board, int layer) {
     }
     return r;
   };
-  for (int32_t y = 0; y < height_; ++y) {
-    rowStart_[static_cast<std::size_t>(y)] = static_cast<int32_t>(runs_.size());
-    const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-    std::size_t above = y > 0 ? static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(y - 1)]) : 0;
-    const std::size_t aboveEnd = y > 0 ? static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(y)]) : 0;
-    for (int32_t x = 0; x < width_;) {
-      if ((row[x] & 0x00FFFFFFu) != 0x00FFFFFFu) {
-        ++x;
-        continue;
+  for (int k = 0; k < bandCount; ++k) {
+    const int32_t y0 = k * kMaskBandRows;
+    const int32_t rows = std::min<int32_t>(kMaskBandRows, height_ - y0);
+    band.fill(Qt::black);
+    {
+      QPainter painter(&band);
+      TCanvas canvas(painter);
+      TDeviceMapping mapping;
+      mapping.zoom = ctx.Zoom;
+      mapping.top = -y0;
+      canvas.SetMapping(mapping);
+      canvas.SetClipDevice(QRect(0, 0, width_, rows));
+      canvas.FillRect({0, 0, W, -H}, kWhite);
+      canvas.SetBackdrop(kWhite);
+      const std::vector<const TObjekt*>& here = inBand[static_cast<std::size_t>(k)];
+      for (const TObjekt* e : here) DrawClearance(*e, canvas, ctx);
+      for (const TObjekt* e : here)
+        if (IsAnyPad(*e) && e->Schalter1) DrawSpokes(*e, canvas, ctx);
+      for (const TObjekt* e : here)
+        if (!e->Sperrflaeche) DrawElement(*e, canvas, ctx);
+    }
+    for (int32_t y = y0; y < y0 + rows; ++y) {
+      rowStart_[static_cast<std::size_t>(y)] = static_cast<int32_t>(runs_.size());
+      const auto* row = reinterpret_cast<const uint32_t*>(band.constScanLine(y - y0));
+      std::size_t above = y > 0 ? static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(y - 1)]) : 0;
+      const std::size_t aboveEnd = y > 0 ? static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(y)]) : 0;
+      for (int32_t x = RunEnd(row, 0, width_, false); x < width_; x = RunEnd(row, x, width_, false)) {
+        const int32_t end = RunEnd(row, x, width_, true) - 1;
+        const int32_t id = static_cast<int32_t>(runs_.size());
+        runs_.push_back({x, end, id});
+        parent.push_back(id);
+        while (above < aboveEnd && runs_[above].x1 < x) ++above;
+        for (std::size_t a = above; a < aboveEnd && runs_[a].x0 <= end; ++a) {
+          const int32_t ra = find(runs_[a].label), rb = find(id);
+          if (ra != rb) parent[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
+        }
+        x = end + 1;
       }
-      int32_t end = x;
-      while (end + 1 < width_ && (row[end + 1] & 0x00FFFFFFu) == 0x00FFFFFFu) ++end;
-      const int32_t id = static_cast<int32_t>(runs_.size());
-      runs_.push_back({x, end, id});
-      parent.push_back(id);
-      while (above < aboveEnd && runs_[above].x1 < x) ++above;
-      for (std::size_t k = above; k < aboveEnd && runs_[k].x0 <= end; ++k) {
-        const int32_t ra = find(runs_[k].label), rb = find(id);
-        if (ra != rb) parent[static_cast<std::size_t>(std::max(ra, rb))] = std::min(ra, rb);
-      }
-      x = end + 1;
     }
   }
   rowStart_[static_cast<std::size_t>(height_)] = static_cast<int32_t>(runs_.size());
@@ -167,10 +231,14 @@ const Area& TFloodSession::RegionFor(std::size_t e, bool spokes) {
 
 bool TFloodSession::Touches(std::size_t e, std::size_t c) {
   if (e == c || Skipped(c)) return false;
+  if (!SameLayer(list_[e], list_[c])) return false;
+  if (!RectsMeet(Bounds(e), Bounds(c))) return false;
+  return RegionsMeet(e, c);
+}
+
+bool TFloodSession::RegionsMeet(std::size_t e, std::size_t c) {
   const TObjekt& a = list_[e];
   const TObjekt& b = list_[c];
-  if (!SameLayer(a, b)) return false;
-  if (!RectsMeet(Bounds(e), Bounds(c))) return false;
   const Area& ra = RegionFor(e, SpokesFor(a, b));
   const Area& rb = RegionFor(c, SpokesFor(b, a));
   return ra.Intersects(rb);
@@ -237,24 +305,35 @@ std::vector<uint8_t> TFloodSession::FloodFrom(std::size_t start) {
   while (!work.empty()) {
     const std::size_t e = work.back();
     work.pop_back();
+    // The plane first: a whole area at a time, so that its members need no
+    // region test as candidates below.
+    if (PlaneMember(e)) {
+      for (int layer : PlaneLayers(e)) {
+        const int32_t label = PlaneLabel(layer, e);
+        if (label == 0 || !areasTaken.insert({layer, label}).second) continue;
+        for (std::size_t c : areaMembers_[LayerSlot(layer)][label]) {
+          if (reached[c] || Skipped(c)) continue;
+          reached[c] = 1;
+          work.push_back(c);
+        }
+      }
+    }
+    // The index finds the candidates whose bounds meet e's; the cheap tests
+    // come before the look-up of the list position.
+    const TObjekt& current = list_[e];
     for (const TObjekt* found : index_.Query(list_, Bounds(e))) {
+      if (found == &current || found->Sperrflaeche || !SameLayer(current, *found)) continue;
       const long at = list_.IndexOf(found->Id());
       if (at < 0) continue;
       const std::size_t c = static_cast<std::size_t>(at);
-      if (reached[c] || !Touches(e, c)) continue;
+      if (reached[c] || Skipped(c) || !RegionsMeet(e, c)) continue;
       reached[c] = 1;
       work.push_back(c);
     }
-    if (!PlaneMember(e)) continue;
-    for (int layer : PlaneLayers(e)) {
-      const int32_t label = PlaneLabel(layer, e);
-      if (label == 0 || !areasTaken.insert({layer, label}).second) continue;
-      for (std::size_t c : areaMembers_[LayerSlot(layer)][label]) {
-        if (reached[c] || Skipped(c)) continue;
-        reached[c] = 1;
-        work.push_back(c);
-      }
-    }
+    // A reached element is never a candidate again: its regions go while
+    // they are still in the cache, not all at once at the end.
+    regions_[0][e].reset();
+    regions_[1][e].reset();
   }
   return reached;
 }

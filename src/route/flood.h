@@ -90,6 +90,8 @@ class TFloodSession {
 
  private:
   const Area& RegionFor(std::size_t e, bool spokes);
+  // The outline regions of e and c (with spokes where they count) intersect.
+  bool RegionsMeet(std::size_t e, std::size_t c);
   bool SpokesFor(const TObjekt& e, const TObjekt& partner) const;
   TPlaneMask& Mask(int layer);
   int32_t PlaneLabel(int layer, std::size_t e);

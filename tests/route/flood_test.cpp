@@ -8,7 +8,9 @@
 
 #include "core/element_ops.h"
 #include "geom/element_create.h"
+#include "geom/text_strokes.h"
 #include "literal_flood.h"
+#include "literal_plane_mask.h"
 #include "route_test_util.h"
 
 namespace corvane {
@@ -154,6 +156,94 @@ TEST(Flood, MaskIsThePlaneAsDrawnAtTenUnitsPerPixel) {
   EXPECT_NE(mask.LabelAt(12000, -500), mask.LabelAt(500, -500)) << "two islands";
   EXPECT_EQ(mask.LabelAt(-5, -500), 0) << "outside the board";
   EXPECT_EQ(mask.LabelAt(500, 5), 0) << "outside the board";
+}
+
+// The mask is drawn and labelled band by band; on boards of every element
+// kind, with elements across band borders and sizes that are no multiple of
+// the pixel, it holds the same white pixels split into the same areas as the
+// whole board drawn at once and filled area by area.
+TEST(Flood, MaskBuiltInBandsEqualsTheWholeBoardDrawnAtOnce) {
+  std::mt19937 rng(13122026);
+  auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  struct Case {
+    int32_t width, height;
+    int elements;
+  };
+  const Case cases[] = {{3007, 2503, 120}, {1995, 1285, 60}, {640, 5000, 90}, {9000, 655, 150}};
+  for (const Case& c : cases) {
+    TPlatine board = RouteBoard(c.width, c.height);
+    for (int k = 0; k < c.elements; ++k) {
+      const uint8_t layer = uni(0, 3) == 0 ? lyC2 : lyC1;
+      const float x = static_cast<float>(uni(-100, c.width + 100)), y = static_cast<float>(-uni(-100, c.height + 100));
+      TObjekt e;
+      switch (uni(0, 7)) {
+        case 0:
+          e = Track({{x, y}, {x + uni(-900, 900), y + uni(-900, 900)}, {x + uni(-900, 900), y}}, uni(10, 90), layer);
+          break;
+        case 1:
+          e = CreatePad({x, y}, layer, static_cast<uint8_t>(uni(1, 9)), uni(10, 30), uni(35, 150));
+          e.Durchkontaktiert = uni(0, 1);
+          e.Schalter1 = uni(0, 1);
+          break;
+        case 2:
+          e = CreateSmdPad({x, y}, uni(30, 300), uni(30, 300), layer);
+          e.Schalter1 = uni(0, 1);
+          break;
+        case 3:
+          e = CreateZone(uni(0, 40), layer);
+          e.Punkte = {{x, y}, {x + uni(100, 900), y}, {x + uni(100, 900), y - uni(100, 900)}, {x, y - uni(100, 900)}};
+          e.Schalter1 = uni(0, 1);
+          break;
+        case 4:
+          e = CreateCircle({x, y}, uni(60, 700), uni(0, 50), layer, psCircular);
+          if (uni(0, 1)) {
+            e.Wert1 = uni(0, 359);
+            e.Wert2 = uni(0, 359);
+          }
+          break;
+        case 5:
+          e = CreateText({x, y}, {"Corvane 42", static_cast<double>(uni(60, 300)), uni(0, 2), 1, false, false, uni(0, 359)},
+                         layer);
+          GenerateTextStrokes(e, {layer, uni(0, 30)});
+          break;
+        default:
+          e = Track({{x, y}, {x + uni(-300, 300), y + uni(-300, 300)}}, uni(10, 60), layer);
+          break;
+      }
+      e.Freistanz = uni(0, 3) == 0 ? 0 : uni(5, 60);
+      e.Sperrflaeche = uni(0, 15) == 0 ? 1 : 0;
+      board.Elemente.Add(std::move(e));
+    }
+    for (int layer : {lyC1, lyC2}) {
+      const TPlaneMask mask(board, layer);
+      const test::TLiteralMask literal = test::LiteralPlaneMask(board, layer);
+      ASSERT_EQ(mask.Width(), literal.Width);
+      ASSERT_EQ(mask.Height(), literal.Height);
+      // Labels may be numbered differently, but must map one to one.
+      std::vector<int32_t> toLiteral, toMask;
+      int differences = 0, white = 0;
+      for (int32_t y = 0; y < mask.Height(); ++y)
+        for (int32_t x = 0; x < mask.Width(); ++x) {
+          const int32_t a = mask.Label(x, y), b = literal.At(x, y);
+          if ((a == 0) != (b == 0)) {
+            ++differences;
+            continue;
+          }
+          if (a == 0) continue;
+          ++white;
+          if (toLiteral.size() <= static_cast<std::size_t>(a)) toLiteral.resize(static_cast<std::size_t>(a) + 1, 0);
+          if (toMask.size() <= static_cast<std::size_t>(b)) toMask.resize(static_cast<std::size_t>(b) + 1, 0);
+          int32_t& la = toLiteral[static_cast<std::size_t>(a)];
+          int32_t& lb = toMask[static_cast<std::size_t>(b)];
+          if (la == 0) la = b;
+          if (lb == 0) lb = a;
+          if (la != b || lb != a) ++differences;
+        }
+      EXPECT_EQ(differences, 0) << c.width << " x " << c.height << " layer " << layer;
+      EXPECT_GT(white, mask.Width() * mask.Height() / 4) << "the plane must be there";
+      EXPECT_LT(white, mask.Width() * mask.Height()) << "and cut by the elements";
+    }
+  }
 }
 
 TEST(Flood, StartNotOnTheBoardReachesNothing) {
