@@ -18,15 +18,29 @@ int32_t RouteCellSize(int32_t width, int32_t clearance) {
   return std::max<int32_t>(s, 40);
 }
 
+TConnectedSets::TConnectedSets(TElementIndex& index, const TLayerState& state) : index_(index), state_(state) {}
+
+TConnectedSets::~TConnectedSets() = default;
+
+std::vector<ObjRef> TConnectedSets::operator()(const TPlatine& board, ObjRef pad) {
+  if (!session_ || board_ != &board || revision_ != board.Elemente.Revision()) {
+    if (session_) earlierBuilds_ += session_->MaskBuilds();
+    session_ = std::make_unique<TFloodSession>(board, state_, index_);
+    board_ = &board;
+    revision_ = board.Elemente.Revision();
+  }
+  const std::vector<uint8_t> flags = session_->Flood(pad);
+  std::vector<ObjRef> set;
+  for (std::size_t i = 0; i < flags.size() && i < board.Elemente.size(); ++i)
+    if (flags[i]) set.push_back(board.Elemente[i].Id());
+  return set;
+}
+
+int TConnectedSets::MaskBuilds() const { return earlierBuilds_ + (session_ ? session_->MaskBuilds() : 0); }
+
 TConnectedSetFn FloodConnectedSet(TElementIndex& index, const TLayerState& state) {
-  return [&index, state](const TPlatine& board, ObjRef pad) {
-    TFloodSession session(board, state, index);
-    const std::vector<uint8_t> flags = session.Flood(pad);
-    std::vector<ObjRef> set;
-    for (std::size_t i = 0; i < flags.size() && i < board.Elemente.size(); ++i)
-      if (flags[i]) set.push_back(board.Elemente[i].Id());
-    return set;
-  };
+  auto sets = std::make_shared<TConnectedSets>(index, state);
+  return [sets](const TPlatine& board, ObjRef pad) { return (*sets)(board, pad); };
 }
 
 std::optional<std::pair<ObjRef, ObjRef>> FindRoutePair(const ElementList& list) {
@@ -72,7 +86,7 @@ TIntRect WindowWorld(const TCellRect& w, int32_t s) {
 TRouteResult RouteWithSweep(const TPlatine& board, ObjRef a, ObjRef b, const TRouteParams& params,
                             const TLayerState& state, const TRouteProgress& progress,
                             const TConnectedSetFn& connected, const TSweepFn& sweep,
-                            std::vector<int32_t>* finalGrid) {
+                            std::vector<int32_t>* finalGrid, const TRouteBusyFn& busy) {
   auto report = [&](const std::string& text, const std::optional<TIntRect>& window = std::nullopt) {
     if (progress) progress(text, window);
   };
@@ -88,6 +102,16 @@ TRouteResult RouteWithSweep(const TPlatine& board, ObjRef a, ObjRef b, const TRo
   const TConnectedSetFn flood = connected ? connected : FloodConnectedSet(ownIndex, state);
   auto region = [&](ObjRef pad) { return ConnectedRegion(list, flood(board, pad), params.ActiveLayer, state); };
   const Area ra = region(a), rb = region(b);
+  // Busy from the obstacles on; the normal state returns on every way out.
+  struct TBusy {
+    const TRouteBusyFn& f;
+    explicit TBusy(const TRouteBusyFn& fn) : f(fn) {
+      if (f) f(true);
+    }
+    ~TBusy() {
+      if (f) f(false);
+    }
+  } busyScope(busy);
   const TObstacleArea obstacles = BuildObstacles(list, params.ActiveLayer, state, a, b, ra, rb);
 
   const int32_t s = RouteCellSize(params.Width, params.Clearance);
@@ -108,6 +132,8 @@ TRouteResult RouteWithSweep(const TPlatine& board, ObjRef a, ObjRef b, const TRo
     const bool last = w == extent;
     report(WindowText(w, s), WindowWorld(w, s));
     found = SearchWindow(grid, w, obstacles, start, target, sweep);
+    // The window's rectangle goes again; its corners stay in the status.
+    report(WindowText(w, s));
     if (found || last) break;
     w = {w.left - 10, w.top - 10, w.right + 10, w.bottom + 10};
   }
@@ -128,8 +154,8 @@ TRouteResult RouteWithSweep(const TPlatine& board, ObjRef a, ObjRef b, const TRo
 }
 
 TRouteResult Route(const TPlatine& board, ObjRef a, ObjRef b, const TRouteParams& params, const TLayerState& state,
-                   const TRouteProgress& progress, const TConnectedSetFn& connected) {
-  return RouteWithSweep(board, a, b, params, state, progress, connected, SweepRings);
+                   const TRouteProgress& progress, const TConnectedSetFn& connected, const TRouteBusyFn& busy) {
+  return RouteWithSweep(board, a, b, params, state, progress, connected, SweepRings, nullptr, busy);
 }
 
 TObjekt RoutedTrack(const TRouteResult& result, const TRouteParams& params, ObjRef a, ObjRef b) {

@@ -14,6 +14,6 @@ namespace corvane {
 TRouteResult RouteWithSweep(const TPlatine& board, ObjRef a, ObjRef b, const TRouteParams& params,
                             const TLayerState& state, const TRouteProgress& progress,
                             const TConnectedSetFn& connected, const TSweepFn& sweep,
-                            std::vector<int32_t>* finalGrid = nullptr);
+                            std::vector<int32_t>* finalGrid = nullptr, const TRouteBusyFn& busy = {});
 
 }  // namespace corvane

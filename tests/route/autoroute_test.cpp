@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "geom/element_create.h"
 #include "literal_sweep.h"
 #include "route/autoroute.h"
+#include "route/flood.h"
 #include "route/route_engine.h"
 #include "route/route_grid.h"
 #include "route_test_util.h"
@@ -209,11 +211,91 @@ TEST(Route, EnclosedPadIsNotFoundAfterTheWindowReachesTheExtent) {
   EXPECT_TRUE(r.Corners.empty());
   ASSERT_GE(log.texts.size(), 4u);
   EXPECT_EQ(log.texts.back(), "Not found");
-  // Each window holds the one before; the last is the whole extent.
-  for (std::size_t k = 2; k + 1 < log.windows.size(); ++k) {
-    ASSERT_TRUE(log.windows[k] && log.windows[k - 1]);
-    EXPECT_TRUE(RectContainsRect(*log.windows[k], *log.windows[k - 1]));
-    EXPECT_NE(*log.windows[k], *log.windows[k - 1]);
+  // Each window is shown with its corners, then taken away with the corners
+  // staying; each holds the one before.
+  std::vector<TIntRect> shown;
+  for (std::size_t k = 1; k + 1 < log.windows.size(); ++k) {
+    if (k % 2 == 1) {
+      ASSERT_TRUE(log.windows[k]) << k;
+      shown.push_back(*log.windows[k]);
+    } else {
+      EXPECT_FALSE(log.windows[k]) << k;
+      EXPECT_EQ(log.texts[k], log.texts[k - 1]) << k;
+    }
+  }
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_FALSE(log.windows[log.windows.size() - 2]) << "the last window is gone before the outcome";
+  for (std::size_t k = 1; k < shown.size(); ++k) {
+    EXPECT_TRUE(RectContainsRect(shown[k], shown[k - 1]));
+    EXPECT_NE(shown[k], shown[k - 1]);
+  }
+}
+
+TEST(Route, OneFloodSessionBuildsEachPlaneMaskOnceForBothPads) {
+  TPlatine board = RouteBoard();
+  // Thermal through-plated pads in the plane of C1, routed on C2.
+  const ObjRef a = AddPad(board, 3000, -5000, lyC1, 100, 40, true), b = AddPad(board, 5000, -5000, lyC1, 100, 40, true);
+  AddPad(board, 9000, -5000, lyC1, 100, 40, true);
+  for (TObjekt& pad : board.Elemente) {
+    pad.Freistanz = 20;
+    pad.Schalter1 = 1;
+  }
+  TLayerState planes;
+  planes.MasseAn[lyC1 - 1] = 1;
+  TElementIndex index;
+  TConnectedSets sets(index, planes);
+  EXPECT_TRUE(Route(board, a, b, Params(), planes, {}, std::ref(sets)).Found);
+  EXPECT_EQ(sets.MaskBuilds(), 1);
+  // What one session finds for each pad is what a session of its own finds.
+  for (ObjRef pad : {a, b}) {
+    TFloodSession own(board, planes, index);
+    const std::vector<uint8_t> flags = own.Flood(pad);
+    std::vector<ObjRef> expected;
+    for (std::size_t i = 0; i < flags.size(); ++i)
+      if (flags[i]) expected.push_back(board.Elemente[i].Id());
+    EXPECT_EQ(sets(board, pad), expected);
+    EXPECT_EQ(expected.size(), 3u) << "the plane joins all three pads";
+  }
+  EXPECT_EQ(sets.MaskBuilds(), 1);
+  // A changed list gets a new session, which sees the new pad in the plane.
+  AddPad(board, 12000, -5000, lyC1, 100, 40, true);
+  EXPECT_EQ(sets(board, a).size(), 4u);
+  EXPECT_EQ(sets.MaskBuilds(), 2);
+}
+
+TEST(Route, BusyFromTheObstaclesToTheEndWhateverTheOutcome) {
+  struct Case {
+    const char* name;
+    int kind;  // 0 found, 1 enclosed, 2 board too flat for the grid, 3 pad missing
+    std::vector<bool> calls;
+  };
+  const Case cases[] = {{"found", 0, {true, false}},
+                        {"enclosed", 1, {true, false}},
+                        {"no grid", 2, {true, false}},
+                        {"pad missing", 3, {}}};
+  for (const Case& c : cases) {
+    TPlatine board = c.kind == 2 ? RouteBoard(16000, 100) : RouteBoard();
+    const float y = c.kind == 2 ? -50.0f : -5000.0f;
+    const ObjRef a = AddPad(board, 3000, y, lyC2);
+    ObjRef b = AddPad(board, 8000, y, lyC2);
+    if (c.kind == 1) {
+      TObjekt ring = CreateTrack(60, lyC2);
+      ring.Punkte = {{2600, -4600}, {3400, -4600}, {3400, -5400}, {2600, -5400}, {2600, -4600}};
+      board.Elemente.Add(std::move(ring));
+    }
+    if (c.kind == 3) b = kNoRef;
+    std::vector<bool> calls;
+    std::vector<std::string> statusWhenBusy;
+    std::string status;
+    const TRouteProgress log = [&](const std::string& t, const std::optional<TIntRect>&) { status = t; };
+    Route(board, a, b, Params(), TLayerState{}, log, {}, [&](bool busy) {
+      calls.push_back(busy);
+      statusWhenBusy.push_back(status);
+    });
+    EXPECT_EQ(calls, c.calls) << c.name;
+    if (!calls.empty()) {
+      EXPECT_EQ(statusWhenBusy.front(), "Analyzing...") << c.name;
+    }
   }
 }
 
