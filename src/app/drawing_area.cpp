@@ -109,6 +109,11 @@ void DrawingArea::SetSceneHooks(TSceneHooks hooks) {
   Repaint();
 }
 
+void DrawingArea::AddDrcMarkerPainter(TMarkerPainter painter) {
+  drcMarkerPainters_.push_back(std::move(painter));
+  Repaint();
+}
+
 void DrawingArea::InvalidateBoard() {
   index_.Invalidate();
   cache_.InvalidateAll();
@@ -144,6 +149,10 @@ void DrawingArea::PaintBoardImage(TCanvas& canvas) {
   scene.View = &view_;
   scene.Index = &index_;
   if (sceneHooks_) sceneHooks_(scene, ctx);
+  if (!drcMarkerPainters_.empty())
+    scene.DrcMarkers = [this](TCanvas& c) {
+      for (const TMarkerPainter& paint : drcMarkerPainters_) paint(c);
+    };
   PaintBoard(canvas, scene, ctx);
 }
 

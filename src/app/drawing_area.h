@@ -76,6 +76,11 @@ class DrawingArea : public QAbstractScrollArea {
   // each repaint of the board image.
   using TSceneHooks = std::function<void(TBoardScene& scene, const TRenderContext& ctx)>;
   void SetSceneHooks(TSceneHooks hooks);
+  // Painters of design-rule markers (DRC panel, check while drawing), run in
+  // the order added through the scene's DrcMarkers seam, last in the element
+  // list, on every repaint of the board image.
+  using TMarkerPainter = std::function<void(TCanvas& canvas)>;
+  void AddDrcMarkerPainter(TMarkerPainter painter);
 
   // The board is kept rendered in an image; these mark parts of it stale so
   // that the next paint draws them again. Repaint() invalidates everything.
@@ -183,6 +188,7 @@ class DrawingArea : public QAbstractScrollArea {
   TContextSource boardContext_;
   TListSource boardSource_;
   TSceneHooks sceneHooks_;
+  std::vector<TMarkerPainter> drcMarkerPainters_;
   TElementIndex index_;
   TBoardImageCache cache_;
   uint32_t background_ = 0;

@@ -86,6 +86,7 @@ MainWindow::MainWindow(const TMainWindowOptions& options, std::unique_ptr<TShell
   BuildStatusBar();
   BuildMacroPanel();
   BuildPropertiesPanel();
+  BuildDrcPanel();
   for (QAction* ready : {actions_.GeneralSettings, actions_.Directories}) availableCommands_.push_back(ready);
   boardDisplay_ = new BoardDisplay(*this);
   new CamCommands(*this);
@@ -197,6 +198,7 @@ void MainWindow::ApplySettings() {
   sizeFields_->ShowSizes(editor.Sizes());
   sizeFields_->LoadPresets(settings_);
   RefreshRotationAngles();
+  ApplyDrcSettings();
   // A macro root that does not exist falls back to the program folder's
   // "Makros", and when there is none to the library that comes with the program.
   if (!QFileInfo(QString::fromStdString(settings_.Ordner.Makro)).isDir())
@@ -230,6 +232,7 @@ void MainWindow::CollectSettings() {
   settings_.Sizes = TSizeSettings{shown.TrackWidth, shown.PadOuter, shown.PadDrill, shown.SmdWidth, shown.SmdHeight};
   sizeFields_->SavePresets(settings_);
   CollectMacroPanelSettings();
+  CollectDrcSettings();
 }
 
 void MainWindow::WriteSettingsBack() {
@@ -298,6 +301,7 @@ void MainWindow::RefreshAll() {
   RefreshRecentFiles();
   RefreshCommandStates();
   if (propertiesPanel_) propertiesPanel_->Refresh();
+  BindDrcPanel();
 }
 
 namespace {

@@ -260,6 +260,8 @@ class MainWindow : public QMainWindow {
   MacroPanelWidget* MacroPanel() const { return macroPanel_; }
   class PropertiesPanel* PropertiesPanelWidget() const { return propertiesPanel_; }
   QDockWidget* PropertiesDock() const { return propertiesDock_; }
+  class TDRC_Dlg* DrcPanel() const { return drcPanel_; }
+  QDockWidget* DrcDock() const { return drcDock_; }
   // Splash timer step: restores the side panels and builds the macro tree.
   void RestorePanels();
 
@@ -342,6 +344,12 @@ class MainWindow : public QMainWindow {
   void BuildPropertiesPanel();
   void SetPropertiesPanelShown(bool shown);
   void RefreshPropertiesPanel(const TEditorResponse& response);
+  // The DRC panel (main_window_drc.cpp); binding clears its list and applies the unit.
+  void BuildDrcPanel();
+  void SetDrcPanelShown(bool shown);
+  void BindDrcPanel();
+  void ApplyDrcSettings();
+  void CollectDrcSettings();
   // A macro dragged from the panel over the drawing area; true when taken.
   bool MacroDragEvent(QEvent* event);
   void ShowProjectInfoWindow();
@@ -431,6 +439,8 @@ class MainWindow : public QMainWindow {
   QDockWidget* macroDock_ = nullptr;
   class PropertiesPanel* propertiesPanel_ = nullptr;
   QDockWidget* propertiesDock_ = nullptr;
+  class TDRC_Dlg* drcPanel_ = nullptr;
+  QDockWidget* drcDock_ = nullptr;
   std::unique_ptr<TDialogAsker> optionsAsker_;
   TOptionsRunner optionsRunner_;
 };
