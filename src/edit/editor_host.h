@@ -79,6 +79,9 @@ class TEditorHost {
     (void)status;
     (void)window;
   }
+  // Long work within one event starts (true) or ends (false); the window
+  // shows the busy cursor in between. Calls come in pairs.
+  virtual void SetBusy(bool busy) { (void)busy; }
   // A file a command reads or writes failed (the command line stops on it).
   virtual void FileFailed(const IoError& error) { (void)error; }
   // Shows or hides the properties panel (the element menu's "Properties").
@@ -113,6 +116,18 @@ class TEditorHost {
     (void)caption;
     (void)args;
   }
+};
+
+// The host busy while it lives.
+class TBusyScope {
+ public:
+  explicit TBusyScope(TEditorHost& host) : host_(host) { host_.SetBusy(true); }
+  ~TBusyScope() { host_.SetBusy(false); }
+  TBusyScope(const TBusyScope&) = delete;
+  TBusyScope& operator=(const TBusyScope&) = delete;
+
+ private:
+  TEditorHost& host_;
 };
 
 }  // namespace corvane

@@ -97,7 +97,8 @@ void TAutorouteTool::RouteSelectedPair() {
             [&](const std::string& status, const std::optional<TIntRect>& window) {
               editor_.SetRouteStatus(status, window);
             },
-            FloodConnectedSet(editor_.Index(), editor_.Layers()));
+            FloodConnectedSet(editor_.Index(), editor_.Layers()),
+            [&](bool busy) { editor_.Host().SetBusy(busy); });
 
   const std::vector<uint8_t> before = editor_.SelectionFlags();
   if (result.Found) {

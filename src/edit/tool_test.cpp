@@ -2,13 +2,20 @@
 
 #include "core/layers.h"
 #include "edit/editor.h"
+#include "edit/editor_host.h"
 #include "edit/selection.h"
 #include "route/flood.h"
 
 namespace corvane {
 
 void TTestTool::Mouse(const TViewMouseEvent& e) {
-  if (e.Action != TViewMouseAction::Press || e.Button != vbLeft || !editor_.HasBoard()) return;
+  if (e.Action != TViewMouseAction::Press || !editor_.HasBoard()) return;
+  if (e.Button == vbRight) {
+    editor_.SwitchMode(ToolMode::Edit);  // ends this tool
+    return;
+  }
+  if (e.Button != vbLeft) return;
+  const TBusyScope busy(editor_.Host());
   ElementList& list = editor_.List();
   const std::vector<uint8_t> before = editor_.SelectionFlags();
   DeselectAll(list);

@@ -116,6 +116,7 @@ TEST_F(Autoroute, RouteThenResolveRestoresTheBandAndUndoTakesBothBack) {
   EXPECT_EQ(Selected(), (std::vector<std::size_t>{a, b, 2}));
   EXPECT_EQ(editor->RouteStatus(), "Successful");
   EXPECT_EQ(Board().Undo.size(), 1u);
+  EXPECT_EQ(host.busy, (std::vector<bool>{true, false}));
 
   // Over the new track (the band is gone): a click resolves it.
   Click(2500, track.Punkte[1].y);
@@ -163,6 +164,7 @@ TEST_F(Autoroute, AnEnclosedPadIsNotFoundAndTheBoardStaysUnchanged) {
   EXPECT_EQ(List()[b].Luftlinien.size(), 1u);
   EXPECT_TRUE(Board().Undo.empty());
   EXPECT_EQ(Selected(), (std::vector<std::size_t>{a, b}));
+  EXPECT_EQ(host.busy, (std::vector<bool>{true, false})) << "the normal cursor returns";
 }
 
 }  // namespace

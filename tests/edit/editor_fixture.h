@@ -37,6 +37,10 @@ class TRecordingHost : public TEditorHost {
     warnings.push_back({message, caption});
   }
   void ReturnToEditLater() override { ++returnsToEdit; }
+  void SetBusy(bool on) override {
+    busy.push_back(on);
+    busyNow = on;
+  }
   void ShowNameTip(const std::string& name, TIntPoint) override { tip = name; }
   void ConfinePointer(bool on) override { confined = on; }
   // Information boxes with their %1, %2, ... filled in.
@@ -48,6 +52,7 @@ class TRecordingHost : public TEditorHost {
         text.replace(at, mark.size(), args[i]);
     }
     informations.push_back({text, caption});
+    busyWhenInformed.push_back(busyNow);
   }
   std::optional<std::vector<TObjekt>> ChooseSpecialForm() override {
     ++specialFormDialogs;
@@ -62,6 +67,9 @@ class TRecordingHost : public TEditorHost {
   std::vector<std::optional<TTextDialogParams>> textAnswers;
   std::vector<std::pair<std::string, std::string>> warnings;  // message, caption
   std::vector<std::pair<std::string, std::string>> informations;  // message, caption
+  std::vector<bool> busy;              // SetBusy calls in order
+  bool busyNow = false;
+  std::vector<bool> busyWhenInformed;  // busyNow at each information box
   int returnsToEdit = 0;
   std::string tip;
   bool confined = false;

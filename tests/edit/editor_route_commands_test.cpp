@@ -77,25 +77,59 @@ TEST_F(RouteCommands, RemoveConnectionsEnabledOnlyWithAConnection) {
 }
 
 TEST_F(RouteCommands, DeletedPadLeavesItsPartnersListsAndUndoRestoresBothSides) {
-  for (const char* command : {"delete", "cut"}) {
+  struct Case {
+    const char* command;
+    bool outside;  // the pad lies outside the board instead of being selected
+  };
+  for (const Case& c : {Case{"delete", false}, Case{"cut", false}, Case{"delete-outside", true}}) {
     const std::size_t first = List().size();
-    const std::size_t a = AddPad(1000, -1000), b = AddPad(4000, -1000), c = AddPad(1000, -4000);
+    const std::size_t a = c.outside ? AddPad(-3000, 2000) : AddPad(1000, -1000);
+    const std::size_t b = AddPad(4000, -1000), d = AddPad(1000, -4000);
     Connect(a, b);
-    Connect(c, a);
-    Connect(b, c);
-    const ObjRef idA = Id(a), idB = Id(b), idC = Id(c);
-    List()[a].Markiert = 1;
-    editor->Command(command);
-    ASSERT_EQ(List().size(), first + 2) << command;
-    EXPECT_EQ(List()[first].Luftlinien, (std::vector<ObjRef>{idC})) << command;
-    EXPECT_EQ(List()[first + 1].Luftlinien, (std::vector<ObjRef>{idB})) << command;
+    Connect(d, a);
+    Connect(b, d);
+    const ObjRef idA = Id(a), idB = Id(b), idD = Id(d);
+    if (!c.outside) List()[a].Markiert = 1;
+    editor->Command(c.command);
+    ASSERT_EQ(List().size(), first + 2) << c.command;
+    EXPECT_EQ(List()[first].Luftlinien, (std::vector<ObjRef>{idD})) << c.command;
+    EXPECT_EQ(List()[first + 1].Luftlinien, (std::vector<ObjRef>{idB})) << c.command;
     editor->Command("undo");
-    ASSERT_EQ(List().size(), first + 3) << command;
-    EXPECT_EQ(List().Find(idA)->Luftlinien, (std::vector<ObjRef>{idB, idC})) << command;
-    EXPECT_EQ(List().Find(idB)->Luftlinien, (std::vector<ObjRef>{idA, idC})) << command;
-    EXPECT_EQ(List().Find(idC)->Luftlinien, (std::vector<ObjRef>{idA, idB})) << command;
+    ASSERT_EQ(List().size(), first + 3) << c.command;
+    EXPECT_EQ(List().Find(idA)->Luftlinien, (std::vector<ObjRef>{idB, idD})) << c.command;
+    EXPECT_EQ(List().Find(idB)->Luftlinien, (std::vector<ObjRef>{idA, idD})) << c.command;
+    EXPECT_EQ(List().Find(idD)->Luftlinien, (std::vector<ObjRef>{idA, idB})) << c.command;
     for (TObjekt& e : List()) e.Markiert = 0;
     while (List().size() > first) List().Erase(List().size() - 1);
+  }
+}
+
+TEST_F(RouteCommands, TestClickAndRemoveConnectionsKeepTheHostBusyMeanwhile) {
+  const std::size_t a = AddPad(1000, -1000), b = AddPad(4000, -1000);
+  Connect(a, b);
+  AddTrack({{1000, -1000}, {4000, -1000}});
+  editor->SelectMode(ToolMode::Test);
+  Click(2000, -1000);
+  EXPECT_EQ(host.busy, (std::vector<bool>{true, false}));
+  EXPECT_EQ(Selected().size(), 3u);
+  Click(12000, -8000);
+  EXPECT_EQ(host.busy, (std::vector<bool>{true, false, true, false})) << "also a click on nothing";
+  host.busy.clear();
+  editor->Command("remove-connections");
+  EXPECT_EQ(host.busy, (std::vector<bool>{true, false}));
+  ASSERT_EQ(host.informations.size(), 1u);
+  EXPECT_EQ(host.busyWhenInformed, (std::vector<bool>{false})) << "the box comes after the busy time";
+}
+
+TEST_F(RouteCommands, RightButtonReturnsFromTestAndAutorouteToEdit) {
+  const std::size_t a = AddTrack({{1000, -1000}, {3000, -1000}});
+  for (ToolMode mode : {ToolMode::Test, ToolMode::Autoroute}) {
+    editor->SelectMode(mode);
+    Click(2000, -1000);
+    ASSERT_EQ(editor->Mode(), mode);
+    Click(2000, -1000, kNoMods, vbRight);
+    EXPECT_EQ(editor->Mode(), ToolMode::Edit);
+    EXPECT_EQ(List()[a].Markiert, 0) << "the test result goes with the mode";
   }
 }
 
