@@ -1,5 +1,9 @@
 #include "io/lay_save.h"
 
+#include <unordered_set>
+#include <vector>
+
+#include "core/element_ops.h"
 #include "geom/element_bounds.h"
 #include "io/board_cleanup.h"
 #include "io/file_bytes.h"
@@ -9,10 +13,19 @@ namespace corvane {
 
 std::size_t DeleteElementsOutsideBoard(ElementList& list, int32_t width, int32_t height, const TLayerState& state) {
   // Board rectangle (0, -height) .. (width, 0); touching its edge counts as inside.
-  return list.EraseIf([&](const TObjekt& e) {
+  auto outside = [&](const TObjekt& e) {
     const TIntRect r = ElementBounds(e, state);
     return r.right < 0 || r.left > width || r.bottom < -height || r.top > 0;
-  });
+  };
+  std::unordered_set<ObjRef> gonePads;
+  for (const TObjekt& e : list)
+    if (IsAnyPad(e) && outside(e)) gonePads.insert(e.Id());
+  const std::size_t removed = list.EraseIf(outside);
+  // The pads that stay lose their connections to the removed ones.
+  if (!gonePads.empty())
+    for (TObjekt& e : list)
+      if (IsAnyPad(e)) std::erase_if(e.Luftlinien, [&](ObjRef r) { return gonePads.count(r) != 0; });
+  return removed;
 }
 
 IoError SaveLayout(const std::string& path, TProject& project, const TSaveOptions& options) {

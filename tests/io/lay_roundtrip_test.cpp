@@ -166,6 +166,20 @@ TEST(LayRoundTrip, SavingDeletesElementsOutsideTheShownBoardOnly) {
   std::remove(path.c_str());
 }
 
+TEST(LayRoundTrip, PadsDeletedOutsideTheBoardLeaveTheirPartnersLists) {
+  ElementList list;
+  const ObjRef a = list.Add(CreatePad({1000, -1000}, lyC1, psCircular, 20, 60)).Id();
+  const ObjRef gone = list.Add(CreatePad({-2000, 1000}, lyC1, psCircular, 20, 60)).Id();
+  const ObjRef b = list.Add(CreatePad({3000, -1000}, lyC1, psCircular, 20, 60)).Id();
+  list.Find(a)->Luftlinien = {gone, b};
+  list.Find(gone)->Luftlinien = {a, b};
+  list.Find(b)->Luftlinien = {a, gone};
+  EXPECT_EQ(DeleteElementsOutsideBoard(list, 16000, 10000, TLayerState{}), 1u);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(list.Find(a)->Luftlinien, std::vector<ObjRef>{b});
+  EXPECT_EQ(list.Find(b)->Luftlinien, std::vector<ObjRef>{a});
+}
+
 TEST(LayRoundTrip, SavingCompactsTheGroupIdsOfTheShownBoard) {
   const struct {
     std::vector<int32_t> ids, expected;
