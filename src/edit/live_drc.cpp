@@ -50,14 +50,7 @@ std::vector<TIntRect> TLiveDrc::EditCommitted(TPlatine& board, const TLayerState
   present.erase(std::unique(present.begin(), present.end()), present.end());
   std::erase_if(present, [&](ObjRef ref) { return !board.Elemente.Contains(ref); });
   if (present.empty()) return areas;
-  // The check uses the elements' marks for its net search; the user's
-  // selection survives it.
-  std::vector<uint8_t> selected;
-  selected.reserve(board.Elemente.size());
-  for (const TObjekt& e : board.Elemente) selected.push_back(e.Markiert);
   violations_ = CheckChangedElements(board, state, rules_, present, index);
-  std::size_t i = 0;
-  for (TObjekt& e : board.Elemente) e.Markiert = selected[i++];
   const std::vector<TIntRect> now = Areas(violations_);
   areas.insert(areas.end(), now.begin(), now.end());
   return areas;

@@ -32,7 +32,7 @@ class TLiveDrc {
 
   // A committed edit touched `touched` (changed or added; ids no longer in
   // the list are skipped): the markers become the violations these take
-  // part in. Off: nothing happens. The elements' selection is kept.
+  // part in. Off: nothing happens.
   std::vector<TIntRect> EditCommitted(TPlatine& board, const TLayerState& state, const std::vector<ObjRef>& touched,
                                       TElementIndex* index);
   // The markers go (undo, redo, another board, another list).
