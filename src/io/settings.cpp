@@ -45,6 +45,7 @@ void VisitKeys(TSettings& s, Visitor&& v) {
   v.Bool(kOptionen, "Fadenkreuz", o.Fadenkreuz);
   v.Bool(kOptionen, "AutoSpiegeln", o.AutoSpiegeln);
   v.Bool(kOptionen, "VirtuelleKnoten", o.VirtuelleKnoten);
+  v.Bool(kOptionen, "DRCLive", o.DRCLive);
   v.Bool(kOptionen, "SchrifthoeheBegrenzen", o.SchrifthoeheBegrenzen);
   v.Bool(kOptionen, "StrgZumFangen", o.StrgZumFangen);
   v.Bool(kOptionen, "HPGLSonderFaktor", o.HPGLSonderFaktor);

@@ -64,6 +64,7 @@ struct TOptionSettings {
   bool Fadenkreuz = true;          // cross-hair cursor
   bool AutoSpiegeln = true;        // mirror macros and texts on the bottom side
   bool VirtuelleKnoten = true;     // virtual nodes on tracks
+  bool DRCLive = false;            // "Check while drawing": design rules after every edit
   bool SchrifthoeheBegrenzen = false;
   bool StrgZumFangen = true;       // Ctrl needed to take values over from a selection
   bool HPGLSonderFaktor = false;   // HPGL scaling 0.3937 instead of 0.4

@@ -42,6 +42,7 @@ const std::vector<KeyText> kEveryKey = {
     {"Optionen", "Fadenkreuz", "0"},
     {"Optionen", "AutoSpiegeln", "0"},
     {"Optionen", "VirtuelleKnoten", "0"},
+    {"Optionen", "DRCLive", "1"},
     {"Optionen", "SchrifthoeheBegrenzen", "1"},
     {"Optionen", "StrgZumFangen", "0"},
     {"Optionen", "HPGLSonderFaktor", "1"},
@@ -111,6 +112,7 @@ TEST(Settings, DefaultsOfEveryKey) {
   EXPECT_TRUE(o.Fadenkreuz);
   EXPECT_TRUE(o.AutoSpiegeln);
   EXPECT_TRUE(o.VirtuelleKnoten);
+  EXPECT_FALSE(o.DRCLive);
   EXPECT_FALSE(o.SchrifthoeheBegrenzen);
   EXPECT_TRUE(o.StrgZumFangen);
   EXPECT_FALSE(o.HPGLSonderFaktor);
@@ -157,6 +159,7 @@ TEST(Settings, EveryKeyIsReadIntoItsField) {
   EXPECT_FALSE(o.Fadenkreuz);
   EXPECT_FALSE(o.AutoSpiegeln);
   EXPECT_FALSE(o.VirtuelleKnoten);
+  EXPECT_TRUE(o.DRCLive);
   EXPECT_TRUE(o.SchrifthoeheBegrenzen);
   EXPECT_FALSE(o.StrgZumFangen);
   EXPECT_TRUE(o.HPGLSonderFaktor);
