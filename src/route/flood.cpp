@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -81,12 +82,36 @@ int32_t RunEnd(const uint32_t* row, int32_t x, int32_t w, bool white) {
 }  // namespace
 
 TPlaneMask::TPlaneMask(const TPlatine& board, int layer) {
+  std::vector<const TObjekt*> all;
+  all.reserve(board.Elemente.size());
+  for (const TObjekt& e : board.Elemente) all.push_back(&e);
+  Build(board, layer, {0, 0, std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max()}, all);
+}
+
+TPlaneMask::TPlaneMask(const TPlatine& board, int layer, TMaskWindow window,
+                       const std::vector<const TObjekt*>& candidates) {
+  Build(board, layer, window, candidates);
+}
+
+void TPlaneMask::Build(const TPlatine& board, int layer, TMaskWindow window,
+                       const std::vector<const TObjekt*>& candidates) {
   const int32_t W = board.Kopf.Breite, H = board.Kopf.Hoehe;
   if (W <= 0 || H <= 0) return;
-  const int64_t w = (int64_t{W} + kPlaneMaskUnit - 1) / kPlaneMaskUnit;
-  const int64_t h = (int64_t{H} + kPlaneMaskUnit - 1) / kPlaneMaskUnit;
-  if (w * h > kMaxMaskPixels) return;
-  QImage band(static_cast<int>(w), kMaskBandRows, QImage::Format_RGB32);
+  const int64_t boardW = (int64_t{W} + kPlaneMaskUnit - 1) / kPlaneMaskUnit;
+  const int64_t boardH = (int64_t{H} + kPlaneMaskUnit - 1) / kPlaneMaskUnit;
+  if (boardW * boardH > kMaxMaskPixels) return;
+  // The window clipped to the board; its origin moves the drawing by whole
+  // pixels, so every pixel comes out as in the whole-board mask.
+  const int64_t x0 = std::clamp<int64_t>(window.x, 0, boardW), y0 = std::clamp<int64_t>(window.y, 0, boardH);
+  const int64_t w = std::clamp<int64_t>(int64_t{window.x} + window.width, x0, boardW) - x0;
+  const int64_t h = std::clamp<int64_t>(int64_t{window.y} + window.height, y0, boardH) - y0;
+  if (w <= 0 || h <= 0) return;
+  // A window leaves out the elements that cannot reach it.
+  const bool whole = w == boardW && h == boardH;
+  // Device points round ties to even, so the drawing moves only by an even
+  // number of pixels: an odd window origin draws one more column or row.
+  const int32_t padX = static_cast<int32_t>(x0 & 1), padY = static_cast<int32_t>(y0 & 1);
+  QImage band(static_cast<int>(w) + padX, kMaskBandRows + padY, QImage::Format_RGB32);
   if (band.isNull()) return;
 
   // The plane as drawn in one colour: white board, black cut-outs of every
@@ -102,19 +127,27 @@ TPlaneMask::TPlaneMask(const TPlatine& board, int layer) {
   const int bandCount = static_cast<int>((h + kMaskBandRows - 1) / kMaskBandRows);
   // The elements of the layer that reach each band, in list order.
   std::vector<std::vector<const TObjekt*>> inBand(static_cast<std::size_t>(bandCount));
-  for (const TObjekt& e : board.Elemente) {
+  for (const TObjekt* candidate : candidates) {
+    const TObjekt& e = *candidate;
     if (!OnLayer(e, layer)) continue;
     // The bounds of a text come from its strokes, while its clearance is
     // drawn with its own: grown by that as well.
     const TIntRect b = NormaliseRect(ElementBounds(e, state, true));
     const double grow = std::max(0, e.Freistanz) / double{kPlaneMaskUnit} + kMaskBandMargin;
-    const double top = -static_cast<double>(b.bottom) / kPlaneMaskUnit - grow;
-    const double bottom = -static_cast<double>(b.top) / kPlaneMaskUnit + grow;
+    const double top = -static_cast<double>(b.bottom) / kPlaneMaskUnit - grow - static_cast<double>(y0);
+    const double bottom = -static_cast<double>(b.top) / kPlaneMaskUnit + grow - static_cast<double>(y0);
+    if (!whole) {
+      const double left = static_cast<double>(b.left) / kPlaneMaskUnit - grow - static_cast<double>(x0);
+      const double right = static_cast<double>(b.right) / kPlaneMaskUnit + grow - static_cast<double>(x0);
+      if (right < 0 || left >= static_cast<double>(w) || bottom < 0 || top >= static_cast<double>(h)) continue;
+    }
     const int first = static_cast<int>(std::clamp(std::floor(top / kMaskBandRows), 0.0, bandCount - 1.0));
     const int last = static_cast<int>(std::clamp(std::floor(bottom / kMaskBandRows), 0.0, bandCount - 1.0));
     for (int k = first; k <= last; ++k) inBand[static_cast<std::size_t>(k)].push_back(&e);
   }
 
+  left_ = static_cast<int32_t>(x0);
+  top_ = static_cast<int32_t>(y0);
   width_ = static_cast<int32_t>(w);
   height_ = static_cast<int32_t>(h);
   // White runs per row; a run joins the runs of the row above that share a
@@ -129,17 +162,18 @@ TPlaneMask::TPlaneMask(const TPlatine& board, int layer) {
     return r;
   };
   for (int k = 0; k < bandCount; ++k) {
-    const int32_t y0 = k * kMaskBandRows;
-    const int32_t rows = std::min<int32_t>(kMaskBandRows, height_ - y0);
+    const int32_t bandY = k * kMaskBandRows;  // rows of the mask, from its top
+    const int32_t rows = std::min<int32_t>(kMaskBandRows, height_ - bandY);
     band.fill(Qt::black);
     {
       QPainter painter(&band);
       TCanvas canvas(painter);
       TDeviceMapping mapping;
       mapping.zoom = ctx.Zoom;
-      mapping.top = -y0;
+      mapping.left = -(left_ - padX);
+      mapping.top = -(top_ + bandY - padY);
       canvas.SetMapping(mapping);
-      canvas.SetClipDevice(QRect(0, 0, width_, rows));
+      canvas.SetClipDevice(QRect(0, 0, width_ + padX, rows + padY));
       canvas.FillRect({0, 0, W, -H}, kWhite);
       canvas.SetBackdrop(kWhite);
       const std::vector<const TObjekt*>& here = inBand[static_cast<std::size_t>(k)];
@@ -149,9 +183,9 @@ TPlaneMask::TPlaneMask(const TPlatine& board, int layer) {
       for (const TObjekt* e : here)
         if (!e->Sperrflaeche) DrawElement(*e, canvas, ctx);
     }
-    for (int32_t y = y0; y < y0 + rows; ++y) {
+    for (int32_t y = bandY; y < bandY + rows; ++y) {
       rowStart_[static_cast<std::size_t>(y)] = static_cast<int32_t>(runs_.size());
-      const auto* row = reinterpret_cast<const uint32_t*>(band.constScanLine(y - y0));
+      const auto* row = reinterpret_cast<const uint32_t*>(band.constScanLine(y - bandY + padY)) + padX;
       std::size_t above = y > 0 ? static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(y - 1)]) : 0;
       const std::size_t aboveEnd = y > 0 ? static_cast<std::size_t>(rowStart_[static_cast<std::size_t>(y)]) : 0;
       for (int32_t x = RunEnd(row, 0, width_, false); x < width_; x = RunEnd(row, x, width_, false)) {
@@ -180,6 +214,8 @@ TPlaneMask::TPlaneMask(const TPlatine& board, int layer) {
 }
 
 int32_t TPlaneMask::Label(int32_t px, int32_t py) const {
+  px -= left_;
+  py -= top_;
   if (px < 0 || py < 0 || px >= width_ || py >= height_) return 0;
   const auto first = runs_.begin() + rowStart_[static_cast<std::size_t>(py)];
   const auto last = runs_.begin() + rowStart_[static_cast<std::size_t>(py) + 1];
@@ -189,7 +225,8 @@ int32_t TPlaneMask::Label(int32_t px, int32_t py) const {
 
 int32_t TPlaneMask::LabelAt(double wx, double wy) const {
   const double px = std::floor(wx / kPlaneMaskUnit), py = std::floor(-wy / kPlaneMaskUnit);
-  if (!(px >= 0 && py >= 0 && px < width_ && py < height_)) return 0;
+  const double right = static_cast<double>(left_) + width_, bottom = static_cast<double>(top_) + height_;
+  if (!(px >= left_ && py >= top_ && px < right && py < bottom)) return 0;
   return Label(static_cast<int32_t>(px), static_cast<int32_t>(py));
 }
 

@@ -32,9 +32,23 @@ inline constexpr int32_t kPlaneMaskUnit = 10;
 // connected area. Neighbourhood rule: 4-connected (pixels sharing an edge);
 // copper meeting only at a corner pixel is not joined, so a diagonal hairline
 // through a clearance gap never bridges two islands.
+// A rectangle of mask pixels: columns x..x+width-1, rows y..y+height-1.
+struct TMaskWindow {
+  int32_t x = 0, y = 0, width = 0, height = 0;
+};
+
 class TPlaneMask {
  public:
   TPlaneMask(const TPlatine& board, int layer);
+  // Only the pixels of `window` (clipped to the board), each as in the
+  // whole-board mask; the labels tell the connected areas within the window
+  // alone. `candidates` are the board's elements that may reach the window
+  // (any superset, in list order), so that the others need no look.
+  TPlaneMask(const TPlatine& board, int layer, TMaskWindow window, const std::vector<const TObjekt*>& candidates);
+  // The pixels held: the whole board, or the window as clipped. Label and
+  // LabelAt take board pixels; outside what is held they give 0.
+  int32_t Left() const { return left_; }
+  int32_t Top() const { return top_; }
   int32_t Width() const { return width_; }
   int32_t Height() const { return height_; }
   bool White(int32_t px, int32_t py) const { return Label(px, py) != 0; }
@@ -48,6 +62,10 @@ class TPlaneMask {
     int32_t x0, x1;  // white pixels x0..x1 of one row
     int32_t label;
   };
+  void Build(const TPlatine& board, int layer, TMaskWindow window, const std::vector<const TObjekt*>& candidates);
+
+  int32_t left_ = 0;
+  int32_t top_ = 0;
   int32_t width_ = 0;
   int32_t height_ = 0;
   std::vector<Run> runs_;         // row by row, left to right
