@@ -143,6 +143,10 @@
         <translation>Virtuelle Knoten auf Leiterbahnen</translation>
     </message>
     <message>
+        <source>Check while drawing</source>
+        <translation>Prüfung beim Zeichnen</translation>
+    </message>
+    <message>
         <source>Reticule</source>
         <translation>Fadenkreuz</translation>
     </message>

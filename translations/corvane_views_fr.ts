@@ -143,6 +143,10 @@
         <translation>Nœuds virtuels sur les pistes</translation>
     </message>
     <message>
+        <source>Check while drawing</source>
+        <translation>Vérifier pendant le dessin</translation>
+    </message>
+    <message>
         <source>Reticule</source>
         <translation>Réticule</translation>
     </message>

@@ -190,6 +190,7 @@ void MainWindow::ApplySettings() {
   editor.Sizes() = TToolSizes{s.Track, s.Circle1, s.Circle2, s.SMDX, s.SMDY};
   editor.Options().VirtuelleKnoten = o.VirtuelleKnoten;
   editor.Options().Fadenkreuz = o.Fadenkreuz;
+  editor.SetLiveDrc(o.DRCLive);
   editor.Clearance() = clearance_;
   SizeEdit().SetRemembered(editor.Sizes());
   SizeEdit().SetCtrlToCapture(o.StrgZumFangen);

@@ -10,6 +10,7 @@
 #include "app/editor_controller.h"
 #include "app/main_window.h"
 #include "app/unit_button.h"
+#include "render/drc_markers.h"
 
 namespace corvane {
 
@@ -32,6 +33,10 @@ void MainWindow::BuildDrcPanel() {
   connect(unitButton_, &UnitButton::UnitChanged, drcPanel_, [this](TUnitMode unit) { drcPanel_->SetUnit(unit); });
   // The selected violations are drawn last over the elements on every repaint.
   drawingArea_->AddDrcMarkerPainter([this](TCanvas& canvas) { drcPanel_->DrawMarkers(canvas); });
+  // So are the violations the check while drawing found at the last edit.
+  drawingArea_->AddDrcMarkerPainter([this](TCanvas& canvas) {
+    for (const TDrcViolation& v : editing_->Editor().LiveViolations()) DrawDrcMarker(canvas, v.Marker, v.Outlines);
+  });
   // Shown at start as it was at the last shutdown, with the other side panels.
   connect(&splashTimer_, &QTimer::timeout, this, [this] { SetDrcPanelShown(settings_.Optionen.DRC); });
 }

@@ -7,6 +7,7 @@
 #include "app/app_folders.h"
 #include "app/board_overview_panel.h"
 #include "app/drawing_area.h"
+#include "app/editor_controller.h"
 #include "app/main_window.h"
 #include "app/options_dialog.h"
 #include "app/unit_button.h"
@@ -62,6 +63,9 @@ void MainWindow::ApplyOptions(const TOptionsResult& result, const TColourSchemes
   mine.BohrungenWeiss = o.BohrungenWeiss;
   mine.VirtuelleKnoten = o.VirtuelleKnoten;
   mine.Fadenkreuz = o.Fadenkreuz;
+  mine.DRCLive = o.DRCLive;
+  // Switched off, the live markers go.
+  editing_->Apply(editing_->Editor().SetLiveDrc(o.DRCLive));
   mine.AutoSpiegeln = o.AutoSpiegeln;
   mine.SchrifthoeheBegrenzen = o.SchrifthoeheBegrenzen;
   mine.StrgZumFangen = o.StrgZumFangen;

@@ -117,6 +117,7 @@ QWidget* OptionsDialog::BuildGeneralPage() {
   };
   virtualNodes_ = check(tr("Virtual nodes an tracks"));
   reticule_ = check(tr("Reticule"));
+  drcLive_ = check(tr("Check while drawing"));
   autoMirror_ = check(tr("Mirror macros and text on the bottom board side automatic"));
   showOverview_ = check(tr("Show Board-Zoom"));
   showHints_ = check(tr("Show hints"));
@@ -296,6 +297,7 @@ void OptionsDialog::Load(const TOptionsState& state, TOptionsPage page) {
   (state.Unit == umMil ? unitMil_ : unitMm_)->setChecked(true);
   virtualNodes_->setChecked(o.VirtuelleKnoten);
   reticule_->setChecked(o.Fadenkreuz);
+  drcLive_->setChecked(o.DRCLive);
   autoMirror_->setChecked(o.AutoSpiegeln);
   showOverview_->setChecked(state.ShowOverview);
   showHints_->setChecked(state.ShowHints);
@@ -334,6 +336,7 @@ TOptionsResult OptionsDialog::Result() const {
   o.BohrungenWeiss = drillWhite_->isChecked();
   o.VirtuelleKnoten = virtualNodes_->isChecked();
   o.Fadenkreuz = reticule_->isChecked();
+  o.DRCLive = drcLive_->isChecked();
   o.AutoSpiegeln = autoMirror_->isChecked();
   o.SchrifthoeheBegrenzen = limitTextHeight_->isChecked();
   o.StrgZumFangen = ctrlToCapture_->isChecked();

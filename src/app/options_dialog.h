@@ -131,6 +131,7 @@ class OptionsDialog : public QDialog {
   QRadioButton* unitMil_ = nullptr;
   QCheckBox* virtualNodes_ = nullptr;
   QCheckBox* reticule_ = nullptr;
+  QCheckBox* drcLive_ = nullptr;
   QCheckBox* autoMirror_ = nullptr;
   QCheckBox* showOverview_ = nullptr;
   QCheckBox* showHints_ = nullptr;

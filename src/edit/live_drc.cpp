@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "geom/element_index.h"
+#include "render/drc_markers.h"
 
 namespace corvane {
 
@@ -12,23 +13,11 @@ namespace {
 std::vector<TIntRect> Areas(const std::vector<TDrcViolation>& violations) {
   std::vector<TIntRect> areas;
   areas.reserve(violations.size());
-  for (const TDrcViolation& v : violations) areas.push_back(LiveMarkerArea(v));
+  for (const TDrcViolation& v : violations) areas.push_back(DrcMarkerBounds(v.Marker, v.Outlines));
   return areas;
 }
 
 }  // namespace
-
-TIntRect LiveMarkerArea(const TDrcViolation& v) {
-  TIntRect r = NormaliseRect(v.Marker);
-  for (const std::vector<TIntPoint>& outline : v.Outlines)
-    for (const TIntPoint& p : outline) {
-      r.left = std::min(r.left, p.x);
-      r.right = std::max(r.right, p.x);
-      r.top = std::min(r.top, p.y);
-      r.bottom = std::max(r.bottom, p.y);
-    }
-  return r;
-}
 
 std::vector<TIntRect> TLiveDrc::SetOn(bool on) {
   on_ = on;

@@ -46,7 +46,4 @@ class TLiveDrc {
   std::vector<TDrcViolation> violations_;
 };
 
-// The world area a violation's marker covers (its rectangle and outlines).
-TIntRect LiveMarkerArea(const TDrcViolation& v);
-
 }  // namespace corvane
