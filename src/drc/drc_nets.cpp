@@ -1,13 +1,22 @@
 #include "drc/drc_nets.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <unordered_set>
 
 #include "drc/drc_detail.h"
 #include "geom/element_bounds.h"
+#include "geom/element_points.h"
 
 namespace corvane::drc {
 
 namespace {
+
+// The first window of the plane mask: the plane members' pixels grown by this many.
+constexpr int64_t kWindowMargin = 32;
+// Windows tried before the whole-board flood, each four times the area of the one before.
+constexpr int kWindowTries = 3;
 
 // The copper reached from `start` through touching alone, without the ground
 // plane's joins, in `reached` (start first). Stops early and returns true
@@ -83,11 +92,88 @@ TFloodSession& TChangedNets::Session() {
   return *session_;
 }
 
-bool TChangedNets::ReachedByTouch(std::size_t start, std::size_t target, bool& planeMet) {
+bool TChangedNets::ReachedByTouch(std::size_t start, std::size_t target, bool& planeMet,
+                                  std::vector<std::size_t>& reached) {
   std::unordered_set<std::size_t> seen;
-  std::vector<std::size_t> reached;
   return TouchClosure(Session(), index_, state_, start, target,
                       [&](std::size_t c) { return seen.insert(c).second; }, reached, planeMet);
+}
+
+int32_t TChangedNets::MaxClearance() {
+  if (maxClearance_ < 0) {
+    maxClearance_ = 0;
+    for (const TObjekt& e : board_.Elemente) maxClearance_ = std::max(maxClearance_, e.Freistanz);
+  }
+  return maxClearance_;
+}
+
+bool TChangedNets::OneAreaInWindow(const std::vector<std::size_t>& sideA, const std::vector<std::size_t>& sideB) {
+  TFloodSession& s = Session();
+  const ElementList& list = board_.Elemente;
+  // Each side's plane members per layer, as the flood takes them.
+  std::array<std::vector<std::size_t>, kLayerCount> onA, onB;
+  auto collect = [&](const std::vector<std::size_t>& side, std::array<std::vector<std::size_t>, kLayerCount>& on) {
+    for (std::size_t e : side)
+      if (s.PlaneMember(e))
+        for (int layer : s.PlaneLayers(e)) on[static_cast<std::size_t>(layer - 1)].push_back(e);
+  };
+  collect(sideA, onA);
+  collect(sideB, onB);
+  const int64_t boardW = (int64_t{board_.Kopf.Breite} + kPlaneMaskUnit - 1) / kPlaneMaskUnit;
+  const int64_t boardH = (int64_t{board_.Kopf.Hoehe} + kPlaneMaskUnit - 1) / kPlaneMaskUnit;
+  if (boardW <= 0 || boardH <= 0) return false;
+  auto pixel = [](double world) {
+    return static_cast<int64_t>(std::clamp(std::floor(world / kPlaneMaskUnit), -1.0e9, 1.0e9));
+  };
+  for (std::size_t slot = 0; slot < onA.size(); ++slot) {
+    if (onA[slot].empty() || onB[slot].empty()) continue;
+    const int layer = static_cast<int>(slot) + 1;
+    // The pixels of the members' bounds and reference points.
+    int64_t x0 = INT64_MAX, y0 = INT64_MAX, x1 = INT64_MIN, y1 = INT64_MIN;
+    auto take = [&](int64_t px, int64_t py) {
+      x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+    };
+    for (const auto* members : {&onA[slot], &onB[slot]})
+      for (std::size_t e : *members) {
+        const TIntRect b = NormaliseRect(ElementBounds(list[e], state_, true));
+        take(pixel(b.left), pixel(-static_cast<double>(b.bottom)));
+        take(pixel(b.right), pixel(-static_cast<double>(b.top)));
+        const TFloatPoint p = ElementRefPoint(list[e]);
+        take(pixel(p.x), pixel(-double{p.y}));
+      }
+    x0 = std::clamp<int64_t>(x0 - kWindowMargin, 0, boardW);
+    y0 = std::clamp<int64_t>(y0 - kWindowMargin, 0, boardH);
+    x1 = std::clamp<int64_t>(x1 + kWindowMargin, 0, boardW - 1);
+    y1 = std::clamp<int64_t>(y1 + kWindowMargin, 0, boardH - 1);
+    for (int attempt = 0; attempt < kWindowTries && x0 <= x1 && y0 <= y1; ++attempt) {
+      const TMaskWindow window{static_cast<int32_t>(x0), static_cast<int32_t>(y0), static_cast<int32_t>(x1 - x0 + 1),
+                               static_cast<int32_t>(y1 - y0 + 1)};
+      // The elements whose drawing may reach the window: bounds within the
+      // largest clearance and the mask's own margin of it.
+      const int64_t reach = int64_t{MaxClearance()} + 5 * kPlaneMaskUnit;
+      auto world = [](int64_t v) { return static_cast<int32_t>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); };
+      const TIntRect clip{world(x0 * kPlaneMaskUnit - reach), world(-(y1 + 1) * kPlaneMaskUnit - reach),
+                          world((x1 + 1) * kPlaneMaskUnit + reach), world(-y0 * kPlaneMaskUnit + reach)};
+      const std::vector<const TObjekt*> candidates = index_.Query(list, clip);
+      const TPlaneMask mask(board_, layer, window, candidates);
+      std::unordered_set<int32_t> areasA;
+      for (std::size_t e : onA[slot]) {
+        const TFloatPoint p = ElementRefPoint(list[e]);
+        const int32_t label = mask.LabelAt(p.x, p.y);
+        if (label != 0) areasA.insert(label);
+      }
+      for (std::size_t e : onB[slot]) {
+        const TFloatPoint p = ElementRefPoint(list[e]);
+        if (areasA.count(mask.LabelAt(p.x, p.y)) != 0) return true;
+      }
+      if (x0 == 0 && y0 == 0 && x1 == boardW - 1 && y1 == boardH - 1) break;
+      // Four times the area around the same middle.
+      const int64_t growX = (x1 - x0 + 2) / 2, growY = (y1 - y0 + 2) / 2;
+      x0 = std::max<int64_t>(x0 - growX, 0), x1 = std::min<int64_t>(x1 + growX, boardW - 1);
+      y0 = std::max<int64_t>(y0 - growY, 0), y1 = std::min<int64_t>(y1 + growY, boardH - 1);
+    }
+  }
+  return false;
 }
 
 bool TChangedNets::Same(std::size_t a, std::size_t b) {
@@ -97,11 +183,13 @@ bool TChangedNets::Same(std::size_t a, std::size_t b) {
   TFloodSession& s = Session();
   if (s.Touches(a, b)) return true;
   bool planeA = false, planeB = false;
-  if (ReachedByTouch(a, b, planeA)) return true;
+  std::vector<std::size_t> sideA, sideB;
+  if (ReachedByTouch(a, b, planeA, sideA)) return true;
   // Without a plane member on either side the plane joins nothing.
   if (!planeA) return false;
-  if (ReachedByTouch(b, a, planeB)) return true;
+  if (ReachedByTouch(b, a, planeB, sideB)) return true;
   if (!planeB) return false;
+  if (OneAreaInWindow(sideA, sideB)) return true;
   const std::vector<uint8_t> reached = s.FloodFrom(a);
   const int32_t net = nextNet_++;
   for (std::size_t i = 0; i < reached.size(); ++i)

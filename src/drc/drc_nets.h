@@ -3,6 +3,7 @@
 // nets come from the continuity flood and are built only when a pair of
 // overlapping grown shapes asks for them.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -47,8 +48,11 @@ class TRunNets : public TDrcNets {
 
 // The check while drawing: the cheapest answer first. Elements that touch
 // are one net; then the copper reached through touching alone (no plane)
-// from either side; only when both sides meet the ground plane the full
-// flood with the plane masks decides.
+// from either side. When both sides meet the ground plane, the plane mask of
+// a window around their plane members: members of both sides in one area of
+// the window are one net, since pixels joined within the window are joined
+// on the whole board. The window grows a few times; only then the full flood
+// with the whole-board masks decides.
 class TChangedNets : public TDrcNets {
  public:
   TChangedNets(const TPlatine& board, const TLayerState& state, TElementIndex& index);
@@ -56,7 +60,9 @@ class TChangedNets : public TDrcNets {
 
  private:
   TFloodSession& Session();
-  bool ReachedByTouch(std::size_t start, std::size_t target, bool& planeMet);
+  bool ReachedByTouch(std::size_t start, std::size_t target, bool& planeMet, std::vector<std::size_t>& reached);
+  bool OneAreaInWindow(const std::vector<std::size_t>& sideA, const std::vector<std::size_t>& sideB);
+  int32_t MaxClearance();
 
   const TPlatine& board_;
   const TLayerState& state_;
@@ -64,6 +70,7 @@ class TChangedNets : public TDrcNets {
   std::unique_ptr<TFloodSession> session_;
   std::unordered_map<std::size_t, int32_t> netOf_;  // fully flooded nets
   int32_t nextNet_ = 0;
+  int32_t maxClearance_ = -1;  // -1 while not known
 };
 
 }  // namespace corvane::drc
