@@ -57,6 +57,8 @@ class TChangedNets : public TDrcNets {
  public:
   TChangedNets(const TPlatine& board, const TLayerState& state, TElementIndex& index);
   bool Same(std::size_t a, std::size_t b) override;
+  // How many whole-board plane masks the answers so far have needed.
+  int WholeBoardMasks() const { return session_ ? session_->MaskBuilds() : 0; }
 
  private:
   TFloodSession& Session();

@@ -90,23 +90,31 @@ TEST(DrcOracle, CancelStopsBothAfterTheSameElementWithTheSameFindings) {
   }
 }
 
+// Random ground planes; from seed 1200 on every plane on, the plane cut into
+// islands by keep-out walls, so that many pairs of the clearance check lie
+// in the plane together, and each element in turn the changed one.
 TEST(DrcOracle, ChangedElementsGiveTheCompleteRunsViolationsTheyTakePartIn) {
   int compared = 0;
-  for (uint32_t seed = 1000; seed < 1200; ++seed) {
+  for (uint32_t seed = 1000; seed < 1350; ++seed) {
     TRandomBoard gen(seed);
-    TPlatine board = gen.Board();
-    const TLayerState state = gen.State();
-    const TDrcRules rules = gen.Rules();
+    TPlatine board = seed >= 1200 ? gen.PlaneBoard() : gen.Board();
+    TLayerState state = gen.State();
+    if (seed >= 1200)
+      for (int layer : {lyC1, lyC2, lyI1, lyI2}) state.MasseAn[static_cast<std::size_t>(layer - 1)] = 1;
+    TDrcRules rules = gen.Rules();
+    if (seed >= 1200) rules.SetLimit(TDrcRule::Copper, gen.Int(20, 80));
     bool cancelled = false;
     const std::vector<TFound> all =
         test::LiteralDrc(board, state, rules, DrcBoardWindow(board), nullptr, cancelled);
     TElementIndex index;
-    for (int round = 0; round < 3; ++round) {
-      const std::size_t n = board.Elemente.size();
+    const std::size_t n = board.Elemente.size();
+    const int rounds = seed >= 1200 ? static_cast<int>(n) : 3;
+    for (int round = 0; round < rounds; ++round) {
       std::vector<uint8_t> isChanged(n, 0);
       std::vector<ObjRef> changed;
-      for (int k = gen.Int(1, 4); k > 0; --k) {
-        const std::size_t at = static_cast<std::size_t>(gen.Int(0, static_cast<int>(n) - 1));
+      for (int k = seed >= 1200 ? 1 : gen.Int(1, 4); k > 0; --k) {
+        const std::size_t at =
+            seed >= 1200 ? static_cast<std::size_t>(round) : static_cast<std::size_t>(gen.Int(0, static_cast<int>(n) - 1));
         isChanged[at] = 1;
         changed.push_back(board.Elemente[at].Id());
       }

@@ -142,6 +142,25 @@ class TRandomBoard {
     return board;
   }
 
+  // Board() cut by keep-out walls across the whole board on the plane
+  // layers: the plane falls into islands, and copper on both sides of a thin
+  // wall comes close.
+  TPlatine PlaneBoard() {
+    TPlatine board = Board();
+    const float w = static_cast<float>(board.Kopf.Breite), h = static_cast<float>(board.Kopf.Hoehe);
+    for (int k = Int(1, 3); k > 0; --k) {
+      const float at = Chance(50) ? Coord(200, 1300) : -Coord(200, 1000);
+      TObjekt wall = CreateTrack(Int(10, 40), std::vector<uint8_t>{1, 3, 5, 6}[static_cast<std::size_t>(Int(0, 3))]);
+      if (at > 0)
+        wall.Punkte = {{at, 50}, {at + Coord(-100, 100), -h - 50}};
+      else
+        wall.Punkte = {{-50, at}, {w + 50, at + Coord(-100, 100)}};
+      wall.Sperrflaeche = 1;
+      board.Elemente.Add(std::move(wall));
+    }
+    return board;
+  }
+
   TLayerState State() {
     TLayerState s;
     for (int layer : {1, 3, 5, 6}) s.MasseAn[static_cast<std::size_t>(layer - 1)] = Chance(35);
