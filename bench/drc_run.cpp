@@ -1,7 +1,8 @@
 // The design rule check on the 100,000-element board with a ground plane and
 // nets: a complete run with every rule on; the check of one edited track
-// (near copper of another net, away from the plane nets and next to a
-// through-plated thermal pad, where the plane decides the net); the demo
+// (near copper of another net, away from the plane nets, next to a
+// through-plated thermal pad, and in the plane beside that pad, where the
+// plane decides the net); the demo
 // project; and the plain list-order loops against the engine on a part of
 // the board.
 
@@ -102,8 +103,8 @@ void BM_ChangedTrackNearPlanePad(benchmark::State& st) { ChangedTrack(st, 20025,
 BENCHMARK(BM_ChangedTrackNearPlanePad)->Unit(benchmark::kMicrosecond);
 
 // The same pad with a track on I1 in the plane itself, diagonally between
-// the pad's spokes: both take part in the plane, so the flood with the plane
-// mask (built for the check) decides.
+// the pad's spokes: both take part in the plane, so the plane mask of a
+// window around the two (built for the check) decides.
 void BM_ChangedTrackInPlaneNearPlanePad(benchmark::State& st) {
   ChangedTrack(st, 20025, {34, -34}, {45, -45}, lyI1, 0);
 }
