@@ -1,7 +1,7 @@
 #include "drc/drc_nets.h"
 
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <cmath>
 #include <unordered_set>
 
