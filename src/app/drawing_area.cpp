@@ -275,6 +275,21 @@ void DrawingArea::FeedbackChanged(const QRect& now) {
   feedbackRect_ = now;
 }
 
+void DrawingArea::SetRouteWindow(const std::optional<TIntRect>& world) {
+  if (world == routeWindow_) return;
+  // The viewport rectangle of a frame, one pixel wider for the rounding.
+  auto area = [this](const std::optional<TIntRect>& w) {
+    if (!w) return QRect();
+    const QPoint a = SurfaceToViewport(view_.WorldToDevice({static_cast<float>(w->left), static_cast<float>(w->top)}));
+    const QPoint b =
+        SurfaceToViewport(view_.WorldToDevice({static_cast<float>(w->right), static_cast<float>(w->bottom)}));
+    return QRect(a, b).normalized().adjusted(-1, -1, 1, 1);
+  };
+  const QRect dirty = area(routeWindow_).united(area(world));
+  routeWindow_ = world;
+  viewport()->repaint(dirty.intersected(viewport()->rect()));
+}
+
 void DrawingArea::ResetOriginTopLeft() {
   view_.ResetOriginTopLeft();
   emit OriginChanged();
@@ -329,7 +344,7 @@ void DrawingArea::paintEvent(QPaintEvent* event) {
     // Stale parts of the board image are drawn again, then the exposed part
     // is copied; overlays are drawn over the copy.
     cache_.SetView(viewport()->size(), ScreenMapping(view_));
-    if (feedback_ && !feedback_->Empty())
+    if ((feedback_ && !feedback_->Empty()) || routeWindow_)
       PaintFeedback(painter, exposed);
     else
       cache_.Paint(painter, exposed);
@@ -354,7 +369,17 @@ void DrawingArea::PaintFeedback(QPainter& painter, const QRect& exposed) {
     TRenderContext ctx = boardContext_();
     ctx.Zoom = view_.Zoom();
     ctx.Screen = true;
-    DrawFeedback(canvas, *feedback_, ctx);
+    if (feedback_) DrawFeedback(canvas, *feedback_, ctx);
+    if (routeWindow_) {
+      const TIntRect& w = *routeWindow_;
+      const TIntPoint frame[] = {{w.left, w.top}, {w.right, w.top}, {w.right, w.bottom}, {w.left, w.bottom},
+                                 {w.left, w.top}};
+      canvas.SetPenMode(TPenMode::Xor);
+      canvas.SetPenColour(kBlue);
+      canvas.SetPenWidth(0);
+      canvas.SetPenStyle(TPenStyle::Solid);
+      canvas.Polyline(frame);
+    }
   }
   painter.drawImage(exposed.topLeft(), scratch_, exposed);
 }

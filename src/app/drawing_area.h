@@ -137,6 +137,10 @@ class DrawingArea : public QAbstractScrollArea {
   // it covered before and the one it covers now.
   void SetFeedback(const TFeedback* feedback) { feedback_ = feedback; }
   void FeedbackChanged(const QRect& now);
+  // The autorouter's search window (world rectangle) as a blue exclusive-or
+  // frame over the board, or none; the change is painted at once.
+  void SetRouteWindow(const std::optional<TIntRect>& world);
+  const std::optional<TIntRect>& RouteWindow() const { return routeWindow_; }
 
   // Repaints the surface (the "Repaint" command and every model change).
   void Repaint();
@@ -212,6 +216,7 @@ class DrawingArea : public QAbstractScrollArea {
   const TFeedback* feedback_ = nullptr;
   QRect feedbackRect_;
   QImage scratch_;  // board image copy the feedback is drawn on
+  std::optional<TIntRect> routeWindow_;
 };
 
 }  // namespace corvane

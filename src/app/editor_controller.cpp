@@ -1,6 +1,7 @@
 #include "app/editor_controller.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetrics>
@@ -307,6 +308,18 @@ void EditorController::ConfinePointer(bool on) {
   // Qt has no portable way to clip the pointer to a rectangle; while a button
   // is held the editor clamps every point to the visible area instead.
   (void)on;
+}
+
+void EditorController::RouteStatusChanged(const std::string& status, const std::optional<TIntRect>& window) {
+  area_.SetRouteWindow(window);
+  emit RouteStatusReported(status);
+}
+
+void EditorController::SetBusy(bool busy) {
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
 }
 
 const QCursor& EditorController::CursorOf(TCursorKind kind) const {

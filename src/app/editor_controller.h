@@ -80,10 +80,12 @@ class EditorController : public QObject, public TEditorHost {
   static constexpr int kReturnToEditMs = 200;
   // The element menu's "Properties": the window shows or hides the panel.
   void ShowProperties(bool shown) override { emit PropertiesRequested(shown); }
-  // The autorouter's status goes to its window.
-  void RouteStatusChanged(const std::string& status, const std::optional<TIntRect>&) override {
-    emit RouteStatusReported(status);
-  }
+  // The autorouter's status goes to its window, the search window's
+  // rectangle over the drawing area (shown at once, the route runs within
+  // the click).
+  void RouteStatusChanged(const std::string& status, const std::optional<TIntRect>& window) override;
+  // The wait cursor over the whole application while the editor is busy.
+  void SetBusy(bool busy) override;
   // Shows a warning box (translated text and caption); tests record it instead.
   using TWarningRunner = std::function<void(const QString& text, const QString& caption)>;
   void SetWarningRunner(TWarningRunner runner) { warningRunner_ = std::move(runner); }

@@ -529,6 +529,7 @@ void MainWindow::BuildCentre() {
     settings_.Optionen.MIL = unit == umMil;
     if (sizeFields_) sizeFields_->SetUnit(unit);
     if (clearanceField_) clearanceField_->SetMIL(unit == umMil);
+    if (autoRouter_) autoRouter_->SetMil(unit == umMil);
     horizontalRuler_->update();
     verticalRuler_->update();
     if (gridButton_) gridButton_->RefreshCaptions();

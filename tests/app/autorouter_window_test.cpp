@@ -8,9 +8,14 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "app/autorouter_window.h"
 #include "app/main_window.h"
 #include "app/size_fields.h"
+#include "app/unit_button.h"
 #include "geom/element_create.h"
 #include "test_window.h"
 #include "translation_file.h"
@@ -55,6 +60,77 @@ TEST_F(AutorouterWindow, RoutesOneConnectionWithItsWidthAndClosesWithEscape) {
   QApplication::processEvents();
   EXPECT_FALSE(router->isVisible());
   EXPECT_EQ(Editor().Mode(), ToolMode::Edit);
+}
+
+TEST_F(AutorouterWindow, SearchWindowFrameAndWaitCursorWhileRouting) {
+  OpenWindow(1);
+  const int layer = window_->Project().View.AktiverLayer;
+  List().Add(CreatePad({2000, -2000}, static_cast<uint8_t>(layer), psCircular, 30, 90));
+  List().Add(CreatePad({3500, -2000}, static_cast<uint8_t>(layer), psCircular, 30, 90));
+  List()[0].Luftlinien.push_back(List()[1].Id());
+  List()[1].Luftlinien.push_back(List()[0].Id());
+  ShowBoardAt(0.1, 275, 200);
+  window_->SetMode(ToolMode::Autoroute);
+  QApplication::processEvents();
+
+  // At each status: the frame over the area, the area as shown, the cursor.
+  struct Seen {
+    std::string status;
+    std::optional<TIntRect> frame;
+    QImage shown;
+    bool waiting = false;
+  };
+  std::vector<Seen> seen;
+  QObject::connect(&window_->Editing(), &EditorController::RouteStatusReported, [&](const std::string& status) {
+    const QCursor* cursor = QApplication::overrideCursor();
+    seen.push_back({status, Area()->RouteWindow(), Viewport()->grab().toImage(),
+                    cursor && cursor->shape() == Qt::WaitCursor});
+  });
+  Click(At({2750, -2000}));
+  ASSERT_EQ(List().size(), 3u);
+  ASSERT_GE(seen.size(), 4u);
+  EXPECT_EQ(seen.front().status, "Analyzing...");
+  EXPECT_FALSE(seen.front().waiting) << "busy from the obstacles on";
+  ASSERT_TRUE(seen[1].frame);
+  EXPECT_TRUE(seen[1].waiting);
+  EXPECT_FALSE(seen[2].frame);
+  EXPECT_EQ(seen[2].status, seen[1].status) << "the corners stay in the status line";
+  // Shown and taken away: the pictures differ exactly on the frame's outline.
+  const QPoint a = At({static_cast<float>(seen[1].frame->left), static_cast<float>(seen[1].frame->top)});
+  const QPoint b = At({static_cast<float>(seen[1].frame->right), static_cast<float>(seen[1].frame->bottom)});
+  const QRect outline = QRect(a, b).normalized();
+  const QImage& with = seen[1].shown;
+  const QImage& without = seen[2].shown;
+  ASSERT_EQ(with.size(), without.size());
+  int onFrame = 0, elsewhere = 0;
+  for (int y = 0; y < with.height(); ++y)
+    for (int x = 0; x < with.width(); ++x) {
+      if (with.pixel(x, y) == without.pixel(x, y)) continue;
+      const bool nearEdge = outline.adjusted(-1, -1, 1, 1).contains(x, y) && !outline.adjusted(1, 1, -1, -1).contains(x, y);
+      ++(nearEdge ? onFrame : elsewhere);
+    }
+  EXPECT_GT(onFrame, 100);
+  EXPECT_EQ(elsewhere, 0);
+  EXPECT_EQ(seen.back().status, "Successful");
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the normal cursor returns";
+  EXPECT_FALSE(Area()->RouteWindow());
+}
+
+TEST_F(AutorouterWindow, FieldsFollowTheUnitWhileShown) {
+  OpenWindow(1);
+  window_->SetMode(ToolMode::Autoroute);
+  QApplication::processEvents();
+  TAutoRouter* router = window_->AutoRouter();
+  ASSERT_TRUE(router->isVisible());
+  auto* unit = window_->findChild<UnitButton*>("UnitButton");
+  ASSERT_NE(unit, nullptr);
+  const bool mil = window_->View().Unit() == umMil;
+  EXPECT_EQ(router->WidthField()->MIL(), mil);
+  unit->ToggleUnit();
+  EXPECT_EQ(router->WidthField()->MIL(), !mil);
+  EXPECT_EQ(router->DistanceField()->MIL(), !mil);
+  unit->ToggleUnit();
+  EXPECT_EQ(router->DistanceField()->MIL(), mil);
 }
 
 class AutorouteTranslationFile : public ::testing::TestWithParam<const char*> {};
