@@ -15,15 +15,15 @@
 
 namespace corvane {
 
-namespace {
-
 // Messages separate lines with CR; a terminal wants LF.
-void PrintError(const IoError& error) {
+void PrintIoError(const IoError& error) {
   QString text = IoErrorMessage(error);
   text.replace(QChar(u'\r'), QChar(u'\n'));
   const QByteArray bytes = text.toUtf8();
   std::fprintf(stderr, "%s\n", bytes.constData());
 }
+
+namespace {
 
 // The screen resolution font texts are converted at; the command line has no screen.
 constexpr double kCliScreenPpi = 96.0;
@@ -64,7 +64,7 @@ namespace {
 
 bool Load(const std::string& file, int language, bool convertFontTexts, TProject& project, int& version) {
   if (IsMacroFile(file)) {
-    PrintError(Unsupported(file));
+    PrintIoError(Unsupported(file));
     return false;
   }
   TFontTextOptions fontTexts;
@@ -75,7 +75,7 @@ bool Load(const std::string& file, int language, bool convertFontTexts, TProject
   options.FontTexts = &fontTexts;
   const TLoadResult r = LoadLayout(file, project, options);
   if (!r.ok()) {
-    PrintError(r.Error);
+    PrintIoError(r.Error);
     return false;
   }
   version = r.Version;
@@ -88,7 +88,7 @@ int DumpMacro(const std::string& file, bool convertFontTexts) {
   options.ScreenPpi = kCliScreenPpi;
   TMacroData macro;
   if (const IoError e = ReadMacroFile(file, options, macro); !e.ok()) {
-    PrintError(e);
+    PrintIoError(e);
     return 1;
   }
   return Write(MacroToJson(macro)) ? 0 : 1;
@@ -110,12 +110,12 @@ int ConvertCommand(const std::string& in, const std::string& out, int language, 
   int version = -1;
   if (!Load(in, language, convertFontTexts, project, version)) return 1;
   if (IsMacroFile(out)) {
-    PrintError(Unsupported(out));
+    PrintIoError(Unsupported(out));
     return 1;
   }
   const IoError e = SaveLayout(out, project);
   if (!e.ok()) {
-    PrintError(e);
+    PrintIoError(e);
     return 1;
   }
   return 0;

@@ -9,6 +9,9 @@
 
 namespace corvane {
 
+// A read or write error on stderr, its lines separated for a terminal.
+void PrintIoError(const IoError& error);
+
 // The question whether font texts become vector texts is answered Yes only
 // with `convertFontTexts` (--convert-font-texts); they are made at 96 ppi.
 

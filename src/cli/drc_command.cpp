@@ -51,12 +51,6 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-void PrintIoError(const IoError& error) {
-  QString text = IoErrorMessage(error);
-  text.replace(QChar(u'\r'), QChar(u'\n'));
-  std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-}
-
 struct TDrcArgs {
   std::string File;
   std::optional<long long> Board;

@@ -760,7 +760,7 @@ class TScriptRunner {
   bool dragged_ = false;
 };
 
-void PrintIoError(const IoError& error) { WarningBox(IoErrorMessage(error)); }
+void WarnIoError(const IoError& error) { WarningBox(IoErrorMessage(error)); }
 
 // The -e lines, then the lines of the script file.
 std::optional<std::vector<std::string>> ScriptLines(const TEditArgs& args) {
@@ -769,7 +769,7 @@ std::optional<std::vector<std::string>> ScriptLines(const TEditArgs& args) {
   std::vector<uint8_t> bytes;
   const IoError e = ReadFileStart(args.Script, kMaxScriptBytes + 1, bytes);
   if (!e.ok()) {
-    PrintIoError(e);
+    WarnIoError(e);
     return std::nullopt;
   }
   if (bytes.size() > kMaxScriptBytes) {
@@ -819,7 +819,7 @@ int EditMain(int argc, char** argv) {
   TProject project;
   const TLoadResult loaded = LoadKeepingFontTexts(args->File, language, project);
   if (!loaded.ok()) {
-    PrintIoError(loaded.Error);
+    WarnIoError(loaded.Error);
     return 1;
   }
   if (loaded.OldVersionWarning) WarningBox(OldVersionWarning());
@@ -841,7 +841,7 @@ int EditMain(int argc, char** argv) {
   if (!args->Out.empty()) {
     const IoError saved = SaveLayout(args->Out, project);
     if (!saved.ok()) {
-      PrintIoError(saved);
+      WarnIoError(saved);
       return 1;
     }
   }

@@ -185,12 +185,6 @@ int GerberAllCommand(TExportRun& run) {
   return std::fflush(stdout) == 0 ? 0 : 1;
 }
 
-void PrintLoadError(const IoError& error) {
-  QString text = IoErrorMessage(error);
-  text.replace(QChar(u'\r'), QChar(u'\n'));
-  std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-}
-
 }  // namespace
 
 int ExportMain(int argc, char** argv) {
@@ -234,7 +228,7 @@ int ExportMain(int argc, char** argv) {
   TProject project;
   const TLoadResult loaded = LoadKeepingFontTexts(run.File, run.Language, project);
   if (!loaded.ok()) {
-    PrintLoadError(loaded.Error);
+    PrintIoError(loaded.Error);
     return 1;
   }
   if (project.BoardCount() == 0) return run.Fail(run.File + " holds no board");

@@ -45,12 +45,6 @@ int Fail(const std::string& message) {
   return 1;
 }
 
-void PrintIoError(const IoError& error) {
-  QString text = IoErrorMessage(error);
-  text.replace(QChar(u'\r'), QChar(u'\n'));
-  std::fprintf(stderr, "%s\n", text.toUtf8().constData());
-}
-
 struct TRenderArgs {
   std::string File;
   std::string Out;
