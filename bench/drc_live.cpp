@@ -16,11 +16,6 @@ namespace {
 
 using namespace bench;
 
-EditorScene& TheScene() {
-  static EditorScene scene;
-  return scene;
-}
-
 void BM_CommittedEditWithLiveCheck(benchmark::State& state) {
   EditorScene& s = TheScene();
   s.Apply(s.editor->SetLiveDrc(state.range(0) != 0));

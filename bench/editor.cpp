@@ -20,11 +20,6 @@ namespace {
 
 using namespace bench;
 
-EditorScene& TheScene() {
-  static EditorScene scene;
-  return scene;
-}
-
 void BM_PickElement(benchmark::State& state) {
   EditorScene& s = TheScene();
   std::mt19937 rng(1);

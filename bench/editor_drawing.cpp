@@ -16,11 +16,6 @@ namespace {
 
 using namespace bench;
 
-EditorScene& TheScene() {
-  static EditorScene scene;
-  return scene;
-}
-
 void BM_TrackRubberBandUpdate(benchmark::State& state) {
   EditorScene& s = TheScene();
   // The centre of a cell in the middle of the board.

@@ -18,11 +18,6 @@ using namespace bench;
 constexpr int kClipboardColumns = 20;
 constexpr int kClipboardRows = 10;
 
-EditorScene& TheScene() {
-  static EditorScene scene;
-  return scene;
-}
-
 void BM_PlacementGhostUpdate(benchmark::State& state) {
   EditorScene& s = TheScene();
   // 200 pads at 2.54 mm pitch: a large connector's footprint.

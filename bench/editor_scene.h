@@ -97,4 +97,11 @@ struct EditorScene {
   }
 };
 
+// The scene of a benchmark program, built once on first use and shared by
+// its benchmarks.
+inline EditorScene& TheScene() {
+  static EditorScene scene;
+  return scene;
+}
+
 }  // namespace corvane::bench

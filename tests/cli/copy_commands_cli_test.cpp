@@ -63,14 +63,7 @@ class CopyCommandsCli : public test_support::EditCliTest {
  protected:
   void SetUp() override {
     EditCliTest::SetUp();
-    TProject p;
-    p.NewProject(1);
-    p.View.Breite = 10000;
-    p.View.Hoehe = 5000;
-    p.View.Zoom = 0.25;
-    p.View.ScrollX = 200;
-    p.View.ScrollY = 100;
-    p.SetActiveLayer(lyC1);
+    TProject p = test_support::BlankBoard(0.25, 200, 100);
     TObjekt pad = CreatePad({1270, -1270}, lyC1, psCircular, 40, 80);
     pad.Loetstopp = 0;
     p.ActiveElements().Add(std::move(pad));

@@ -25,14 +25,7 @@ namespace {
 // A 100 x 50 mm board at zoom 0.1, C1 active: two pads 20 mm apart joined by
 // a rubber band.
 TProject Board() {
-  TProject p;
-  p.NewProject(1);
-  p.View.Breite = 10000;
-  p.View.Hoehe = 5000;
-  p.View.Zoom = 0.1;
-  p.View.ScrollX = 0;
-  p.View.ScrollY = 0;
-  p.SetActiveLayer(lyC1);
+  TProject p = test_support::BlankBoard(0.1, 0, 0);
   ElementList& list = p.ActiveElements();
   list.Add(CreatePad({2000, -2000}, lyC1, psCircular, 40, 100));
   list.Add(CreatePad({4000, -2000}, lyC1, psCircular, 40, 100));

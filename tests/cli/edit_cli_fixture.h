@@ -12,11 +12,26 @@
 #include <string>
 #include <vector>
 
+#include "core/layers.h"
 #include "core/project.h"
 #include "io/lay_load.h"
 #include "io/lay_write.h"
 
 namespace corvane::test_support {
+
+// A new one-board project of 100 x 50 mm viewed at `zoom` scrolled by
+// (scrollX, scrollY) pixels, C1 active.
+inline TProject BlankBoard(double zoom, int32_t scrollX, int32_t scrollY) {
+  TProject p;
+  p.NewProject(1);
+  p.View.Breite = 10000;
+  p.View.Hoehe = 5000;
+  p.View.Zoom = zoom;
+  p.View.ScrollX = scrollX;
+  p.View.ScrollY = scrollY;
+  p.SetActiveLayer(lyC1);
+  return p;
+}
 
 struct CliOutcome {
   int status = -1;

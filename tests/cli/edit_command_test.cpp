@@ -29,14 +29,7 @@ namespace fs = std::filesystem;
 // 1600 x 1000 pixels. Grid 1.27 mm, C1 active: two pads, a track below
 // them, a text.
 TProject Board() {
-  TProject p;
-  p.NewProject(1);
-  p.View.Breite = 10000;
-  p.View.Hoehe = 5000;
-  p.View.Zoom = 0.25;
-  p.View.ScrollX = 200;
-  p.View.ScrollY = 100;
-  p.SetActiveLayer(lyC1);
+  TProject p = test_support::BlankBoard(0.25, 200, 100);
   ElementList& list = p.ActiveElements();
   list.Add(CreatePad({1270, -1270}, lyC1, psCircular, 40, 80));
   list.Add(CreatePad({3810, -1270}, lyC1, psCircular, 40, 80));
