@@ -164,56 +164,13 @@ TEST(Flood, MaskIsThePlaneAsDrawnAtTenUnitsPerPixel) {
 // whole board drawn at once and filled area by area.
 TEST(Flood, MaskBuiltInBandsEqualsTheWholeBoardDrawnAtOnce) {
   std::mt19937 rng(13122026);
-  auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
   struct Case {
     int32_t width, height;
     int elements;
   };
   const Case cases[] = {{3007, 2503, 120}, {1995, 1285, 60}, {640, 5000, 90}, {9000, 655, 150}};
   for (const Case& c : cases) {
-    TPlatine board = RouteBoard(c.width, c.height);
-    for (int k = 0; k < c.elements; ++k) {
-      const uint8_t layer = uni(0, 3) == 0 ? lyC2 : lyC1;
-      const float x = static_cast<float>(uni(-100, c.width + 100)), y = static_cast<float>(-uni(-100, c.height + 100));
-      TObjekt e;
-      switch (uni(0, 7)) {
-        case 0:
-          e = Track({{x, y}, {x + uni(-900, 900), y + uni(-900, 900)}, {x + uni(-900, 900), y}}, uni(10, 90), layer);
-          break;
-        case 1:
-          e = CreatePad({x, y}, layer, static_cast<uint8_t>(uni(1, 9)), uni(10, 30), uni(35, 150));
-          e.Durchkontaktiert = uni(0, 1);
-          e.Schalter1 = uni(0, 1);
-          break;
-        case 2:
-          e = CreateSmdPad({x, y}, uni(30, 300), uni(30, 300), layer);
-          e.Schalter1 = uni(0, 1);
-          break;
-        case 3:
-          e = CreateZone(uni(0, 40), layer);
-          e.Punkte = {{x, y}, {x + uni(100, 900), y}, {x + uni(100, 900), y - uni(100, 900)}, {x, y - uni(100, 900)}};
-          e.Schalter1 = uni(0, 1);
-          break;
-        case 4:
-          e = CreateCircle({x, y}, uni(60, 700), uni(0, 50), layer, psCircular);
-          if (uni(0, 1)) {
-            e.Wert1 = uni(0, 359);
-            e.Wert2 = uni(0, 359);
-          }
-          break;
-        case 5:
-          e = CreateText({x, y}, {"Corvane 42", static_cast<double>(uni(60, 300)), uni(0, 2), 1, false, false, uni(0, 359)},
-                         layer);
-          GenerateTextStrokes(e, {layer, uni(0, 30)});
-          break;
-        default:
-          e = Track({{x, y}, {x + uni(-300, 300), y + uni(-300, 300)}}, uni(10, 60), layer);
-          break;
-      }
-      e.Freistanz = uni(0, 3) == 0 ? 0 : uni(5, 60);
-      e.Sperrflaeche = uni(0, 15) == 0 ? 1 : 0;
-      board.Elemente.Add(std::move(e));
-    }
+    TPlatine board = test::RandomPlaneBoard(rng, c.width, c.height, c.elements);
     for (int layer : {lyC1, lyC2}) {
       const TPlaneMask mask(board, layer);
       const test::TLiteralMask literal = test::LiteralPlaneMask(board, layer);

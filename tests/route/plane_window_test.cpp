@@ -8,64 +8,11 @@
 #include <random>
 #include <vector>
 
-#include "core/element_ops.h"
-#include "geom/element_create.h"
-#include "geom/text_strokes.h"
 #include "route/flood.h"
 #include "route_test_util.h"
 
 namespace corvane {
 namespace {
-
-// A board of every element kind, many reaching over the board's edges.
-TPlatine RandomBoard(std::mt19937& rng, int32_t width, int32_t height, int elements) {
-  auto uni = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  TPlatine board = test::RouteBoard(width, height);
-  for (int k = 0; k < elements; ++k) {
-    const uint8_t layer = uni(0, 3) == 0 ? lyC2 : lyC1;
-    const float x = static_cast<float>(uni(-100, width + 100)), y = static_cast<float>(-uni(-100, height + 100));
-    TObjekt e;
-    switch (uni(0, 6)) {
-      case 0:
-        e = CreateTrack(uni(10, 90), layer);
-        e.Punkte = {{x, y}, {x + uni(-900, 900), y + uni(-900, 900)}, {x + uni(-900, 900), y}};
-        break;
-      case 1:
-        e = CreatePad({x, y}, layer, static_cast<uint8_t>(uni(1, 9)), uni(10, 30), uni(35, 150));
-        e.Durchkontaktiert = uni(0, 1);
-        e.Schalter1 = uni(0, 1);
-        break;
-      case 2:
-        e = CreateSmdPad({x, y}, uni(30, 300), uni(30, 300), layer);
-        e.Schalter1 = uni(0, 1);
-        break;
-      case 3:
-        e = CreateZone(uni(0, 40), layer);
-        e.Punkte = {{x, y}, {x + uni(100, 900), y}, {x + uni(100, 900), y - uni(100, 900)}, {x, y - uni(100, 900)}};
-        break;
-      case 4:
-        e = CreateCircle({x, y}, uni(60, 700), uni(0, 50), layer, psCircular);
-        if (uni(0, 1)) {
-          e.Wert1 = uni(0, 359);
-          e.Wert2 = uni(0, 359);
-        }
-        break;
-      case 5:
-        e = CreateText({x, y}, {"Corvane 42", static_cast<double>(uni(60, 300)), uni(0, 2), 1, false, false, uni(0, 359)},
-                       layer);
-        GenerateTextStrokes(e, {layer, uni(0, 30)});
-        break;
-      default:
-        e = CreateTrack(uni(10, 60), layer);
-        e.Punkte = {{x, y}, {x + uni(-300, 300), y + uni(-300, 300)}};
-        break;
-    }
-    e.Freistanz = uni(0, 3) == 0 ? 0 : uni(5, 60);
-    e.Sperrflaeche = uni(0, 15) == 0 ? 1 : 0;
-    board.Elemente.Add(std::move(e));
-  }
-  return board;
-}
 
 // The connected areas (edge neighbours) of the whole mask's white pixels
 // inside the window, numbered 1, 2, ... by a plain fill; 0 for black.
@@ -107,7 +54,7 @@ TEST(PlaneWindow, PixelsEqualTheWholeBoardMaskAndAreasAreThoseWithinTheWindow) {
   };
   const Case boards[] = {{3007, 2503, 140}, {9000, 655, 150}, {1995, 5003, 120}};
   for (const Case& c : boards) {
-    const TPlatine board = RandomBoard(rng, c.width, c.height, c.elements);
+    const TPlatine board = test::RandomPlaneBoard(rng, c.width, c.height, c.elements);
     std::vector<const TObjekt*> all;
     for (const TObjekt& e : board.Elemente) all.push_back(&e);
     for (int layer : {lyC1, lyC2}) {
