@@ -78,6 +78,8 @@ void CamCommands::ExportGerber() {
   TProject& project = window_.Project();
   if (!project.HasActiveBoard()) return;
   window_.OfferFontTextConversion();
+  // The header holds the inner-layer switch the target table reads.
+  window_.StoreBoardHeader();
   TGerberDlg& dialog = GerberDialog();
   dialog.SetColours(window_.Scheme());
   dialog.EnableTargets(project.ActiveBoard());

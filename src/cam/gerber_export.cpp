@@ -103,6 +103,10 @@ bool IsCopperTarget(TGerberTarget t) {
 bool GerberSichtbar(const TObjekt& e, TGerberTarget t) { return OnLayer(e, GerberTargetLayer(t)); }
 
 bool GerberTargetEnabled(const TPlatine& board, TGerberTarget t) {
+  // A through-plated pad lies on every copper layer; inner-layer files of a
+  // board without inner layers would still read as a four-layer job.
+  const int layer = GerberTargetLayer(t);
+  if ((layer == lyI1 || layer == lyI2) && board.Kopf.Innenlagen == 0) return false;
   for (const TObjekt& e : board.Elemente) {
     if (!GerberSichtbar(e, t)) continue;
     if (IsSolderMaskTarget(t) ? e.Loetstopp == 1 : IsSmdMaskTarget(t) ? e.Typ == otSmdPad : true) return true;

@@ -45,7 +45,8 @@ bool IsMaskTarget(TGerberTarget t);
 // C1, C2, I1, I2: the targets with ground plane and punched holes.
 bool IsCopperTarget(TGerberTarget t);
 
-// The board has an element of the kind the target needs.
+// The board has an element of the kind the target needs; I1 and I2 only on a
+// board with inner layers.
 bool GerberTargetEnabled(const TPlatine& board, TGerberTarget t);
 // Language 0 German, 1 English, 2 French (others count as English).
 std::string GerberDefaultFileName(TGerberTarget t, int language);

@@ -72,11 +72,28 @@ TEST(GerberTargets, EnablingAndSelectionRepair) {
   EXPECT_TRUE(GerberTargetEnabled(board, TGerberTarget::SMD1));
   EXPECT_TRUE(GerberTargetEnabled(board, TGerberTarget::LStop1));
   EXPECT_FALSE(GerberTargetEnabled(board, TGerberTarget::SMD2));
-  // A through-plated pad counts on every copper layer, not on silk or outline.
+  // A through-plated pad counts on every copper layer, not on silk or outline;
+  // on the inner layers only while the board has them.
   board.Elemente.Add(ThroughPad({100, -100}, 20, 40));
+  EXPECT_TRUE(GerberTargetEnabled(board, TGerberTarget::LStop2));
+  EXPECT_FALSE(GerberTargetEnabled(board, TGerberTarget::I1));
+  EXPECT_FALSE(GerberTargetEnabled(board, TGerberTarget::I2));
+  board.Kopf.Innenlagen = 1;
   for (TGerberTarget t : {TGerberTarget::I1, TGerberTarget::I2, TGerberTarget::LStop2})
     EXPECT_TRUE(GerberTargetEnabled(board, t)) << GerberTargetName(t);
   EXPECT_FALSE(GerberTargetEnabled(board, TGerberTarget::O));
+}
+
+TEST(GerberTargets, InnerLayerElementsWithoutInnerLayersEnableNothing) {
+  // An element stored on I1 of a board whose inner layers were switched off.
+  TPlatine board = SmallBoard();
+  TObjekt track = CreateTrack(10, lyI1);
+  track.Punkte = {{0, 0}, {10, 0}};
+  board.Elemente.Add(track);
+  EXPECT_FALSE(GerberTargetEnabled(board, TGerberTarget::I1));
+  board.Kopf.Innenlagen = 1;
+  EXPECT_TRUE(GerberTargetEnabled(board, TGerberTarget::I1));
+  EXPECT_FALSE(GerberTargetEnabled(board, TGerberTarget::I2));
 }
 
 TEST(GerberDialog, RulesPerTarget) {

@@ -71,6 +71,9 @@ TEST_F(ExportCli, GerberAllWritesEveryEnabledTargetAndTheDrillFile) {
     EXPECT_EQ(files.count(name), 1u) << name;
   EXPECT_EQ(files.count("Bestueckung2.GBR"), 0u);
   EXPECT_EQ(files.count("SMD_Maske1.GBR"), 0u);
+  // A two-layer board: its through-plated pads give no inner-layer files.
+  EXPECT_EQ(files.count("Inner1.GBR"), 0u);
+  EXPECT_EQ(files.count("Inner2.GBR"), 0u);
   const std::string copper = Text("out/Kupfer2.GBR");
   EXPECT_EQ(copper.rfind("%FSLAX32Y32*%\r\n%MOMM*%\r\n%LNKUPFERSEITE2*%\r\nG71*\r\nG01*\r\n", 0), 0u);
   EXPECT_NE(copper.find("\r\nM02*\r\n"), std::string::npos);
