@@ -10,6 +10,18 @@
 //   5. "Optimize outlines": every outline is classified by a probe point
 //      against the real copper shapes, and loops that run inside copper
 //      (or inside no copper on both sides) are removed.
+//
+// The union of steps 2-4 is exact (Clipper, non-zero rule, strictly simple
+// output), so every contour it gives is closed: there are no unclosed traces.
+// Outlines have no length limit: the probe search and the inside test work
+// on outlines of any length (the inside test looks only at the edges of the
+// point's horizontal band).
+//
+// Outlines run with the copper on their left: outer contours
+// counter-clockwise, holes clockwise (Y-up). Each starts at its lowest point
+// (the leftmost of those), and the outlines come in the order of that point
+// (y, then x; then point count, then points), so the result depends only on
+// the shapes, not on the list order of the elements.
 
 #include <cstdint>
 #include <vector>
