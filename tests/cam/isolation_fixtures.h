@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 #include "cam/isolation_outlines.h"
@@ -12,6 +13,8 @@
 #include "geom/int_point.h"
 
 namespace corvane {
+
+inline void PrintTo(const TIntPoint& p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 
 inline TObjekt RoundPad(float x, float y, double outer, double drill = 20, uint8_t layer = lyC1) {
   return CreatePad({x, y}, layer, psCircular, drill, outer);
