@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "cam/gcode_file.h"
 #include "cam/origin_shift.h"
 #include "core/layers.h"
 #include "core/units.h"
@@ -16,15 +17,14 @@ bool IsContourElement(const TObjekt& e) {
   return e.Layer == lyO && (e.Typ == otLeiterbahn || e.Typ == otKreis);
 }
 
-void MillTrack(THpglProgram& program, const TObjekt& e) {
-  if (e.Punkte.size() < 2) return;
-  program.MoveTo(e.Punkte[0].x, e.Punkte[0].y);
-  program.PenDown();
-  for (std::size_t i = 1; i < e.Punkte.size(); ++i) program.MoveTo(e.Punkte[i].x, e.Punkte[i].y);
-  program.PenUp();
+std::vector<TContourPoint> TrackPath(const TObjekt& e) {
+  std::vector<TContourPoint> path;
+  path.reserve(e.Punkte.size());
+  for (const TFloatPoint& p : e.Punkte) path.push_back({p.x, p.y});
+  return path;
 }
 
-void MillArc(THpglProgram& program, const TObjekt& e) {
+std::vector<TContourPoint> ArcPath(const TObjekt& e) {
   const double m = Rnd(e.Mass2 + (static_cast<double>(e.Mass1) - e.Mass2) / 2.0);
   const int n = ArcSegments(e);
   const double a0 = e.Wert2 * std::numbers::pi / 180.0;
@@ -32,12 +32,19 @@ void MillArc(THpglProgram& program, const TObjekt& e) {
   if (e.Wert1 == e.Wert2) a1 += 2.0 * std::numbers::pi;
   double span = std::fabs(a0 - a1);
   if (a0 > a1) span = 2.0 * std::numbers::pi - span;
+  std::vector<TContourPoint> path;
+  path.reserve(static_cast<std::size_t>(n) + 1);
   for (int i = 0; i <= n; ++i) {
     const double a = a0 + span * i / n;
-    program.MoveTo(Rnd(std::cos(a) * m + e.X), Rnd(std::sin(a) * m + e.Y));
-    if (i == 0) program.PenDown();
+    path.push_back({static_cast<double>(Rnd(std::cos(a) * m + e.X)), static_cast<double>(Rnd(std::sin(a) * m + e.Y))});
   }
-  program.PenUp();
+  return path;
+}
+
+TIntRect ReferenceBounds(const TPlatine& board) {
+  TIntRect bounds;
+  if (auto b = ListBounds(board.Elemente, board.Kopf.LayerState())) bounds = *b;
+  return bounds;
 }
 
 }  // namespace
@@ -60,20 +67,45 @@ int ArcSegments(const TObjekt& circle) {
   return (m < 0 ? -m : m) / 100 + 30;
 }
 
+std::vector<std::vector<TContourPoint>> ContourPaths(const ElementList& list, const TKonturFraesenOptions& options) {
+  std::vector<std::vector<TContourPoint>> paths;
+  for (const TObjekt& e : list) {
+    if (e.Layer != lyO || (options.NurMarkierte && !e.Markiert)) continue;
+    if (e.Typ == otLeiterbahn && e.Punkte.size() >= 2)
+      paths.push_back(TrackPath(e));
+    else if (e.Typ == otKreis)
+      paths.push_back(ArcPath(e));
+  }
+  return paths;
+}
+
 std::vector<std::string> ContourLines(const TPlatine& board, const TKonturFraesenOptions& options,
                                       double factor) {
-  TIntRect bounds;
-  if (auto b = ListBounds(board.Elemente, board.Kopf.LayerState())) bounds = *b;
-  THpglProgram program(board.Kopf.Hoehe, factor, options.Spiegeln, bounds);
+  THpglProgram program(board.Kopf.Hoehe, factor, options.Spiegeln, ReferenceBounds(board));
   program.Start();
   program.ReferenceMarks(options.Referenz);
-  for (const TObjekt& e : board.Elemente) {
-    if (e.Layer != lyO || (options.NurMarkierte && !e.Markiert)) continue;
-    if (e.Typ == otLeiterbahn)
-      MillTrack(program, e);
-    else if (e.Typ == otKreis)
-      MillArc(program, e);
+  for (const std::vector<TContourPoint>& path : ContourPaths(board.Elemente, options)) {
+    for (std::size_t i = 0; i < path.size(); ++i) {
+      program.MoveTo(path[i].X, path[i].Y);
+      if (i == 0) program.PenDown();
+    }
+    program.PenUp();
   }
+  return program.Lines();
+}
+
+std::vector<std::string> ContourGcode(const TPlatine& board, const TKonturFraesenOptions& options,
+                                      const TGcodeSettings& settings) {
+  TGcodeProgram program(settings, board.Kopf.Hoehe, options.Spiegeln, ReferenceBounds(board));
+  program.Start("PCB outline milling");
+  program.ReferenceMarks(options.Referenz);
+  std::vector<TMmPoint> points;
+  for (const std::vector<TContourPoint>& path : ContourPaths(board.Elemente, options)) {
+    points.clear();
+    for (const TContourPoint& p : path) points.push_back(program.Map(p.X, p.Y));
+    program.Cut(points, false, settings.CutDepth);
+  }
+  program.Finish();
   return program.Lines();
 }
 
@@ -86,6 +118,17 @@ TCamResult WriteContourFile(TPlatine& board, const TKonturFraesenOptions& option
     lines = ContourLines(board, options, factor);
   }
   return WriteHpglFile(path, lines);
+}
+
+TCamResult WriteContourGcode(TPlatine& board, const TKonturFraesenOptions& options, const TGcodeSettings& settings,
+                             bool useOrigin, const std::string& path) {
+  if (!HasContourElements(board.Elemente)) return TCamResult::Failure(kNoContourElements);
+  std::vector<std::string> lines;
+  {
+    TOriginShift shift(board, useOrigin);
+    lines = ContourGcode(board, options, settings);
+  }
+  return WriteGcodeFile(path, lines);
 }
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cam/cam_result.h"
+#include "cam/gcode_settings.h"
 #include "cam/hpgl_file.h"
 #include "core/board.h"
 
@@ -30,6 +31,17 @@ bool HasSelectedContourElements(const ElementList& list);
 // the mid radius rnd(Mass2 + (Mass1 - Mass2) / 2).
 int ArcSegments(const TObjekt& circle);
 
+// A point of a milled contour path, world units, not yet mirrored.
+struct TContourPoint {
+  double X = 0;
+  double Y = 0;
+};
+
+// The cutting paths of the contour in list order: every track of at least two
+// points, every circle or arc as ArcSegments + 1 points on its mid radius
+// from the start to the stop angle, counter-clockwise.
+std::vector<std::vector<TContourPoint>> ContourPaths(const ElementList& list, const TKonturFraesenOptions& options);
+
 // The lines of the contour file; the elements are read as they lie (the
 // caller has moved them to the origin). factor is the plotter factor.
 std::vector<std::string> ContourLines(const TPlatine& board, const TKonturFraesenOptions& options,
@@ -41,5 +53,13 @@ std::vector<std::string> ContourLines(const TPlatine& board, const TKonturFraese
 // file is touched.
 TCamResult WriteContourFile(TPlatine& board, const TKonturFraesenOptions& options, double factor,
                             bool useOrigin, const std::string& path);
+
+// The contour file as G-code: the same paths, each cut to the cutting depth
+// (in passes of the step-down when set), the reference marks as spot marks.
+std::vector<std::string> ContourGcode(const TPlatine& board, const TKonturFraesenOptions& options,
+                                      const TGcodeSettings& settings);
+// As WriteContourFile, in G-code.
+TCamResult WriteContourGcode(TPlatine& board, const TKonturFraesenOptions& options, const TGcodeSettings& settings,
+                             bool useOrigin, const std::string& path);
 
 }  // namespace corvane

@@ -1,0 +1,132 @@
+#include "cam/isolation_passes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace corvane {
+namespace {
+
+using Outline = std::vector<TFloatPoint>;
+
+Outline Rect(float l, float b, float r, float t) { return {{l, b}, {r, b}, {r, t}, {l, t}}; }
+
+double SegmentDistance(TFloatPoint p, TFloatPoint a, TFloatPoint b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double len = dx * dx + dy * dy;
+  double t = len > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// The distance of a point from the nearest edge of any of the outlines.
+double Distance(TFloatPoint p, const std::vector<Outline>& outlines) {
+  double best = std::numeric_limits<double>::infinity();
+  for (const Outline& o : outlines)
+    for (std::size_t i = 0; i < o.size(); ++i) best = std::min(best, SegmentDistance(p, o[i], o[(i + 1) % o.size()]));
+  return best;
+}
+
+// Inside the even-odd fill of the outlines.
+bool Inside(TFloatPoint p, const std::vector<Outline>& outlines) {
+  bool in = false;
+  for (const Outline& o : outlines)
+    for (std::size_t i = 0, j = o.size() - 1; i < o.size(); j = i++)
+      if ((o[i].y > p.y) != (o[j].y > p.y) &&
+          p.x < (o[j].x - o[i].x) * (p.y - o[i].y) / (o[j].y - o[i].y) + o[i].x)
+        in = !in;
+  return in;
+}
+
+TIsolationPasses Passes(int count, double tool, double overlap = 0) {
+  TIsolationPasses p;
+  p.Count = count;
+  p.ToolMm = tool;
+  p.OverlapPercent = overlap;
+  return p;
+}
+
+TEST(IsolationPasses, OnePassIsTheInputUnchanged) {
+  const std::vector<Outline> input{Rect(0, 0, 1000, 1000), {{5.5f, 7.25f}, {9, 9}}, {}};
+  EXPECT_EQ(IsolationPasses(input, Passes(1, 0.2)), input);
+  EXPECT_EQ(IsolationPasses(input, Passes(0, 0.2)), input);   // counts below 1 are one pass
+  EXPECT_EQ(IsolationPasses(input, Passes(3, 0)), input);     // no tool width: no further pass
+  EXPECT_EQ(IsolationPasses(input, Passes(3, -1)), input);
+}
+
+TEST(IsolationPasses, StepIsTheToolLessTheOverlap) {
+  EXPECT_DOUBLE_EQ(IsolationPassStep(Passes(2, 0.2)), 20);
+  EXPECT_DOUBLE_EQ(IsolationPassStep(Passes(2, 0.2, 50)), 10);
+  EXPECT_DOUBLE_EQ(IsolationPassStep(Passes(2, 0.2, 95)), 2);  // the overlap is limited to 90 %
+}
+
+// Every further pass lies outside the copper at k x step from it, and the
+// pass before it is kept first and unchanged.
+TEST(IsolationPasses, FurtherPassesLieAtTheirOffsetOutsideTheCopper) {
+  const std::vector<Outline> square{Rect(0, 0, 1000, 1000)};
+  for (const auto& [tool, overlap] : {std::pair{0.2, 0.0}, std::pair{0.4, 25.0}}) {
+    const auto all = IsolationPasses(square, Passes(3, tool, overlap));
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0], square[0]);
+    const double step = tool * (1 - overlap / 100) * 100;
+    for (int k = 1; k <= 2; ++k) {
+      const Outline& pass = all[static_cast<std::size_t>(k)];
+      ASSERT_GE(pass.size(), 8u);
+      float left = 1e9f, right = -1e9f;
+      for (const TFloatPoint& p : pass) {
+        EXPECT_NEAR(Distance(p, square), k * step, 0.3) << k << ": " << p.x << "," << p.y;
+        EXPECT_FALSE(Inside(p, square));
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+      }
+      EXPECT_NEAR(left, -k * step, 0.01);
+      EXPECT_NEAR(right, 1000 + k * step, 0.01);
+    }
+  }
+}
+
+TEST(IsolationPasses, TheHoleOfARingShrinksAwayFromTheCopper) {
+  // Copper: the square less the hole (even-odd of the two outlines).
+  const std::vector<Outline> ring{Rect(0, 0, 1000, 1000), Rect(300, 300, 700, 700)};
+  const auto all = IsolationPasses(ring, Passes(2, 0.5));
+  ASSERT_EQ(all.size(), 4u);
+  int inHole = 0;
+  for (std::size_t i = 2; i < all.size(); ++i) {
+    const bool hole = all[i][0].x > 0 && all[i][0].x < 1000 && all[i][0].y > 0 && all[i][0].y < 1000;
+    inHole += hole;
+    for (const TFloatPoint& p : all[i]) {
+      EXPECT_NEAR(Distance(p, ring), 50, 0.3);
+      EXPECT_FALSE(Inside(p, ring));
+      if (hole) {
+        EXPECT_TRUE(p.x >= 350 - 0.01 && p.x <= 650 + 0.01 && p.y >= 350 - 0.01 && p.y <= 650 + 0.01);
+      }
+    }
+  }
+  EXPECT_EQ(inHole, 1);
+}
+
+TEST(IsolationPasses, PassesThatTouchMergeIntoOne) {
+  const struct {
+    float gap;
+    std::size_t outlinesOfPass1;
+  } cases[] = {{30, 1}, {39, 1}, {41, 2}, {100, 2}};
+  for (const auto& c : cases) {
+    const std::vector<Outline> two{Rect(0, 0, 500, 500), Rect(500 + c.gap, 0, 1000 + c.gap, 500)};
+    const auto all = IsolationPasses(two, Passes(2, 0.2));  // grown by 20 each: they meet below a gap of 40
+    EXPECT_EQ(all.size(), 2 + c.outlinesOfPass1) << "gap " << c.gap;
+  }
+}
+
+TEST(IsolationPasses, DamagedCoordinatesDoNotStopTheFirstPass) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float huge = std::numeric_limits<float>::max();
+  const std::vector<Outline> input{{{nan, 0}, {huge, 0}, {huge, huge}, {-huge, 5}}, Rect(0, 0, 100, 100)};
+  const auto all = IsolationPasses(input, Passes(3, 0.2));
+  ASSERT_GE(all.size(), 2u);
+  EXPECT_EQ(all[1], input[1]);
+}
+
+}  // namespace
+}  // namespace corvane
