@@ -53,6 +53,8 @@ int GerberAllCommand(TExportRun& run);
 // The drill and milling subcommands read their options in export_drill_commands.
 int RunDrillCommand(TExportRun& run, TDrillCommandResult (*command)(const TDrillCommandArgs&)) {
   const TDrillCommandResult r = command({*run.Board, run.Options, run.Out, run.Language});
+  for (const std::string& warning : r.Warnings)
+    std::fprintf(stderr, "corvane-cli export %s: warning: %s\n", run.Command.c_str(), warning.c_str());
   if (r.Status != 0) std::fprintf(stderr, "corvane-cli export %s: %s\n", run.Command.c_str(), r.Message.c_str());
   return r.Status;
 }
@@ -75,6 +77,7 @@ const TExportCommand kExportCommands[] = {
     {"excellon", [](TExportRun& r) { return RunDrillCommand(r, ExcellonExportCommand); }, kExcellonUsage},
     {"drill-list", [](TExportRun& r) { return RunDrillCommand(r, DrillListCommand); }, kDrillListUsage},
     {"contour", [](TExportRun& r) { return RunDrillCommand(r, ContourExportCommand); }, kContourUsage},
+    {"isolation", [](TExportRun& r) { return RunDrillCommand(r, IsolationExportCommand); }, kIsolationUsage},
 };
 
 int Usage() {
