@@ -70,8 +70,7 @@ TEST(IsolationProbe, ProbeLiesFourUnitsDiagonallyInsideWhereItFits) {
   const TOutlineShape shape(s);
   // (0,0): (-4,-4), (-4,4), (4,-4) fail, (4,4) fits with its neighbours.
   EXPECT_EQ(ProbePoint(s, shape), (TIntPoint{4, 4}));
-  // A sliver 8 units wide holds no probe with its neighbours at +-3 for e = 4
-  // on the corners, but the point (4, 4) of (0, 0) fits: 1..7 inside.
+  // 8 units wide: (4, 4) still fits, its neighbours lie at y = 1 and 7.
   const P sliver = {{0, 0}, {100, 0}, {100, 8}, {0, 8}};
   EXPECT_EQ(ProbePoint(sliver, TOutlineShape(sliver)), (TIntPoint{4, 4}));
   // 6 units wide: nothing fits.
