@@ -1,6 +1,8 @@
 #include "cam/gcode_file.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +12,9 @@
 namespace corvane {
 
 namespace {
+
+// Circles larger than 1 m (world units) get the segments of a 1 m circle.
+constexpr int32_t kMaxCircleRadius = 100000;
 
 std::string Fixed(double v) {
   if (!std::isfinite(v)) v = 0;
@@ -175,8 +180,9 @@ void TGcodeProgram::Cut(const std::vector<TMmPoint>& points, bool closed, double
 }
 
 void TGcodeProgram::Circle(TMmPoint centre, double radius, double depth) {
-  const int32_t m = Rnd(radius / kWorldUnitMm);
-  const int n = (m < 0 ? -m : m) / 100 + 30;
+  // A damaged radius must not turn into millions of segments.
+  const int64_t m = std::min<int64_t>(std::llabs(Rnd(radius / kWorldUnitMm)), kMaxCircleRadius);
+  const int n = static_cast<int>(m / 100) + 30;
   std::vector<TMmPoint> points;
   points.reserve(static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {

@@ -60,7 +60,7 @@ class TGcodeProgram {
   // the surface, in steps of the step-down when that is set.
   void Cut(const std::vector<TMmPoint>& points, bool closed, double depth);
   // A full circle as G1 segments (radius in mm, m div 100 + 30 segments with
-  // m the radius in world units) cut to `depth`.
+  // m the radius in world units, at most 1030) cut to `depth`.
   void Circle(TMmPoint centre, double radius, double depth);
   // Spindle off and the next tool: "M6 Tn" (LinuxCNC) or a pause M0
   // (GRBL), each after a comment naming the tool's diameter; spindle on.

@@ -139,6 +139,18 @@ TEST(GcodeDrillFiles, MillingCutsCirclesLessHalfTheToolOrPlungesNarrowHoles) {
   }
 }
 
+TEST(GcodeDrillFiles, AHugeDamagedHoleIsMilledWithABoundedNumberOfSegments) {
+  TPlatine board = BoardOf({DrillPad(500, -500, 2000000000)}, 2000, 1000);
+  THpglOutputOptions o;
+  o.Drill.Output = THpglDrillOutput::Milling;
+  o.Drill.MillingWidthMm = 1.0;
+  const auto files = GcodeDrillFiles(board, kBounds, o, Preset(TGcodeMachine::Grbl), 1);
+  ASSERT_EQ(files.size(), 1u);
+  const auto cuts = replay::GcodeCuts(files[0].Lines);
+  ASSERT_EQ(cuts.size(), 1u);
+  EXPECT_EQ(cuts[0].size(), 1031u);  // the segments of a circle of 1 m, back to the start
+}
+
 // The text milled as a single line: one stroke of three points.
 TObjekt SingleLineText() {
   TObjekt text;
