@@ -24,25 +24,25 @@ struct TIsolationBench {
   std::vector<TOutline> Outlines;
   TIntRect Bounds;
   std::string Folder;  // removed again at the end
+
+  TIsolationBench() {
+    Board.Kopf.Breite = bench::kBoardWidth;
+    Board.Kopf.Hoehe = bench::kBoardHeight;
+    Board.Elemente = bench::MakeBenchBoard();
+    Outlines = ComputeIsolationOutlines(Board, TIsolationOptions{});
+    if (auto r = ListBounds(Board.Elemente, Board.Kopf.LayerState())) Bounds = *r;
+    Folder = (std::filesystem::temp_directory_path() / ("corvane_isolation_bench_" + std::to_string(::getpid())))
+                 .string();
+    std::filesystem::create_directories(Folder);
+  }
   ~TIsolationBench() {
     std::error_code ec;
-    if (!Folder.empty()) std::filesystem::remove_all(Folder, ec);
+    std::filesystem::remove_all(Folder, ec);
   }
 };
 
 const TIsolationBench& Bench() {
-  static const TIsolationBench bench = [] {
-    TIsolationBench b;
-    b.Board.Kopf.Breite = bench::kBoardWidth;
-    b.Board.Kopf.Hoehe = bench::kBoardHeight;
-    b.Board.Elemente = bench::MakeBenchBoard();
-    b.Outlines = ComputeIsolationOutlines(b.Board, TIsolationOptions{});
-    if (auto r = ListBounds(b.Board.Elemente, b.Board.Kopf.LayerState())) b.Bounds = *r;
-    b.Folder = (std::filesystem::temp_directory_path() / ("corvane_isolation_bench_" + std::to_string(::getpid())))
-                   .string();
-    std::filesystem::create_directories(b.Folder);
-    return b;
-  }();
+  static const TIsolationBench bench;
   return bench;
 }
 
