@@ -162,36 +162,24 @@
         <translation>Optionen</translation>
     </message>
     <message>
-        <source>Top/Left</source>
-        <translation>Oben/Links</translation>
-    </message>
-    <message>
-        <source>Top/Right</source>
-        <translation>Oben/Rechts</translation>
-    </message>
-    <message>
-        <source>Bottom/Left</source>
-        <translation>Unten/Links</translation>
-    </message>
-    <message>
-        <source>Bottom/Right</source>
-        <translation>Unten/Rechts</translation>
-    </message>
-    <message>
-        <source>Reference</source>
-        <translation>Referenz</translation>
-    </message>
-    <message>
-        <source>holes</source>
-        <translation>bohrungen</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>HPGL (*.plt)</source>
+        <translation>HPGL (*.plt)</translation>
+    </message>
+    <message>
+        <source>G-code (*.nc)</source>
+        <translation>G-Code (*.nc)</translation>
     </message>
 </context>
 <context>
@@ -231,6 +219,30 @@
     <message>
         <source>File created successfully.</source>
         <translation>Datei wurde erfolgreich erstellt.</translation>
+    </message>
+    <message>
+        <source>G-code (*.nc)|*.NC</source>
+        <translation>G-Code (*.nc)|*.NC</translation>
+    </message>
+    <message>
+        <source>Delete outlines</source>
+        <translation>Umrisse entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the isolation milling outlines from the layout</source>
+        <translation>Die Umrisse des Isolationsfräsens aus dem Layout entfernen</translation>
+    </message>
+    <message>
+        <source>Isolation milling</source>
+        <translation>Isolationsfräsen</translation>
+    </message>
+    <message>
+        <source>The automatic ground plane on the selected layer will be ignored.</source>
+        <translation>Die automatische Massefläche auf dem gewählten Layer wird ignoriert.</translation>
+    </message>
+    <message>
+        <source>There are no milling-elements on the selected layer.</source>
+        <translation>Auf dem gewählten Layer gibt es keine Fräs-Elemente.</translation>
     </message>
 </context>
 <context>
@@ -306,6 +318,191 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>TReferenceButtons</name>
+    <message>
+        <source>Top/Left</source>
+        <translation>Oben/Links</translation>
+    </message>
+    <message>
+        <source>Top/Right</source>
+        <translation>Oben/Rechts</translation>
+    </message>
+    <message>
+        <source>Bottom/Left</source>
+        <translation>Unten/Links</translation>
+    </message>
+    <message>
+        <source>Bottom/Right</source>
+        <translation>Unten/Rechts</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>holes</source>
+        <translation>bohrungen</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TUmrissDlg</name>
+    <message>
+        <source>Isolation milling</source>
+        <translation>Isolationsfräsen</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Layer</translation>
+    </message>
+    <message>
+        <source>Milling width</source>
+        <translation>Fräsbreite</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Einbeziehen</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Normal:</source>
+        <translation>Normal:</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Umriss</translation>
+    </message>
+    <message>
+        <source>Singleline</source>
+        <translation>Einzellinie</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Markiert</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Spiegeln</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Mirror horizontal</source>
+        <translation>Horizontal spiegeln</translation>
+    </message>
+    <message>
+        <source>Mirror vertical</source>
+        <translation>Vertikal spiegeln</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Selected elements only</source>
+        <translation>Nur markierte Elemente</translation>
+    </message>
+    <message>
+        <source>Mark drill holes for centering (pilot holes)</source>
+        <translation>Bohrungen zum Zentrieren markieren (Vorbohrungen)</translation>
+    </message>
+    <message>
+        <source>Drillings</source>
+        <translation>Bohrungen</translation>
+    </message>
+    <message>
+        <source>No output</source>
+        <translation>Keine Ausgabe</translation>
+    </message>
+    <message>
+        <source>All drillings in one extra file</source>
+        <translation>Alle Bohrungen in eine extra Datei</translation>
+    </message>
+    <message>
+        <source>Set to own layers</source>
+        <translation>Auf eigene Layer setzen</translation>
+    </message>
+    <message>
+        <source>Each diameter in a extra file</source>
+        <translation>Jeder Durchmesser in eine extra Datei</translation>
+    </message>
+    <message>
+        <source>Milling in one extra file</source>
+        <translation>Fräsen in eine extra Datei</translation>
+    </message>
+    <message>
+        <source>Set on 2. layer</source>
+        <translation>Auf 2. Layer setzen</translation>
+    </message>
+    <message>
+        <source>Milling width:</source>
+        <translation>Fräsbreite:</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Ausgabe</translation>
+    </message>
+    <message>
+        <source>HPGL (*.plt)</source>
+        <translation>HPGL (*.plt)</translation>
+    </message>
+    <message>
+        <source>G-code (*.nc)</source>
+        <translation>G-Code (*.nc)</translation>
+    </message>
+    <message>
+        <source>Passes:</source>
+        <translation>Durchgänge:</translation>
+    </message>
+    <message>
+        <source>Overlap:</source>
+        <translation>Überlappung:</translation>
+    </message>
+    <message>
+        <source>Tool diameter:</source>
+        <translation>Werkzeugdurchmesser:</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TF_VAnzeige</name>
+    <message>
+        <source>Isolation outlines</source>
+        <translation>Isolationsumrisse</translation>
+    </message>
+    <message>
+        <source>Create segments</source>
+        <translation>Segmente erzeugen</translation>
+    </message>
+    <message>
+        <source>Calculate vectors</source>
+        <translation>Vektoren berechnen</translation>
+    </message>
+    <message>
+        <source>Create vector list</source>
+        <translation>Vektorliste erzeugen</translation>
+    </message>
+    <message>
+        <source>Create outlines</source>
+        <translation>Umrisse erzeugen</translation>
+    </message>
+    <message>
+        <source>Optimize outlines</source>
+        <translation>Umrisse optimieren</translation>
     </message>
 </context>
 </TS>

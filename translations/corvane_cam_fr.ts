@@ -162,36 +162,24 @@
         <translation>Options</translation>
     </message>
     <message>
-        <source>Top/Left</source>
-        <translation>Haut/Gauche</translation>
-    </message>
-    <message>
-        <source>Top/Right</source>
-        <translation>Haut/Droite</translation>
-    </message>
-    <message>
-        <source>Bottom/Left</source>
-        <translation>Bas/Gauche</translation>
-    </message>
-    <message>
-        <source>Bottom/Right</source>
-        <translation>Bas/Droite</translation>
-    </message>
-    <message>
-        <source>Reference</source>
-        <translation>Trous de</translation>
-    </message>
-    <message>
-        <source>holes</source>
-        <translation>référence</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>HPGL (*.plt)</source>
+        <translation>HPGL (*.plt)</translation>
+    </message>
+    <message>
+        <source>G-code (*.nc)</source>
+        <translation>G-code (*.nc)</translation>
     </message>
 </context>
 <context>
@@ -231,6 +219,30 @@
     <message>
         <source>File created successfully.</source>
         <translation>Fichier créé avec succès.</translation>
+    </message>
+    <message>
+        <source>G-code (*.nc)|*.NC</source>
+        <translation>G-code (*.nc)|*.NC</translation>
+    </message>
+    <message>
+        <source>Delete outlines</source>
+        <translation>Supprimer les contours</translation>
+    </message>
+    <message>
+        <source>Remove the isolation milling outlines from the layout</source>
+        <translation>Retirer les contours du fraisage d'isolation du circuit</translation>
+    </message>
+    <message>
+        <source>Isolation milling</source>
+        <translation>Fraisage d'isolation</translation>
+    </message>
+    <message>
+        <source>The automatic ground plane on the selected layer will be ignored.</source>
+        <translation>Le plan de masse automatique de la couche choisie sera ignoré.</translation>
+    </message>
+    <message>
+        <source>There are no milling-elements on the selected layer.</source>
+        <translation>Il n'y a pas d'éléments à fraiser sur la couche choisie.</translation>
     </message>
 </context>
 <context>
@@ -306,6 +318,191 @@
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TReferenceButtons</name>
+    <message>
+        <source>Top/Left</source>
+        <translation>Haut/Gauche</translation>
+    </message>
+    <message>
+        <source>Top/Right</source>
+        <translation>Haut/Droite</translation>
+    </message>
+    <message>
+        <source>Bottom/Left</source>
+        <translation>Bas/Gauche</translation>
+    </message>
+    <message>
+        <source>Bottom/Right</source>
+        <translation>Bas/Droite</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Trous de</translation>
+    </message>
+    <message>
+        <source>holes</source>
+        <translation>référence</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TUmrissDlg</name>
+    <message>
+        <source>Isolation milling</source>
+        <translation>Fraisage d'isolation</translation>
+    </message>
+    <message>
+        <source>Layer</source>
+        <translation>Couche</translation>
+    </message>
+    <message>
+        <source>Milling width</source>
+        <translation>Largeur de fraisage</translation>
+    </message>
+    <message>
+        <source>Include</source>
+        <translation>Inclure</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Normal:</source>
+        <translation>Normal :</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>Contour</translation>
+    </message>
+    <message>
+        <source>Singleline</source>
+        <translation>Ligne simple</translation>
+    </message>
+    <message>
+        <source>Marked</source>
+        <translation>Sélectionné</translation>
+    </message>
+    <message>
+        <source>Mirror</source>
+        <translation>Miroir</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Mirror horizontal</source>
+        <translation>Miroir horizontal</translation>
+    </message>
+    <message>
+        <source>Mirror vertical</source>
+        <translation>Miroir vertical</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Selected elements only</source>
+        <translation>Éléments sélectionnés uniquement</translation>
+    </message>
+    <message>
+        <source>Mark drill holes for centering (pilot holes)</source>
+        <translation>Marquer les trous pour le centrage (avant-trous)</translation>
+    </message>
+    <message>
+        <source>Drillings</source>
+        <translation>Perçages</translation>
+    </message>
+    <message>
+        <source>No output</source>
+        <translation>Pas de sortie</translation>
+    </message>
+    <message>
+        <source>All drillings in one extra file</source>
+        <translation>Tous les perçages dans un fichier séparé</translation>
+    </message>
+    <message>
+        <source>Set to own layers</source>
+        <translation>Sur des couches propres</translation>
+    </message>
+    <message>
+        <source>Each diameter in a extra file</source>
+        <translation>Chaque diamètre dans un fichier séparé</translation>
+    </message>
+    <message>
+        <source>Milling in one extra file</source>
+        <translation>Fraisage dans un fichier séparé</translation>
+    </message>
+    <message>
+        <source>Set on 2. layer</source>
+        <translation>Sur la 2e couche</translation>
+    </message>
+    <message>
+        <source>Milling width:</source>
+        <translation>Largeur de fraisage :</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Sortie</translation>
+    </message>
+    <message>
+        <source>HPGL (*.plt)</source>
+        <translation>HPGL (*.plt)</translation>
+    </message>
+    <message>
+        <source>G-code (*.nc)</source>
+        <translation>G-code (*.nc)</translation>
+    </message>
+    <message>
+        <source>Passes:</source>
+        <translation>Passes :</translation>
+    </message>
+    <message>
+        <source>Overlap:</source>
+        <translation>Chevauchement :</translation>
+    </message>
+    <message>
+        <source>Tool diameter:</source>
+        <translation>Diamètre de l'outil :</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>corvane::TF_VAnzeige</name>
+    <message>
+        <source>Isolation outlines</source>
+        <translation>Contours d'isolation</translation>
+    </message>
+    <message>
+        <source>Create segments</source>
+        <translation>Créer les segments</translation>
+    </message>
+    <message>
+        <source>Calculate vectors</source>
+        <translation>Calculer les vecteurs</translation>
+    </message>
+    <message>
+        <source>Create vector list</source>
+        <translation>Créer la liste des vecteurs</translation>
+    </message>
+    <message>
+        <source>Create outlines</source>
+        <translation>Créer les contours</translation>
+    </message>
+    <message>
+        <source>Optimize outlines</source>
+        <translation>Optimiser les contours</translation>
     </message>
 </context>
 </TS>

@@ -78,6 +78,7 @@ BoardDisplay::BoardDisplay(MainWindow& window) : QObject(&window), window_(windo
       [this] { return Context(); });
   area->SetSceneHooks([this](TBoardScene& scene, const TRenderContext& ctx) {
     const TProject& p = window_.Project();
+    if (!outlines_.empty() && p.ActiveIndex() == outlinesBoard_) scene.IsolationOutlines = &outlines_;
     const TPhotoOptions options = photo_;
     scene.PhotoView = [this, options, ctx, elements = scene.Elements, w = scene.Breite, h = scene.Hoehe,
                        index = scene.Index](TCanvas& canvas) {
@@ -111,6 +112,19 @@ TRenderContext BoardDisplay::Context() const {
   ctx.ConnectToolActive = mode == ToolMode::Track || mode == ToolMode::Autoroute;
   ctx.PhotoMirrored = photoOn_ && mirrored_;
   return ctx;
+}
+
+void BoardDisplay::SetIsolationOutlines(std::vector<TClosedPolyline> outlines, int board) {
+  outlines_ = std::move(outlines);
+  outlinesBoard_ = board;
+  Repaint();
+}
+
+void BoardDisplay::ClearIsolationOutlines() {
+  if (outlines_.empty()) return;
+  outlines_.clear();
+  outlinesBoard_ = -1;
+  Repaint();
 }
 
 ScannedCopyDialog* BoardDisplay::ScannedCopy() {

@@ -11,6 +11,9 @@
 
 #include <array>
 #include <string>
+#include <vector>
+
+#include "render/paint_board.h"
 
 #include "render/photo_view.h"
 #include "render/render_context.h"
@@ -51,6 +54,13 @@ class BoardDisplay : public QObject {
   bool LoadTemplate(int side, const std::string& path, int32_t* dpi = nullptr);
   void ClearTemplate(int side);
 
+  // Isolation-milling outlines, drawn last with a white pen while board
+  // `board` is shown, until cleared.
+  void SetIsolationOutlines(std::vector<TClosedPolyline> outlines, int board);
+  void ClearIsolationOutlines();
+  bool HasIsolationOutlines() const { return !outlines_.empty(); }
+  const std::vector<TClosedPolyline>& IsolationOutlines() const { return outlines_; }
+
   // The hold buttons: templates hidden; all layers hidden (template alone).
   void SetTemplatesHeld(bool held);
   void SetLayersHeld(bool held);
@@ -69,6 +79,8 @@ class BoardDisplay : public QObject {
   bool mirrored_ = false;
   TTemplateBitmaps templates_;
   std::array<std::string, 2> templateFiles_;  // the files the bitmaps came from
+  std::vector<TClosedPolyline> outlines_;
+  int outlinesBoard_ = -1;
   bool templatesHeld_ = false;
   bool layersHeld_ = false;
 };

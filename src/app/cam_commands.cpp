@@ -13,6 +13,7 @@
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "cam/contour_milling.h"
+#include "cam/gcode_settings.h"
 #include "cam/excellon_export.h"
 #include "cam/gerber_export.h"
 
@@ -28,13 +29,11 @@ QString WithSuffix(const QString& path, const char* suffix) {
   return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + QLatin1String(suffix) : path;
 }
 
-// "Can not create file!" with the writer's reason (the file and the system's
-// text) as a second line.
-QString CannotCreate(const TCamResult& r) {
-  return CamCommands::tr("Can not create file!") + QLatin1Char('\r') + QString::fromStdString(r.Error);
-}
-
 }  // namespace
+
+QString CamCommands::CannotCreate(const TCamResult& r) {
+  return tr("Can not create file!") + QLatin1Char('\r') + QString::fromStdString(r.Error);
+}
 
 CamCommands::CamCommands(MainWindow& window) : QObject(&window), window_(window) {
   const TMainActions& a = window.Actions();
@@ -44,7 +43,8 @@ CamCommands::CamCommands(MainWindow& window) : QObject(&window), window_(window)
   } commands[] = {{a.ExportGerber, &CamCommands::ExportGerber},
                   {a.ExportDrill, &CamCommands::ExportDrill},
                   {a.ListDrillings, &CamCommands::ListDrillings},
-                  {a.OutlineMilling, &CamCommands::OutlineMilling}};
+                  {a.OutlineMilling, &CamCommands::OutlineMilling},
+                  {a.IsolationMilling, &CamCommands::IsolationMilling}};
   for (const auto& c : commands) {
     if (c.action == nullptr) continue;
     connect(c.action, &QAction::triggered, this, c.command);
@@ -52,6 +52,7 @@ CamCommands::CamCommands(MainWindow& window) : QObject(&window), window_(window)
     // No command state governs these: each checks for a board itself.
     c.action->setEnabled(true);
   }
+  BuildDeleteOutlinesButton();
 }
 
 int CamCommands::Run(QDialog& dialog) { return runner_ ? runner_(dialog) : dialog.exec(); }
@@ -64,6 +65,15 @@ std::string CamCommands::FolderOf(const QString& path) {
 QString CamCommands::StartFolder(const std::string& folder) {
   const QString f = QString::fromStdString(folder);
   return !f.isEmpty() && QDir(f).exists() ? f : QString();
+}
+
+QString CamCommands::AskMillingFile(bool gcode) {
+  const TSettings& settings = window_.MutableSettings();
+  const QString filter = gcode ? tr("G-code (*.nc)|*.NC") : tr("HPGL (*.plt)|*.PLT");
+  const char* suffix = gcode ? "NC" : "PLT";
+  const QString path = window_.Asker().ProposedSaveFileName(&window_, StartFolder(settings.Ordner.PLT), QString(),
+                                                            DialogFilter(filter), QLatin1String(suffix));
+  return path.isEmpty() ? path : WithSuffix(path, suffix);
 }
 
 TGerberDlg& CamCommands::GerberDialog() {
@@ -156,20 +166,21 @@ void CamCommands::OutlineMilling() {
   }
   TKonturFraesenOptions options;
   options.Referenz = referenceMarks_;
-  TKonturFraesenDlg dialog(options, HasSelectedContourElements(board.Elemente), &window_);
+  TKonturFraesenDlg dialog(options, HasSelectedContourElements(board.Elemente), contourGcode_, &window_);
   connect(&dialog, &TKonturFraesenDlg::HelpRequested, this, [] { OpenHelpTopic(kContourHelpTopic); });
   if (Run(dialog) != QDialog::Accepted) return;
   options = dialog.Options();
   referenceMarks_ = options.Referenz;
+  contourGcode_ = dialog.GCode();
   TSettings& settings = window_.MutableSettings();
-  const QString path =
-      window_.Asker().ProposedSaveFileName(&window_, StartFolder(settings.Ordner.PLT), QString(),
-                                           DialogFilter(tr("HPGL (*.plt)|*.PLT")), QStringLiteral("PLT"));
-  if (path.isEmpty()) return;
-  const QString target = WithSuffix(path, "PLT");
+  const QString target = AskMillingFile(contourGcode_);
+  if (target.isEmpty()) return;
   window_.StoreBoardHeader();
-  const TCamResult r = WriteContourFile(board, options, HpglFactor(settings.Optionen.HPGLSonderFaktor),
-                                        settings.Optionen.CAM_Nullpunkt, target.toStdString());
+  const TCamResult r =
+      contourGcode_ ? WriteContourGcode(board, options, ReadGcodeSettings(settings), settings.Optionen.CAM_Nullpunkt,
+                                        target.toStdString())
+                    : WriteContourFile(board, options, HpglFactor(settings.Optionen.HPGLSonderFaktor),
+                                       settings.Optionen.CAM_Nullpunkt, target.toStdString());
   if (!r.Ok) {
     window_.ShowMessage(QMessageBox::Critical, CannotCreate(r), QMessageBox::Ok, tr("PCB outline"));
     return;

@@ -6,14 +6,19 @@
 #include <QString>
 #include <functional>
 
+#include "cam/cam_result.h"
 #include "cam/hpgl_file.h"
 
+class QAction;
 class QDialog;
+class QPushButton;
 
 namespace corvane {
 
 class MainWindow;
+class TF_VAnzeige;
 class TGerberDlg;
+class TUmrissDlg;
 
 class CamCommands : public QObject {
   Q_OBJECT
@@ -34,6 +39,18 @@ class CamCommands : public QObject {
   void ListDrillings();
   // "PCB outline milling (HPGL, *.plt)".
   void OutlineMilling();
+  // "Isolation milling (HPGL, *.plt)": outlines of one copper layer, the
+  // isolation file and its drill files; the outlines stay drawn over the
+  // layout until "Delete outlines", the next run or another project.
+  void IsolationMilling();
+  // "Delete outlines".
+  void DeleteOutlines();
+  QPushButton* DeleteOutlinesButton() const { return deleteOutlines_; }
+  bool DeleteOutlinesShown() const;
+  // The isolation dialog, created on first use and kept with its choices.
+  TUmrissDlg& IsolationDialog();
+  // Called with the progress window while the outlines are computed (tests).
+  void SetProgressObserver(std::function<void(TF_VAnzeige&)> observer) { progressObserver_ = std::move(observer); }
 
   // The reference buttons shared by the isolation and contour dialogs.
   TReferenceMarks& ReferenceMarks() { return referenceMarks_; }
@@ -43,14 +60,28 @@ class CamCommands : public QObject {
 
  private:
   int Run(QDialog& dialog);
+  void BuildDeleteOutlinesButton();
+  void SetDeleteOutlinesShown(bool shown);
+  // The save dialog of a milling file (HPGL or G-code) in the HPGL working
+  // directory; the chosen name with its extension, empty on Cancel.
+  QString AskMillingFile(bool gcode);
   // The folder of a written file becomes the working directory.
   static std::string FolderOf(const QString& path);
   static QString StartFolder(const std::string& folder);
+  // "Can not create file!" with the writer's reason (the file and the
+  // system's text) as a second line.
+  static QString CannotCreate(const TCamResult& r);
 
   MainWindow& window_;
   TDialogRunner runner_;
-  TReferenceMarks referenceMarks_;
+  // Both milling dialogs start with only "Bottom/Left" down.
+  TReferenceMarks referenceMarks_{.BottomLeft = true};
   TGerberDlg* gerberDialog_ = nullptr;
+  TUmrissDlg* isolationDialog_ = nullptr;
+  QPushButton* deleteOutlines_ = nullptr;
+  QAction* deleteOutlinesAction_ = nullptr;  // its place in the tool bar
+  std::function<void(TF_VAnzeige&)> progressObserver_;
+  bool contourGcode_ = false;  // the contour dialog's last output choice
 };
 
 }  // namespace corvane

@@ -1,7 +1,10 @@
 #include "app/contour_dialog.h"
 
+#include "app/reference_buttons.h"
+
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -11,22 +14,8 @@
 
 namespace corvane {
 
-namespace {
-
-QToolButton* ReferenceButton(const char* name, QLabel* label, bool down) {
-  auto* b = new QToolButton;
-  b->setObjectName(QString::fromLatin1(name));
-  b->setCheckable(true);
-  b->setChecked(down);
-  b->setText(label->text());
-  label->setEnabled(down);
-  QObject::connect(b, &QToolButton::toggled, label, &QLabel::setEnabled);
-  return b;
-}
-
-}  // namespace
-
-TKonturFraesenDlg::TKonturFraesenDlg(const TKonturFraesenOptions& o, bool selectedAvailable, QWidget* parent)
+TKonturFraesenDlg::TKonturFraesenDlg(const TKonturFraesenOptions& o, bool selectedAvailable, bool gcode,
+                                     QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(tr("PCB outline"));
   auto* layout = new QVBoxLayout(this);
@@ -57,25 +46,21 @@ TKonturFraesenDlg::TKonturFraesenDlg(const TKonturFraesenOptions& o, bool select
 
   auto* options = new QGroupBox(tr("Options"));
   auto* ol = new QGridLayout(options);
-  auto* tl = new QLabel(tr("Top/Left"));
-  auto* tr_ = new QLabel(tr("Top/Right"));
-  auto* bl = new QLabel(tr("Bottom/Left"));
-  auto* br = new QLabel(tr("Bottom/Right"));
-  SB_Nullpunkt_OL = ReferenceButton("SB_Nullpunkt_OL", tl, o.Referenz.TopLeft);
-  SB_Nullpunkt_OR = ReferenceButton("SB_Nullpunkt_OR", tr_, o.Referenz.TopRight);
-  SB_Nullpunkt_UL = ReferenceButton("SB_Nullpunkt_UL", bl, o.Referenz.BottomLeft);
-  SB_Nullpunkt_UR = ReferenceButton("SB_Nullpunkt_UR", br, o.Referenz.BottomRight);
-  ol->addWidget(new QLabel(tr("Reference")), 0, 0, 1, 4);
-  ol->addWidget(new QLabel(tr("holes")), 1, 0, 1, 4);
-  ol->addWidget(SB_Nullpunkt_OL, 2, 0);
-  ol->addWidget(tl, 2, 1);
-  ol->addWidget(SB_Nullpunkt_OR, 2, 2);
-  ol->addWidget(tr_, 2, 3);
-  ol->addWidget(SB_Nullpunkt_UL, 3, 0);
-  ol->addWidget(bl, 3, 1);
-  ol->addWidget(SB_Nullpunkt_UR, 3, 2);
-  ol->addWidget(br, 3, 3);
+  reference_ = std::make_unique<TReferenceButtons>(*ol, 0, o.Referenz);
+  SB_Nullpunkt_OL = reference_->SB_Nullpunkt_OL;
+  SB_Nullpunkt_OR = reference_->SB_Nullpunkt_OR;
+  SB_Nullpunkt_UL = reference_->SB_Nullpunkt_UL;
+  SB_Nullpunkt_UR = reference_->SB_Nullpunkt_UR;
   layout->addWidget(options);
+
+  auto* output = new QGroupBox(tr("Output"));
+  auto* pl = new QHBoxLayout(output);
+  pl->addWidget(RB_HPGL = new QRadioButton(tr("HPGL (*.plt)")));
+  pl->addWidget(RB_GCode = new QRadioButton(tr("G-code (*.nc)")));
+  RB_HPGL->setObjectName(QStringLiteral("RB_HPGL"));
+  RB_GCode->setObjectName(QStringLiteral("RB_GCode"));
+  (gcode ? RB_GCode : RB_HPGL)->setChecked(true);
+  layout->addWidget(output);
 
   auto* buttons = new QDialogButtonBox;
   buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
@@ -93,11 +78,12 @@ TKonturFraesenOptions TKonturFraesenDlg::Options() const {
   o.Spiegeln = RB_Spiegel_X->isChecked()   ? THpglMirror::Horizontal
                : RB_Spiegel_Y->isChecked() ? THpglMirror::Vertical
                                            : THpglMirror::None;
-  o.Referenz.TopLeft = SB_Nullpunkt_OL->isChecked();
-  o.Referenz.TopRight = SB_Nullpunkt_OR->isChecked();
-  o.Referenz.BottomLeft = SB_Nullpunkt_UL->isChecked();
-  o.Referenz.BottomRight = SB_Nullpunkt_UR->isChecked();
+  o.Referenz = reference_->Marks();
   return o;
 }
+
+TKonturFraesenDlg::~TKonturFraesenDlg() = default;
+
+bool TKonturFraesenDlg::GCode() const { return RB_GCode->isChecked(); }
 
 }  // namespace corvane

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 #include "cam/contour_milling.h"
 
 class QLabel;
@@ -11,13 +13,20 @@ class QToolButton;
 
 namespace corvane {
 
+struct TReferenceButtons;
+
 class TKonturFraesenDlg : public QDialog {
   Q_OBJECT
 
  public:
-  // selectedAvailable: a selected track or circle lies on the outline layer.
-  TKonturFraesenDlg(const TKonturFraesenOptions& options, bool selectedAvailable, QWidget* parent = nullptr);
+  // selectedAvailable: a selected track or circle lies on the outline layer;
+  // gcode: the output choice starts at G-code instead of HPGL.
+  TKonturFraesenDlg(const TKonturFraesenOptions& options, bool selectedAvailable, bool gcode = false,
+                    QWidget* parent = nullptr);
+  ~TKonturFraesenDlg() override;
   TKonturFraesenOptions Options() const;
+  // G-code instead of HPGL.
+  bool GCode() const;
 
   QRadioButton* RB_AlleElemente;
   QRadioButton* RB_NurMarkierte;
@@ -28,9 +37,14 @@ class TKonturFraesenDlg : public QDialog {
   QToolButton* SB_Nullpunkt_OR;
   QToolButton* SB_Nullpunkt_UL;
   QToolButton* SB_Nullpunkt_UR;
+  QRadioButton* RB_HPGL;
+  QRadioButton* RB_GCode;
 
  signals:
   void HelpRequested();
+
+ private:
+  std::unique_ptr<TReferenceButtons> reference_;
 };
 
 }  // namespace corvane

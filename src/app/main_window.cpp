@@ -267,6 +267,7 @@ void MainWindow::OpenCommandLineFile(const QString& joinedArguments) {
   project_.FileName = path;
   RememberFolder(joinedArguments);
   ShowLoadOutcome(result);
+  emit ProjectReplaced();
   RefreshAll();
   if (firstStart_) FitWindowToBoard();
 }

@@ -276,6 +276,8 @@ class MainWindow : public QMainWindow {
   void paintEvent(QPaintEvent* event) override;
 
  signals:
+  // A new or opened project replaced the one shown.
+  void ProjectReplaced();
   // The macro root changed in the options dialog: rebuild the macro tree.
   void MacroRootChanged();
   // The options dialog's colours are now current.

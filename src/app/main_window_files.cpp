@@ -52,6 +52,7 @@ void MainWindow::NewProject() {
   if (!ConfirmReplace()) return;
   project_.NewProject(language_);
   SetMode(ToolMode::Edit);
+  emit ProjectReplaced();
   RefreshAll();
 }
 
@@ -104,6 +105,7 @@ bool MainWindow::OpenProjectFile(const QString& path, bool fromRecent) {
   project_.FileName = file;
   RememberFolder(path);
   SetMode(ToolMode::Edit);
+  emit ProjectReplaced();
   RefreshAll();
   ShowLoadOutcome(result);
   return true;

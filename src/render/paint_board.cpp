@@ -64,10 +64,10 @@ void PaintGroundPlaneCutOuts(TCanvas& canvas, const std::vector<const TObjekt*>&
     if (IsAnyPad(*e) && e->Schalter1) DrawSpokes(*e, canvas, ctx);
 }
 
-void PaintOutlines(TCanvas& canvas, const std::vector<TOutline>& outlines) {
+void PaintOutlines(TCanvas& canvas, const std::vector<TClosedPolyline>& outlines) {
   canvas.SetPenMode(TPenMode::Copy);
   SetHairPen(canvas, kWhite);
-  for (const TOutline& o : outlines) {
+  for (const TClosedPolyline& o : outlines) {
     if (o.size() < 2) continue;
     canvas.Polyline(std::span<const TIntPoint>(o));
     canvas.MoveTo(o.back());

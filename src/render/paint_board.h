@@ -19,7 +19,7 @@
 namespace corvane {
 
 // A closed polyline in world units.
-using TOutline = std::vector<TIntPoint>;
+using TClosedPolyline = std::vector<TIntPoint>;
 
 // What a repaint draws besides the render context.
 struct TBoardScene {
@@ -30,7 +30,7 @@ struct TBoardScene {
   const TBoardView* View = nullptr;
   TElementIndex* Index = nullptr;
   // Isolation-milling outlines to show (none while hidden).
-  const std::vector<TOutline>* IsolationOutlines = nullptr;
+  const std::vector<TClosedPolyline>* IsolationOutlines = nullptr;
 
   // Seams for the parts drawn by other subsystems. The photo view replaces
   // the whole repaint while ctx.PhotoView is set; the template is drawn over

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QSpinBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -17,6 +19,11 @@
 #include "app/contour_dialog.h"
 #include "app/drill_list_window.h"
 #include "app/excellon_dialog.h"
+#include "app/board_display.h"
+#include "app/isolation_dialog.h"
+#include "app/isolation_progress.h"
+#include "app/reference_buttons.h"
+#include "app/size_fields.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "core/layers.h"
@@ -165,24 +172,189 @@ TEST_F(CamCommandsTest, ContourWritesTheFileAndKeepsTheReferenceButtons) {
     auto& dialog = dynamic_cast<TKonturFraesenDlg&>(d);
     EXPECT_FALSE(dialog.RB_NurMarkierte->isEnabled());
     EXPECT_TRUE(dialog.RB_AlleElemente->isChecked());
-    dialog.SB_Nullpunkt_UL->click();
+    // The first dialog starts with only Bottom/Left down.
+    EXPECT_TRUE(dialog.SB_Nullpunkt_UL->isChecked());
+    EXPECT_FALSE(dialog.SB_Nullpunkt_UR->isChecked());
+    EXPECT_FALSE(dialog.SB_Nullpunkt_OL->isChecked());
+    EXPECT_FALSE(dialog.SB_Nullpunkt_OR->isChecked());
+    dialog.SB_Nullpunkt_OR->click();
     return int(QDialog::Accepted);
   });
   commands_->OutlineMilling();
   EXPECT_TRUE(commands_->ReferenceMarks().BottomLeft);
-  EXPECT_FALSE(commands_->ReferenceMarks().TopRight);
+  EXPECT_TRUE(commands_->ReferenceMarks().TopRight);
   const QByteArray file = FileBytes(folder_.path() + "/outline.PLT");
   EXPECT_TRUE(file.startsWith("IN;\r\nPT0;\r\nPU;\r\nPA")) << file.constData();
   EXPECT_TRUE(file.endsWith("PA0,0;\r\nPD;\r\nPA400,0;\r\nPU;\r\n")) << file.constData();
   EXPECT_EQ(window_->Settings().Ordner.PLT, (folder_.path() + "/").toStdString());
 
-  // The next dialog opens with the button down.
+  // The next dialog opens with the buttons as they were left.
   commands_->SetDialogRunner([](QDialog& d) {
     EXPECT_TRUE(dynamic_cast<TKonturFraesenDlg&>(d).SB_Nullpunkt_UL->isChecked());
+    EXPECT_TRUE(dynamic_cast<TKonturFraesenDlg&>(d).SB_Nullpunkt_OR->isChecked());
     return int(QDialog::Rejected);
   });
   commands_->OutlineMilling();
   EXPECT_EQ(asker_->saveQuestions, 1);
+}
+
+TEST_F(CamCommandsTest, IsolationDialogOffersOnlyWhatTheBoardHas) {
+  // A track only: no texts, nothing selected, no pads.
+  TObjekt track = CreateTrack(40, lyC1);
+  track.Punkte = {{1000, -1000}, {3000, -1000}};
+  Elements().Add(std::move(track));
+  TUmrissDlg& dialog = commands_->IsolationDialog();
+  dialog.Prepare(window_->Project().ActiveBoard(), window_->Scheme(), umMm, commands_->ReferenceMarks());
+  EXPECT_EQ(dialog.windowTitle(), "Isolation milling");
+  EXPECT_TRUE(dialog.RB_K1->isChecked());
+  EXPECT_TRUE(dialog.RB_Text_Out->isChecked());
+  EXPECT_TRUE(dialog.RB_Spiegeln_Aus->isChecked());
+  EXPECT_TRUE(dialog.RB_Bohrungen_Keine->isChecked());
+  EXPECT_TRUE(dialog.RB_HPGL->isChecked());
+  EXPECT_FALSE(dialog.SE_Staerke->isEnabled());
+  EXPECT_FALSE(dialog.RB_Text_Single->isEnabled());
+  EXPECT_FALSE(dialog.RB_MText_Single->isEnabled());
+  EXPECT_FALSE(dialog.CB_NurMarkierte->isEnabled());
+  EXPECT_FALSE(dialog.CB_Zentrierung->isEnabled());
+  EXPECT_FALSE(dialog.RB_Bohrungen_Extra->isEnabled());
+  EXPECT_TRUE(dialog.Referenz()->SB_Nullpunkt_UL->isChecked());
+  EXPECT_FALSE(dialog.Referenz()->SB_Nullpunkt_OR->isChecked());
+  dialog.CB_ISO->click();
+  EXPECT_TRUE(dialog.SE_Staerke->isEnabled());
+
+  // A selected text and a pad open their options; the drill sub-options
+  // follow their radio button.
+  TObjekt text = CreateText({500, -500}, TTextParams{}, lyC1);
+  text.Markiert = 1;
+  Elements().Add(std::move(text));
+  AddPad(2000, 80, true);
+  dialog.Prepare(window_->Project().ActiveBoard(), window_->Scheme(), umMm, commands_->ReferenceMarks());
+  EXPECT_FALSE(dialog.RB_Text_Single->isEnabled());
+  EXPECT_TRUE(dialog.RB_MText_Single->isEnabled());
+  EXPECT_TRUE(dialog.CB_NurMarkierte->isEnabled());
+  EXPECT_TRUE(dialog.CB_Zentrierung->isEnabled());
+  EXPECT_FALSE(dialog.CB_BohrLayer->isEnabled());
+  dialog.RB_Bohrungen_Extra->click();
+  EXPECT_TRUE(dialog.CB_BohrLayer->isEnabled());
+  EXPECT_FALSE(dialog.SE_Fraesbreite->isEnabled());
+  dialog.RB_Bohrungen_Fraesen->click();
+  EXPECT_FALSE(dialog.CB_BohrLayer->isEnabled());
+  EXPECT_TRUE(dialog.CB_Layer2->isEnabled());
+  EXPECT_TRUE(dialog.SE_Fraesbreite->isEnabled());
+  EXPECT_FALSE(dialog.SE_Ueberlappung->isEnabled());
+  dialog.SE_Durchgaenge->setValue(3);
+  EXPECT_TRUE(dialog.SE_Ueberlappung->isEnabled());
+  dialog.SE_Staerke->SetValue(0.2);
+  dialog.RB_MText_Single->click();
+  const TIsolationChoice c = dialog.Choice();
+  EXPECT_EQ(c.Outlines.MillingWidth, 20);
+  EXPECT_TRUE(c.Outlines.MarkedTextSingle);
+  EXPECT_FALSE(c.Outlines.TextSingle);
+  EXPECT_EQ(c.Output.Drill.Output, THpglDrillOutput::Milling);
+  EXPECT_EQ(c.Passes, 3);
+}
+
+TEST_F(CamCommandsTest, IsolationWritesTheFileAndShowsTheOutlinesUntilDeleted) {
+  // Two overlapping round pads: one outline around both.
+  AddPad(1000, 60, true);
+  AddPad(1100, 60, true);
+  asker_->savePath = folder_.path() + "/iso";
+  commands_->SetDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
+  std::vector<TF_VAnzeige::TState> lastStates;
+  QString progressCaption;
+  commands_->SetProgressObserver([&](TF_VAnzeige& p) {
+    progressCaption = p.windowTitle();
+    lastStates.clear();
+    for (auto step : {TIsolationStep::Segments, TIsolationStep::Vectors, TIsolationStep::VectorList,
+                      TIsolationStep::Outlines, TIsolationStep::Optimize})
+      lastStates.push_back(p.StepState(step));
+  });
+  EXPECT_FALSE(commands_->DeleteOutlinesShown());
+  window_->Actions().IsolationMilling->trigger();
+  EXPECT_TRUE(asker_->messages.isEmpty()) << asker_->messages.join("\n").toStdString();
+  EXPECT_EQ(asker_->saveFilter, DialogFilter("HPGL (*.plt)|*.PLT"));
+  EXPECT_EQ(progressCaption, "Isolation outlines");
+  EXPECT_EQ(lastStates, std::vector<TF_VAnzeige::TState>(5, TF_VAnzeige::TState::Done));
+  const QByteArray file = FileBytes(folder_.path() + "/iso.PLT");
+  // The reference mark at Bottom/Left, then one outline.
+  EXPECT_TRUE(file.startsWith("IN;\r\nPT0;\r\nPU;\r\nPA")) << file.constData();
+  EXPECT_EQ(file.count("PD;"), 2) << file.constData();
+  ASSERT_TRUE(commands_->DeleteOutlinesShown());
+  BoardDisplay& display = *window_->Display();
+  ASSERT_EQ(display.IsolationOutlines().size(), 1u);
+  // The outline lies around both pads, at their place on the board.
+  int32_t left = INT32_MAX, right = INT32_MIN;
+  for (const TIntPoint& p : display.IsolationOutlines().front()) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+  }
+  // (15-point pad polygons: a vertex at 0 degrees, none at 180.)
+  EXPECT_NEAR(left, 1000 - 70, 2);
+  EXPECT_EQ(right, 1100 + 70);
+  EXPECT_EQ(window_->Settings().Ordner.PLT, (folder_.path() + "/").toStdString());
+
+  commands_->DeleteOutlinesButton()->click();
+  EXPECT_FALSE(commands_->DeleteOutlinesShown());
+  EXPECT_FALSE(display.HasIsolationOutlines());
+
+  // A new project discards the outlines of a run.
+  window_->Actions().IsolationMilling->trigger();
+  ASSERT_TRUE(display.HasIsolationOutlines());
+  window_->Actions().New->trigger();
+  EXPECT_FALSE(display.HasIsolationOutlines());
+  EXPECT_FALSE(commands_->DeleteOutlinesShown());
+}
+
+TEST_F(CamCommandsTest, IsolationWarnsAboutTheGroundPlaneAndAboutNothingToMill) {
+  AddPad(1000, 60, false);
+  Elements().back().Freistanz = 20;
+  window_->Project().View.MasseAn[lyC1 - 1] = 1;
+  asker_->savePath = folder_.path() + "/iso";
+  commands_->SetDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
+  commands_->IsolationMilling();
+  // The pad has clearance: it is milled, after the warning.
+  EXPECT_EQ(asker_->messages,
+            QStringList{"Isolation milling: The automatic ground plane on the selected layer will be ignored."});
+  EXPECT_TRUE(QFile::exists(folder_.path() + "/iso.PLT"));
+
+  // Layer C2 holds only a single-line text.
+  asker_->messages.clear();
+  window_->Project().View.MasseAn[lyC1 - 1] = 0;
+  TObjekt text = CreateText({500, -500}, TTextParams{}, lyC2);
+  Elements().Add(std::move(text));
+  commands_->SetDialogRunner([](QDialog& d) {
+    auto& dialog = dynamic_cast<TUmrissDlg&>(d);
+    dialog.RB_K2->click();
+    dialog.RB_Text_Single->click();
+    return int(QDialog::Accepted);
+  });
+  const int questions = asker_->saveQuestions;
+  commands_->IsolationMilling();
+  EXPECT_EQ(asker_->messages, QStringList{"Isolation milling: There are no milling-elements on the selected layer."});
+  EXPECT_EQ(asker_->saveQuestions, questions);
+  EXPECT_FALSE(commands_->DeleteOutlinesShown());
+}
+
+TEST_F(CamCommandsTest, ContourCanBeWrittenAsGcode) {
+  TObjekt track = CreateTrack(20, lyO);
+  track.Punkte = {{0, -10000}, {1000, -10000}};
+  Elements().Add(std::move(track));
+  asker_->savePath = folder_.path() + "/outline";
+  commands_->SetDialogRunner([](QDialog& d) {
+    dynamic_cast<TKonturFraesenDlg&>(d).RB_GCode->click();
+    return int(QDialog::Accepted);
+  });
+  commands_->OutlineMilling();
+  EXPECT_EQ(asker_->saveFilter, DialogFilter("G-code (*.nc)|*.NC"));
+  const QByteArray file = FileBytes(folder_.path() + "/outline.NC");
+  EXPECT_TRUE(file.contains("G21")) << file.constData();
+  EXPECT_TRUE(file.contains("X10.000")) << file.constData();
+  // The choice stays for the next run.
+  commands_->SetDialogRunner([](QDialog& d) {
+    EXPECT_TRUE(dynamic_cast<TKonturFraesenDlg&>(d).RB_GCode->isChecked());
+    return int(QDialog::Rejected);
+  });
+  commands_->OutlineMilling();
 }
 
 }  // namespace
