@@ -169,18 +169,22 @@ TEST(GerberDialog, TargetsAreEnabledByTheElementsTheyNeed) {
   const struct Case {
     std::vector<TObjekt> elements;
     std::vector<T> enabled;
+    bool innerLayers = false;
   } cases[] = {
       {{}, {}},
       {{Track(lyS1)}, {T::S1}},
       {{Track(lyO), Track(lyS2)}, {T::S2, T::O}},
-      // A plated pad lies on every copper layer; its solder mask opening on both sides.
-      {{ThroughPad()}, {T::C1, T::C2, T::I1, T::I2, T::LStop1, T::LStop2}},
+      // A plated pad lies on every copper layer of the board; its solder mask
+      // opening on both sides.
+      {{ThroughPad()}, {T::C1, T::C2, T::LStop1, T::LStop2}},
+      {{ThroughPad()}, {T::C1, T::C2, T::I1, T::I2, T::LStop1, T::LStop2}, true},
       {{SmdPad(lyC2, 0)}, {T::C2, T::SMD2}},
       {{SmdPad(lyC1, 1)}, {T::C1, T::LStop1, T::SMD1}},
   };
   TGerberDlg dialog;
   for (const Case& c : cases) {
     TPlatine board;
+    board.Kopf.Innenlagen = c.innerLayers ? 1 : 0;
     for (const TObjekt& e : c.elements) board.Elemente.Add(TObjekt(e));
     dialog.EnableTargets(board);
     EXPECT_EQ(EnabledTargets(dialog), c.enabled) << c.elements.size() << " elements";
