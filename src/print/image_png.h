@@ -1,0 +1,18 @@
+#pragma once
+// PNG files of a picture, with the resolution stored and a fast compression.
+
+#include <QImage>
+
+#include <cstdint>
+#include <vector>
+
+namespace corvane {
+
+// The zlib level of exported PNG files: board pictures are large plain
+// areas, which level 1 already packs well, at a fraction of the default's time.
+inline constexpr int kPngCompression = 1;
+
+// The PNG file of a picture with `dpi` in its pHYs chunk; empty on failure.
+std::vector<uint8_t> EncodePng(const QImage& image, int dpi, int compression = kPngCompression);
+
+}  // namespace corvane
