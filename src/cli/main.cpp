@@ -9,6 +9,7 @@
 #include "cli/drc_command.h"
 #include "cli/edit_command.h"
 #include "cli/export_command.h"
+#include "cli/print_command.h"
 #include "cli/render_command.h"
 #include "core/version.h"
 #include "io/ini_file.h"
@@ -24,6 +25,7 @@ int Usage() {
                "       corvane-cli convert IN OUT [--lang N] [--convert-font-texts]\n"
                "       corvane-cli render FILE.lay -o OUT.png|OUT.bmp [--board N] [--dpi D] [--lang N]\n"
                "       corvane-cli export gerber|gerber-all FILE.lay ... (corvane-cli export for details)\n"
+               "       corvane-cli print FILE.lay -o OUT.pdf [--board N] [--layers LIST] ... (corvane-cli print for details)\n"
                "       corvane-cli edit FILE.lay [-e LINE]... [--script FILE] [-o OUT.lay] [--dump] ...\n"
                "       corvane-cli drc FILE.lay [--board N] [--window L,T,R,B] [--no RULE]... [--set RULE=MM]... [--lang N]\n"
                "FILE: a project (.lay) or, for dump, a macro (.lmk)\n"
@@ -40,6 +42,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc >= 2 && std::strcmp(argv[1], "render") == 0) return corvane::RenderMain(argc, argv);
+  if (argc >= 2 && std::strcmp(argv[1], "print") == 0) return corvane::PrintMain(argc, argv);
   if (argc >= 2 && std::strcmp(argv[1], "export") == 0) return corvane::ExportMain(argc, argv);
   if (argc >= 2 && std::strcmp(argv[1], "edit") == 0) return corvane::EditMain(argc, argv);
   if (argc >= 2 && std::strcmp(argv[1], "drc") == 0) return corvane::DrcMain(argc, argv);

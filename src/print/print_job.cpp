@@ -93,6 +93,24 @@ void PrintJobPage(QPainter& painter, const TPageGeometry& page, const TPrintSour
   PrintPage(painter, PrinterMapping(page.DpiX, page.DpiY, options), source, options, settings);
 }
 
+namespace {
+
+void SetUpPdf(QPdfWriter& writer, TPaper paper) {
+  writer.setResolution(kPdfResolution);
+  const QPageSize size(paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4);
+  writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+}
+
+}  // namespace
+
+TPageGeometry PdfPageGeometry(TPaper paper) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  QPdfWriter writer(&buffer);
+  SetUpPdf(writer, paper);
+  return PageGeometryOf(writer);
+}
+
 IoError PrintToPdf(const std::string& path, const TPrintSource& source, const TPrintOptions& options,
                    const TPrintSettings& settings, TPaper paper, const std::string& projectFile,
                    const QDateTime& when) {
@@ -109,11 +127,9 @@ IoError PrintToPdf(const std::string& path, const TPrintSource& source, const TP
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::WriteOnly)) return failed("no memory for the page");
     QPdfWriter writer(&buffer);
-    writer.setResolution(kPdfResolution);
+    SetUpPdf(writer, paper);
     writer.setTitle(PrintDocumentTitle(projectFile));
     writer.setCreator(QStringLiteral("Corvane 5.0"));
-    const QPageSize size(paper == TPaper::Letter ? QPageSize::Letter : QPageSize::A4);
-    writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&writer)) return failed("the PDF page cannot be started");
     PrintJobPage(painter, PageGeometryOf(writer), source, options, settings, PrintDateTime(when));

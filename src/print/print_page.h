@@ -291,6 +291,9 @@ enum class TPaper { A4, Letter };
 // PDF pages are written at this resolution.
 inline constexpr int kPdfResolution = 1200;
 
+// The geometry of a PDF page of this paper: the whole sheet is printable.
+TPageGeometry PdfPageGeometry(TPaper paper);
+
 // One page into a vector PDF at true scale: the sheet is the printable area
 // (margins 0), the title PrintDocumentTitle(projectFile). The file is written
 // completely or not at all; an existing one stays until the new one is whole.

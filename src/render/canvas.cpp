@@ -634,7 +634,7 @@ void TCanvas::Text(TIntPoint p, std::string_view text, const TCanvasFont& font) 
   QTransform t;
   t.translate(at.x(), at.y());
   t.rotate(-font.Angle / 10.0);
-  painter_.setTransform(t);
+  painter_.setTransform(t * saved);  // within a transform the caller set (anisotropic prints)
   painter_.drawText(QPointF(0, fm.ascent()), s);
   painter_.setTransform(saved);
   applied_ = false;

@@ -1,0 +1,265 @@
+#include "cli/print_command.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/cli_commands.h"
+#include "core/layers.h"
+#include "core/project.h"
+#include "core/units.h"
+#include "io/bmp_file.h"
+#include "io/ini_file.h"
+#include "io/language_file.h"
+#include "io/lay_load.h"
+#include "messages/messages.h"
+#include "print/print_page.h"
+#include "render/template_drawing.h"
+
+namespace corvane {
+
+namespace {
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: corvane-cli print FILE.lay -o OUT.pdf [--board N] [--layers C1,S1,C2,S2,I1,I2,O]\n"
+               "                         [--mask1] [--mask2] [--drills] [--mirror] [--invert] [--targets]\n"
+               "                         [--outline] [--scan] [--no-info] [--scale PCT] [--fx F] [--fy F]\n"
+               "                         [--copies NXxNY] [--gap MM] [--offset X,Y] [--centre]\n"
+               "                         [--paper A4|Letter] [--lang N]\n"
+               "--board N: board index, 0 = first (default: the active board)\n"
+               "--layers: the layers to print (default all; K1, B1, K2, B2, U are accepted too)\n"
+               "--scale PCT: 100 (1:1, the default) or 10 to 500 in steps of 5\n"
+               "--fx, --fy: printer calibration, 0.8 to 1.2 (default 1)\n"
+               "--copies NXxNY: 1 to 20 copies in each direction; --gap MM: 0 to 50 mm between them\n"
+               "--offset X,Y: the board's top-left corner X mm right and Y mm down from the\n"
+               "              sheet's corner (default 1,1); --centre centres the board instead\n"
+               "N for --lang: 0 German, 1 English, 2 French\n");
+  return 2;
+}
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "corvane-cli print: %s\n", message.c_str());
+  return 1;
+}
+
+struct TPrintArgs {
+  std::string File;
+  std::string Out;
+  std::optional<long long> Board;
+  int Language = -1;
+  TPrintOptions Options;
+  bool Centre = false;
+  TPaper Paper = TPaper::A4;
+};
+
+std::optional<double> Number(std::string_view text) {
+  double v = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
+  if (ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+// "C1,S1,..." (English or German labels) into the layer check boxes.
+bool ParseLayers(std::string_view list, TPrintOptions& options) {
+  options.Layers.fill(false);
+  while (!list.empty()) {
+    const std::size_t comma = list.find(',');
+    const std::string_view name = list.substr(0, comma);
+    bool found = false;
+    for (int layer = 1; layer <= kLayerCount && !found; ++layer)
+      if (SameName(name, LayerLabelEnglish(layer)) || SameName(name, LayerLabelGerman(layer))) {
+        options.Layers[layer - 1] = true;
+        found = true;
+      }
+    if (!found) return false;
+    if (comma == std::string_view::npos) break;
+    list.remove_prefix(comma + 1);
+    if (list.empty()) return false;
+  }
+  return true;
+}
+
+// Reads the arguments after "print"; nothing on a usage error.
+std::optional<TPrintArgs> Parse(int argc, char** argv) {
+  TPrintArgs a;
+  TPrintOptions& o = a.Options;
+  auto next = [&](int& i) -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+  for (int i = 2; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "-o") {
+      const char* v = next(i);
+      if (v == nullptr) return std::nullopt;
+      a.Out = v;
+    } else if (arg == "--board") {
+      const char* v = next(i);
+      a.Board = v ? ParseIniInteger(v) : std::nullopt;
+      if (!a.Board || *a.Board < 0) return std::nullopt;
+    } else if (arg == "--lang") {
+      const char* v = next(i);
+      const auto lang = v ? ParseIniInteger(v) : std::nullopt;
+      if (!lang || *lang < 0 || *lang > 2) return std::nullopt;
+      a.Language = static_cast<int>(*lang);
+    } else if (arg == "--layers") {
+      const char* v = next(i);
+      if (v == nullptr || !ParseLayers(v, o)) return std::nullopt;
+    } else if (arg == "--mask1") {
+      o.Mask1 = true;
+    } else if (arg == "--mask2") {
+      o.Mask2 = true;
+    } else if (arg == "--drills") {
+      o.Drillings = true;
+    } else if (arg == "--mirror") {
+      o.Mirror = true;
+    } else if (arg == "--invert") {
+      o.Invert = true;
+    } else if (arg == "--targets") {
+      o.Targets = true;
+    } else if (arg == "--outline") {
+      o.Outline = true;
+    } else if (arg == "--scan") {
+      o.ScannedCopy = true;
+    } else if (arg == "--no-info") {
+      o.InfoLine = false;
+    } else if (arg == "--centre") {
+      a.Centre = true;
+    } else if (arg == "--scale") {
+      const char* v = next(i);
+      const auto pct = v ? ParseIniInteger(v) : std::nullopt;
+      if (!pct) return std::nullopt;
+      if (*pct == 100) {
+        o.OneToOne = true;
+      } else {
+        if (*pct % 5 != 0 || *pct / 5 < kScalePositionMin || *pct / 5 > kScalePositionMax) return std::nullopt;
+        o.OneToOne = false;
+        o.ScalePosition = static_cast<int>(*pct / 5);
+      }
+    } else if (arg == "--fx" || arg == "--fy") {
+      const char* v = next(i);
+      const auto f = v ? Number(v) : std::nullopt;
+      if (!f || !ValidCalibration(*f, 1.0)) {
+        std::fprintf(stderr, "corvane-cli print: %s must be from 0.8 to 1.2\n", std::string(arg).c_str());
+        return std::nullopt;
+      }
+      (arg == "--fx" ? o.Fx : o.Fy) = *f;
+    } else if (arg == "--copies") {
+      const char* v = next(i);
+      if (v == nullptr) return std::nullopt;
+      const std::string_view text = v;
+      const std::size_t x = text.find_first_of("xX");
+      if (x == std::string_view::npos) return std::nullopt;
+      const auto nx = ParseIniInteger(text.substr(0, x)), ny = ParseIniInteger(text.substr(x + 1));
+      if (!nx || !ny || *nx < 1 || *ny < 1 || *nx > kTilesMax || *ny > kTilesMax) return std::nullopt;
+      o.TilesX = static_cast<int>(*nx);
+      o.TilesY = static_cast<int>(*ny);
+    } else if (arg == "--gap") {
+      const char* v = next(i);
+      const auto mm = v ? Number(v) : std::nullopt;
+      if (!mm || *mm < 0 || *mm > kTileGapMax / 100.0) return std::nullopt;
+      o.TileGap = Rnd(*mm * 10.0) * 10;  // one decimal of a millimetre
+    } else if (arg == "--offset") {
+      const char* v = next(i);
+      if (v == nullptr) return std::nullopt;
+      const std::string_view text = v;
+      const std::size_t comma = text.find(',');
+      if (comma == std::string_view::npos) return std::nullopt;
+      const auto x = Number(text.substr(0, comma)), y = Number(text.substr(comma + 1));
+      if (!x || !y || std::fabs(*x) > 10000 || std::fabs(*y) > 10000) return std::nullopt;
+      o.OffsetX = -*x * 100.0;
+      o.OffsetY = *y * 100.0;
+    } else if (arg == "--paper") {
+      const char* v = next(i);
+      if (v == nullptr) return std::nullopt;
+      if (SameName(v, "A4"))
+        a.Paper = TPaper::A4;
+      else if (SameName(v, "Letter"))
+        a.Paper = TPaper::Letter;
+      else
+        return std::nullopt;
+    } else if (arg.starts_with("-") || !a.File.empty()) {
+      return std::nullopt;
+    } else {
+      a.File = argv[i];
+    }
+  }
+  if (a.File.empty() || a.Out.empty()) return std::nullopt;
+  return a;
+}
+
+// The scanned-copy bitmaps named in the board's header; a bitmap that cannot
+// be read is left out with a warning.
+TTemplateBitmaps LoadTemplates(const TPlatinenKopf& header) {
+  TTemplateBitmaps bitmaps;
+  for (int side = 1; side <= 2; ++side) {
+    const std::string& file = side == 2 ? header.Vorlage2Datei : header.Vorlage1Datei;
+    if (file.empty()) continue;
+    TMonoBitmap bitmap;
+    const IoError e = ReadBmpFile(file, bitmap);
+    if (!e.ok()) {
+      std::fprintf(stderr, "corvane-cli print: the scanned copy of side %d is left out: %s\n", side,
+                   e.Describe().c_str());
+      continue;
+    }
+    bitmaps.Of(side) = MonoImage(bitmap);
+  }
+  return bitmaps;
+}
+
+}  // namespace
+
+int PrintMain(int argc, char** argv) {
+  const std::optional<TPrintArgs> args = Parse(argc, argv);
+  if (!args) return Usage();
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+
+  if (LowerExtension(args->Out) != ".pdf") return Fail("the output must be a .pdf file: " + args->Out);
+  const int language = args->Language >= 0
+                           ? args->Language
+                           : ReadLanguage(QCoreApplication::applicationDirPath().toStdString());
+  InstallLanguage(language);
+
+  TProject project;
+  const TLoadResult loaded = LoadKeepingFontTexts(args->File, language, project);
+  if (!loaded.ok()) {
+    PrintIoError(loaded.Error);
+    return 1;
+  }
+  if (project.BoardCount() == 0) return Fail(args->File + " holds no board");
+  std::size_t index = static_cast<std::size_t>(project.ActiveIndex() >= 0 ? project.ActiveIndex() : 0);
+  if (args->Board) {
+    if (static_cast<unsigned long long>(*args->Board) >= project.BoardCount())
+      return Fail(args->File + " has " + std::to_string(project.BoardCount()) + " board(s); there is no board " +
+                  std::to_string(*args->Board));
+    index = static_cast<std::size_t>(*args->Board);
+  }
+  const TPlatine& board = project.Boards()[index];
+  if (board.Kopf.Breite < 1 || board.Kopf.Hoehe < 1) return Fail(args->File + ": the board has no area");
+
+  TTemplateBitmaps templates;
+  if (args->Options.ScannedCopy) templates = LoadTemplates(board.Kopf);
+  const std::string fullName = QFileInfo(QString::fromStdString(args->File)).absoluteFilePath().toStdString();
+  const TPrintSource source = PrintSourceOf(board, &templates, fullName);
+  TPrintOptions options = args->Options;
+  if (args->Centre) CentreBoard(options, source, PdfPageGeometry(args->Paper));
+
+  const IoError written = PrintToPdf(args->Out, source, options, TPrintSettings{}, args->Paper, fullName,
+                                     QDateTime::currentDateTime());
+  if (!written.ok()) {
+    PrintIoError(written);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace corvane
