@@ -155,68 +155,44 @@ class TEmfPaintEngine : public QPaintEngine {
     const bool pen = ApplyPen(), brush = ApplyBrush();
     if (!pen && !brush) return;
     SetFillMode(path.fillRule() == Qt::WindingFill ? kFillWinding : kFillAlternate);
-    const QPainterPath mapped = transform_.map(path);
-    records_->BeginPath();
-    std::vector<QPoint> run;
-    bool curves = false;
-    auto flush = [&] {
-      if (run.empty()) return;
-      if (curves)
-        records_->PolyBezierTo(run);
-      else
-        records_->PolyLineTo(run);
-      run.clear();
-    };
-    QPoint subpathStart, last;
-    bool open = false;
-    auto closeIfReturned = [&] {
-      if (open && last == subpathStart) {
-        flush();
-        records_->CloseFigure();
-      }
-    };
-    const int n = mapped.elementCount();
-    for (int i = 0; i < n; ++i) {
-      const QPainterPath::Element& e = mapped.elementAt(i);
-      const QPoint p = Round(QPointF(e.x, e.y));
-      switch (e.type) {
-        case QPainterPath::MoveToElement:
-          flush();
-          closeIfReturned();
-          records_->MoveTo(p);
-          subpathStart = last = p;
-          open = false;
-          break;
-        case QPainterPath::LineToElement:
-          if (curves) flush();
-          curves = false;
-          run.push_back(p);
-          last = p;
-          open = true;
-          break;
-        case QPainterPath::CurveToElement:
-          if (!curves) flush();
-          curves = true;
-          run.push_back(p);
-          break;
-        case QPainterPath::CurveToDataElement:
-          run.push_back(p);
-          last = p;
-          open = true;
-          break;
-      }
-    }
-    flush();
-    closeIfReturned();
-    records_->EndPath();
+    const std::vector<TSubpath> subpaths = Subpaths(transform_.map(path));
+    const bool anyOpen = std::any_of(subpaths.begin(), subpaths.end(), [](const TSubpath& p) { return !p.closed; });
     const int grow = static_cast<int>(std::ceil(penWidth_ / 2.0)) + 1;
-    const QRect bounds = mapped.boundingRect().toAlignedRect().adjusted(-grow, -grow, grow, grow);
-    if (pen && brush)
-      records_->StrokeAndFillPath(bounds);
-    else if (brush)
-      records_->FillPath(bounds);
-    else
+    const QRect bounds = transform_.map(path).boundingRect().toAlignedRect().adjusted(-grow, -grow, grow, grow);
+    // Filling closes every figure; stroking in a path bracket closes open
+    // figures for some readers, so open ones are stroked as figures of their own.
+    if (brush) {
+      WritePath(subpaths, false);
+      if (pen && !anyOpen)
+        records_->StrokeAndFillPath(bounds);
+      else
+        records_->FillPath(bounds);
+      if (!pen || !anyOpen) return;
+    }
+    if (std::any_of(subpaths.begin(), subpaths.end(), [](const TSubpath& p) { return p.closed; })) {
+      WritePath(subpaths, true);
       records_->StrokePath(bounds);
+    }
+    for (const TSubpath& p : subpaths) {
+      if (p.closed || p.points.size() < 2) continue;
+      if (!p.curves) {
+        records_->Polyline(p.points);
+        continue;
+      }
+      // Lines become curves with their control points on them.
+      std::vector<QPoint> curve{p.points[0]};
+      for (const TSegment& seg : p.segments) {
+        if (seg.curve) {
+          curve.insert(curve.end(), p.points.begin() + seg.first, p.points.begin() + seg.first + 3);
+        } else {
+          const QPoint from = curve.back(), to = p.points[seg.first];
+          curve.push_back(from + (to - from) / 3);
+          curve.push_back(from + (to - from) * 2 / 3);
+          curve.push_back(to);
+        }
+      }
+      records_->PolyBezier(curve);
+    }
   }
 
   void drawImage(const QRectF& r, const QImage& image, const QRectF& sr, Qt::ImageConversionFlags) override {
@@ -235,6 +211,75 @@ class TEmfPaintEngine : public QPaintEngine {
   }
 
  private:
+  // One segment of a subpath: a line to points[first], or a curve through
+  // points[first .. first + 2].
+  struct TSegment {
+    std::size_t first;
+    bool curve;
+  };
+  struct TSubpath {
+    std::vector<QPoint> points;  // the start point, then the segments' points
+    std::vector<TSegment> segments;
+    bool curves = false;
+    bool closed = false;  // ends where it starts
+  };
+
+  static std::vector<TSubpath> Subpaths(const QPainterPath& path) {
+    std::vector<TSubpath> out;
+    const int n = path.elementCount();
+    for (int i = 0; i < n; ++i) {
+      const QPainterPath::Element& e = path.elementAt(i);
+      const QPoint p = Round(QPointF(e.x, e.y));
+      if (e.type == QPainterPath::MoveToElement || out.empty()) {
+        out.push_back({});
+        out.back().points.push_back(p);
+        if (e.type == QPainterPath::MoveToElement) continue;
+      }
+      TSubpath& sp = out.back();
+      if (e.type == QPainterPath::LineToElement) {
+        sp.segments.push_back({sp.points.size(), false});
+      } else if (e.type == QPainterPath::CurveToElement) {
+        sp.segments.push_back({sp.points.size(), true});
+        sp.curves = true;
+      }
+      sp.points.push_back(p);
+    }
+    for (TSubpath& sp : out) {
+      // A curve needs its three points; a cut-off one is dropped.
+      while (!sp.segments.empty() && sp.segments.back().curve && sp.segments.back().first + 3 > sp.points.size()) {
+        sp.points.resize(sp.segments.back().first);
+        sp.segments.pop_back();
+      }
+      sp.closed = sp.points.size() > 2 && sp.points.back() == sp.points.front();
+    }
+    return out;
+  }
+
+  // A path bracket of the subpaths (only the closed ones with closedOnly).
+  void WritePath(const std::vector<TSubpath>& subpaths, bool closedOnly) {
+    records_->BeginPath();
+    for (const TSubpath& sp : subpaths) {
+      if ((closedOnly && !sp.closed) || sp.points.empty()) continue;
+      records_->MoveTo(sp.points[0]);
+      std::size_t i = 0;
+      while (i < sp.segments.size()) {
+        // A run of segments of one kind becomes one record.
+        const bool curve = sp.segments[i].curve;
+        std::vector<QPoint> run;
+        for (; i < sp.segments.size() && sp.segments[i].curve == curve; ++i) {
+          const std::size_t first = sp.segments[i].first;
+          run.insert(run.end(), sp.points.begin() + first, sp.points.begin() + first + (curve ? 3 : 1));
+        }
+        if (curve)
+          records_->PolyBezierTo(run);
+        else
+          records_->PolyLineTo(run);
+      }
+      if (sp.closed) records_->CloseFigure();
+    }
+    records_->EndPath();
+  }
+
   // Selects the pen for the next figure; false when it draws nothing.
   bool ApplyPen() {
     TObjectKey key;

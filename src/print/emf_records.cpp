@@ -187,6 +187,10 @@ void TEmfRecords::PolyBezierTo(std::span<const QPoint> points) {
   Points(emrPolyBezierTo16, emrPolyBezierTo, points, true);
 }
 
+void TEmfRecords::PolyBezier(std::span<const QPoint> points) {
+  Points(emrPolyBezier16, emrPolyBezier, points, true);
+}
+
 void TEmfRecords::PolyPolygon(std::span<const QPoint> points, std::span<const uint32_t> counts) {
   const bool small = Fits16(points);
   const qsizetype start = Begin(small ? emrPolyPolygon16 : emrPolyPolygon);

@@ -19,6 +19,7 @@ namespace corvane {
 // Record types written here.
 enum TEmfRecordType : uint32_t {
   emrHeader = 1,
+  emrPolyBezier = 2,
   emrPolygon = 3,
   emrPolyline = 4,
   emrPolyBezierTo = 5,
@@ -47,6 +48,7 @@ enum TEmfRecordType : uint32_t {
   emrStrokePath = 64,
   emrExtSelectClipRgn = 75,
   emrStretchDiBits = 81,
+  emrPolyBezier16 = 85,
   emrPolygon16 = 86,
   emrPolyline16 = 87,
   emrPolyBezierTo16 = 88,
@@ -126,6 +128,8 @@ class TEmfRecords {
   void MoveTo(QPoint p) { Simple(emrMoveToEx, {U(p.x()), U(p.y())}); }
   void PolyLineTo(std::span<const QPoint> points);
   void PolyBezierTo(std::span<const QPoint> points);  // three points per curve
+  // An open figure of curves from the first point, three points per curve.
+  void PolyBezier(std::span<const QPoint> points);
   // Closes the path bracket's use: fill, stroke or both; `bounds` the area it covers.
   void FillPath(const QRect& bounds) { BoundsOnly(emrFillPath, bounds); }
   void StrokePath(const QRect& bounds) { BoundsOnly(emrStrokePath, bounds); }
