@@ -1,10 +1,12 @@
 #include "cam/isolation_passes.h"
 
 #include <gtest/gtest.h>
+#include <polyclipping/clipper.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
 namespace corvane {
 namespace {
@@ -126,6 +128,76 @@ TEST(IsolationPasses, DamagedCoordinatesDoNotStopTheFirstPass) {
   const auto all = IsolationPasses(input, Passes(3, 0.2));
   ASSERT_GE(all.size(), 2u);
   EXPECT_EQ(all[1], input[1]);
+}
+
+// The passes of all outlines filled and grown in one clipper run, as the
+// grouped computation must reproduce it.
+std::vector<Outline> OneRunPasses(const std::vector<Outline>& outlines, const TIsolationPasses& passes) {
+  ClipperLib::Paths paths;
+  for (const Outline& o : outlines) {
+    ClipperLib::Path path;
+    for (const TFloatPoint& p : o) path.push_back({std::llround(p.x * 100.0), std::llround(p.y * 100.0)});
+    paths.push_back(path);
+  }
+  ClipperLib::Paths copper;
+  ClipperLib::Clipper fill;
+  fill.AddPaths(paths, ClipperLib::ptSubject, true);
+  fill.Execute(ClipperLib::ctUnion, copper, ClipperLib::pftEvenOdd, ClipperLib::pftEvenOdd);
+  ClipperLib::ClipperOffset offset(2.0, 25);
+  offset.AddPaths(copper, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
+  std::vector<Outline> result = outlines;
+  for (int k = 1; k < passes.Count; ++k) {
+    ClipperLib::Paths grown;
+    offset.Execute(grown, k * IsolationPassStep(passes) * 100.0);
+    for (const ClipperLib::Path& path : grown) {
+      Outline o;
+      for (const ClipperLib::IntPoint& p : path) o.push_back({float(p.X / 100.0), float(p.Y / 100.0)});
+      result.push_back(o);
+    }
+  }
+  return result;
+}
+
+// An outline compared by its area and bounds, whatever its first point.
+struct Shape {
+  long long area, left, bottom, right, top;
+  auto operator<=>(const Shape&) const = default;
+};
+std::vector<Shape> Shapes(const std::vector<Outline>& outlines) {
+  std::vector<Shape> shapes;
+  for (const Outline& o : outlines) {
+    double a = 0;
+    float l = o[0].x, r = o[0].x, b = o[0].y, t = o[0].y;
+    for (std::size_t i = 0; i < o.size(); ++i) {
+      const TFloatPoint p = o[i], q = o[(i + 1) % o.size()];
+      a += double(p.x) * q.y - double(q.x) * p.y;
+      l = std::min(l, p.x), r = std::max(r, p.x), b = std::min(b, p.y), t = std::max(t, p.y);
+    }
+    shapes.push_back({std::llround(a / 2), std::lround(l), std::lround(b), std::lround(r), std::lround(t)});
+  }
+  std::sort(shapes.begin(), shapes.end());
+  return shapes;
+}
+
+TEST(IsolationPasses, GroupsOfDistantCopperGiveTheSamePassesAsOneRun) {
+  // Squares, rings (a square with a square hole) and islands inside holes,
+  // some close enough for their passes to merge.
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> cell(0, 29), size(50, 400), gap(0, 3);
+  for (int round = 0; round < 8; ++round) {
+    std::vector<Outline> outlines;
+    for (int i = 0; i < 40; ++i) {
+      const float x = float(cell(random) * 500 + gap(random) * 20), y = float(cell(random) * 500);
+      const float s = float(size(random));
+      outlines.push_back(Rect(x, y, x + s, y + s));
+      if (s > 200 && i % 3 == 0) {
+        outlines.push_back(Rect(x + 40, y + 40, x + s - 40, y + s - 40));
+        if (s > 300) outlines.push_back(Rect(x + 100, y + 100, x + s - 100, y + s - 100));
+      }
+    }
+    const TIsolationPasses passes = Passes(3, 0.3, 10);
+    EXPECT_EQ(Shapes(IsolationPasses(outlines, passes)), Shapes(OneRunPasses(outlines, passes))) << round;
+  }
 }
 
 }  // namespace
