@@ -418,6 +418,70 @@
         <source>Please select a default-directory for </source>
         <translation>Bitte wählen Sie ein Standard-Verzeichnis für </translation>
     </message>
+    <message>
+        <source>G-code</source>
+        <translation>G-Code</translation>
+    </message>
+    <message>
+        <source>one pass</source>
+        <translation>ein Durchgang</translation>
+    </message>
+    <message>
+        <source>Machine:</source>
+        <translation>Maschine:</translation>
+    </message>
+    <message>
+        <source>Safe height:</source>
+        <translation>Sicherheitshöhe:</translation>
+    </message>
+    <message>
+        <source>Cutting depth:</source>
+        <translation>Frästiefe:</translation>
+    </message>
+    <message>
+        <source>Step-down per pass:</source>
+        <translation>Zustellung je Durchgang:</translation>
+    </message>
+    <message>
+        <source>Depth of marks:</source>
+        <translation>Tiefe der Markierungen:</translation>
+    </message>
+    <message>
+        <source>Plunge feed:</source>
+        <translation>Eintauchvorschub:</translation>
+    </message>
+    <message>
+        <source>Cutting feed:</source>
+        <translation>Fräsvorschub:</translation>
+    </message>
+    <message>
+        <source>Spindle speed:</source>
+        <translation>Spindeldrehzahl:</translation>
+    </message>
+    <message>
+        <source>Drilling depth:</source>
+        <translation>Bohrtiefe:</translation>
+    </message>
+    <message>
+        <source>Drilling feed:</source>
+        <translation>Bohrvorschub:</translation>
+    </message>
+    <message>
+        <source>Dwell:</source>
+        <translation>Verweilzeit:</translation>
+    </message>
+    <message>
+        <source>Used when the milling files are written as G-code (*.nc):</source>
+        <translation>Gilt, wenn die Fräsdateien als G-Code (*.nc) geschrieben werden:</translation>
+    </message>
+    <message>
+        <source>GRBL: no tool changer, holes drilled with single moves.</source>
+        <translation>GRBL: kein Werkzeugwechsler, Bohrungen mit einzelnen Bewegungen.</translation>
+    </message>
+    <message>
+        <source>LinuxCNC: tool changes with M6, holes drilled with G81.</source>
+        <translation>LinuxCNC: Werkzeugwechsel mit M6, Bohrungen mit G81.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TextDialog</name>

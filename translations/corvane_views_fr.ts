@@ -418,6 +418,70 @@
         <source>Please select a default-directory for </source>
         <translation>Veuillez choisir un dossier par défaut pour </translation>
     </message>
+    <message>
+        <source>G-code</source>
+        <translation>G-code</translation>
+    </message>
+    <message>
+        <source>one pass</source>
+        <translation>une passe</translation>
+    </message>
+    <message>
+        <source>Machine:</source>
+        <translation>Machine :</translation>
+    </message>
+    <message>
+        <source>Safe height:</source>
+        <translation>Hauteur de sécurité :</translation>
+    </message>
+    <message>
+        <source>Cutting depth:</source>
+        <translation>Profondeur de coupe :</translation>
+    </message>
+    <message>
+        <source>Step-down per pass:</source>
+        <translation>Passe de profondeur :</translation>
+    </message>
+    <message>
+        <source>Depth of marks:</source>
+        <translation>Profondeur des marques :</translation>
+    </message>
+    <message>
+        <source>Plunge feed:</source>
+        <translation>Avance de plongée :</translation>
+    </message>
+    <message>
+        <source>Cutting feed:</source>
+        <translation>Avance de coupe :</translation>
+    </message>
+    <message>
+        <source>Spindle speed:</source>
+        <translation>Vitesse de broche :</translation>
+    </message>
+    <message>
+        <source>Drilling depth:</source>
+        <translation>Profondeur de perçage :</translation>
+    </message>
+    <message>
+        <source>Drilling feed:</source>
+        <translation>Avance de perçage :</translation>
+    </message>
+    <message>
+        <source>Dwell:</source>
+        <translation>Temporisation :</translation>
+    </message>
+    <message>
+        <source>Used when the milling files are written as G-code (*.nc):</source>
+        <translation>S'applique lorsque les fichiers de fraisage sont écrits en G-code (*.nc) :</translation>
+    </message>
+    <message>
+        <source>GRBL: no tool changer, holes drilled with single moves.</source>
+        <translation>GRBL : pas de changeur d'outil, trous percés par des mouvements simples.</translation>
+    </message>
+    <message>
+        <source>LinuxCNC: tool changes with M6, holes drilled with G81.</source>
+        <translation>LinuxCNC : changements d'outil avec M6, trous percés avec G81.</translation>
+    </message>
 </context>
 <context>
     <name>corvane::TextDialog</name>

@@ -37,6 +37,7 @@ void MainWindow::ShowOptionsDialog(TOptionsPage page) {
   state.Optionen.Hotkeys = hotkeys_.Format();
   state.Ordner = settings_.Ordner;
   state.Colours = CurrentScheme();
+  state.Gcode = ReadGcodeSettings(settings_);
 
   OptionsDialog dialog(schemes, *optionsAsker_, programFolder_, this);
   dialog.Load(state, page);
@@ -93,6 +94,7 @@ void MainWindow::ApplyOptions(const TOptionsResult& result, const TColourSchemes
   mine.Farbschema = (o.Farbschema >= 0 && o.Farbschema <= kUserSchemeCount) ? o.Farbschema : 0;
   schemes_.at(static_cast<std::size_t>(mine.Farbschema)) = s.Colours;
   if (mine.Farbschema == 0) schemes_[0] = StandardColourScheme();
+  WriteGcodeSettings(settings_, s.Gcode);
   mine.Imax_CU = o.Imax_CU;
   mine.Imax_DT = o.Imax_DT;
   hotkeys_ = THotkeys::Parse(o.Hotkeys);

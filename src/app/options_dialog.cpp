@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFormLayout>
@@ -55,9 +56,10 @@ OptionsDialog::OptionsDialog(TColourSchemes& schemes, TDialogAsker& asker, QStri
   pages_ = new QStackedWidget(this);
   const QString titles[kOptionsPageCount] = {tr("General settings"), tr("Colors"),     tr("Working-Directories"),
                                              tr("Macro-Directory"),  tr("Undo-Depth"), tr("Imax"),
-                                             tr("Hotkeys")};
-  QWidget* built[kOptionsPageCount] = {BuildGeneralPage(), BuildColoursPage(), BuildDirectoriesPage(), BuildMacroPage(),
-                                       BuildUndoPage(),    BuildImaxPage(),    BuildHotkeysPage()};
+                                             tr("Hotkeys"),          tr("G-code")};
+  QWidget* built[kOptionsPageCount] = {BuildGeneralPage(), BuildColoursPage(), BuildDirectoriesPage(),
+                                       BuildMacroPage(),   BuildUndoPage(),    BuildImaxPage(),
+                                       BuildHotkeysPage(), BuildGcodePage()};
   for (int i = 0; i < kOptionsPageCount; ++i) {
     auto* node = new QTreeWidgetItem(tree_, QStringList{titles[i]});
     node->setData(0, Qt::UserRole, i);
@@ -255,6 +257,62 @@ QWidget* OptionsDialog::BuildImaxPage() {
   return page;
 }
 
+QWidget* OptionsDialog::BuildGcodePage() {
+  auto* page = new QWidget(this);
+  gcodeMachine_ = new QComboBox(page);
+  gcodeMachine_->setObjectName(QStringLiteral("GcodeMachine"));
+  for (TGcodeMachine m : {TGcodeMachine::Grbl, TGcodeMachine::LinuxCnc})
+    gcodeMachine_->addItem(QString::fromLatin1(GcodeMachineName(m)), static_cast<int>(m));
+  auto field = [page](const char* name, const TGcodeRange& range, int decimals, const QString& suffix) {
+    auto* box = new QDoubleSpinBox(page);
+    box->setObjectName(QLatin1String(name));
+    box->setRange(range.Low, range.High);
+    box->setDecimals(decimals);
+    box->setSingleStep(decimals >= 2 ? 0.05 : 10);
+    box->setSuffix(suffix);
+    return box;
+  };
+  const QString mm = QStringLiteral(" mm");
+  const QString feed = QStringLiteral(" mm/min");
+  gcodeSafe_ = field("GcodeSafeHeight", kGcodeSafeHeightRange, 2, mm);
+  gcodeDepth_ = field("GcodeCutDepth", kGcodeCutDepthRange, 2, mm);
+  gcodeStepDown_ = field("GcodeStepDown", kGcodeStepDownRange, 2, mm);
+  gcodeSpotDepth_ = field("GcodeSpotDepth", kGcodeSpotDepthRange, 2, mm);
+  gcodePlunge_ = field("GcodePlungeFeed", kGcodeFeedRange, 0, feed);
+  gcodeFeed_ = field("GcodeCutFeed", kGcodeFeedRange, 0, feed);
+  gcodeDrillDepth_ = field("GcodeDrillDepth", kGcodeDrillDepthRange, 2, mm);
+  gcodeDrillFeed_ = field("GcodeDrillFeed", kGcodeFeedRange, 0, feed);
+  gcodeDwell_ = field("GcodeDwell", kGcodeDwellRange, 1, QStringLiteral(" s"));
+  gcodeSpindle_ = new QSpinBox(page);
+  gcodeSpindle_->setObjectName(QStringLiteral("GcodeSpindle"));
+  gcodeSpindle_->setRange(static_cast<int>(kGcodeSpindleRange.Low), static_cast<int>(kGcodeSpindleRange.High));
+  gcodeSpindle_->setSingleStep(1000);
+  gcodeSpindle_->setSuffix(QStringLiteral(" rpm"));
+  // A step-down of 0 cuts in one pass; values between 0 and the minimum
+  // step are not accepted by the settings.
+  gcodeStepDown_->setSpecialValueText(tr("one pass"));
+  auto* form = new QFormLayout;
+  form->addRow(tr("Machine:"), gcodeMachine_);
+  form->addRow(tr("Safe height:"), gcodeSafe_);
+  form->addRow(tr("Cutting depth:"), gcodeDepth_);
+  form->addRow(tr("Step-down per pass:"), gcodeStepDown_);
+  form->addRow(tr("Depth of marks:"), gcodeSpotDepth_);
+  form->addRow(tr("Plunge feed:"), gcodePlunge_);
+  form->addRow(tr("Cutting feed:"), gcodeFeed_);
+  form->addRow(tr("Spindle speed:"), gcodeSpindle_);
+  form->addRow(tr("Drilling depth:"), gcodeDrillDepth_);
+  form->addRow(tr("Drilling feed:"), gcodeDrillFeed_);
+  form->addRow(tr("Dwell:"), gcodeDwell_);
+  auto* layout = new QVBoxLayout(page);
+  layout->addLayout(form);
+  layout->addWidget(Note(tr("Used when the milling files are written as G-code (*.nc):") + QLatin1Char('\n') +
+                             tr("GRBL: no tool changer, holes drilled with single moves.") + QLatin1Char('\n') +
+                             tr("LinuxCNC: tool changes with M6, holes drilled with G81."),
+                         page));
+  layout->addStretch();
+  return page;
+}
+
 QWidget* OptionsDialog::BuildHotkeysPage() {
   auto* page = new QWidget(this);
   hotkeyList_ = new QTreeWidget(page);
@@ -325,6 +383,19 @@ void OptionsDialog::Load(const TOptionsState& state, TOptionsPage page) {
   hotkeys_ = THotkeys::Parse(o.Hotkeys);
   FillHotkeyList();
   SelectHotkeyRow(0);
+
+  const TGcodeSettings& g = state.Gcode;
+  gcodeMachine_->setCurrentIndex(gcodeMachine_->findData(static_cast<int>(g.Machine)));
+  gcodeSafe_->setValue(g.SafeHeight);
+  gcodeDepth_->setValue(g.CutDepth);
+  gcodeStepDown_->setValue(g.StepDown);
+  gcodeSpotDepth_->setValue(g.SpotDepth);
+  gcodePlunge_->setValue(g.PlungeFeed);
+  gcodeFeed_->setValue(g.CutFeed);
+  gcodeSpindle_->setValue(g.Spindle);
+  gcodeDrillDepth_->setValue(g.DrillDepth);
+  gcodeDrillFeed_->setValue(g.DrillFeed);
+  gcodeDwell_->setValue(g.Dwell);
   ShowPage(page);
 }
 
@@ -357,6 +428,19 @@ TOptionsResult OptionsDialog::Result() const {
   o.Imax_CU = imaxCu_->value();
   o.Imax_DT = imaxDt_->value();
   o.Hotkeys = hotkeys_.Format();
+  TGcodeSettings& g = r.State.Gcode;
+  g.Machine = static_cast<TGcodeMachine>(gcodeMachine_->currentData().toInt());
+  g.SafeHeight = gcodeSafe_->value();
+  g.CutDepth = gcodeDepth_->value();
+  // Below the smallest step the value means one pass.
+  g.StepDown = ValidStepDown(gcodeStepDown_->value()) ? gcodeStepDown_->value() : 0;
+  g.SpotDepth = gcodeSpotDepth_->value();
+  g.PlungeFeed = gcodePlunge_->value();
+  g.CutFeed = gcodeFeed_->value();
+  g.Spindle = gcodeSpindle_->value();
+  g.DrillDepth = gcodeDrillDepth_->value();
+  g.DrillFeed = gcodeDrillFeed_->value();
+  g.Dwell = gcodeDwell_->value();
   return r;
 }
 

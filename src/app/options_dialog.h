@@ -1,7 +1,7 @@
 #pragma once
-// OptionsDialog ("General settings"): seven pages chosen from a tree on the
+// OptionsDialog ("General settings"): eight pages chosen from a tree on the
 // left: General settings, Colors, Working-Directories, Macro-Directory,
-// Undo-Depth, Imax, Hotkeys.
+// Undo-Depth, Imax, Hotkeys, G-code (the machine of the milling outputs).
 //
 // The dialog edits copies. Open it with Load(...) and exec(); on OK, Result()
 // holds everything the main window applies, in this order: unit (switch as
@@ -21,6 +21,7 @@
 
 #include "app/options_dialog_asker.h"
 #include "app/options_dialog_colours.h"
+#include "cam/gcode_settings.h"
 #include "edit/hotkeys.h"
 #include "io/settings.h"
 #include "render/unit_mode.h"
@@ -28,6 +29,7 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -48,7 +50,8 @@ enum TOptionsPage : int {
   opUndo = 4,
   opImax = 5,
   opHotkeys = 6,
-  kOptionsPageCount = 7,
+  opGcode = 7,
+  kOptionsPageCount = 8,
 };
 
 // What the dialog shows on opening and returns on OK.
@@ -59,6 +62,7 @@ struct TOptionsState {
   TOptionSettings Optionen;  // options, undo steps, Imax, hotkey string, scheme index
   TFolderSettings Ordner;    // the five folders and the macro root
   TFarbschema Colours;       // the current colours
+  TGcodeSettings Gcode;      // the G-code milling outputs
 };
 
 struct TOptionsResult {
@@ -109,6 +113,7 @@ class OptionsDialog : public QDialog {
   QWidget* BuildUndoPage();
   QWidget* BuildImaxPage();
   QWidget* BuildHotkeysPage();
+  QWidget* BuildGcodePage();
   void ShowColours();
   void UpdateColourEnabling();
   void FillHotkeyList();
@@ -138,6 +143,18 @@ class OptionsDialog : public QDialog {
   QCheckBox* limitTextHeight_ = nullptr;
   QCheckBox* ctrlToCapture_ = nullptr;
   QCheckBox* hpglFactor_ = nullptr;
+  // G-code.
+  QComboBox* gcodeMachine_ = nullptr;
+  QDoubleSpinBox* gcodeSafe_ = nullptr;
+  QDoubleSpinBox* gcodeDepth_ = nullptr;
+  QDoubleSpinBox* gcodeStepDown_ = nullptr;
+  QDoubleSpinBox* gcodeSpotDepth_ = nullptr;
+  QDoubleSpinBox* gcodePlunge_ = nullptr;
+  QDoubleSpinBox* gcodeFeed_ = nullptr;
+  QSpinBox* gcodeSpindle_ = nullptr;
+  QDoubleSpinBox* gcodeDrillDepth_ = nullptr;
+  QDoubleSpinBox* gcodeDrillFeed_ = nullptr;
+  QDoubleSpinBox* gcodeDwell_ = nullptr;
   QCheckBox* darkenPlane_ = nullptr;
   QCheckBox* camOrigin_ = nullptr;
 

@@ -2,7 +2,9 @@
 // the custom colours of the picker, and the values returned on OK.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <vector>
@@ -148,6 +150,30 @@ TEST_F(OptionsDialogTest, ResultCarriesThePagesValues) {
   EXPECT_EQ(r.State.Optionen.Farbschema, 2);
   EXPECT_FALSE(r.MacroRootChanged);
   EXPECT_FALSE(r.ColoursChanged);
+}
+
+TEST_F(OptionsDialogTest, GcodePageCarriesTheMachineSettings) {
+  state.Gcode.Machine = TGcodeMachine::LinuxCnc;
+  state.Gcode.CutDepth = 0.15;
+  state.Gcode.StepDown = 0.05;
+  state.Gcode.Spindle = 12000;
+  dialog->Load(state, opGcode);
+  EXPECT_EQ(dialog->Page(), opGcode);
+  // What was loaded comes back unchanged.
+  EXPECT_EQ(dialog->Result().State.Gcode, state.Gcode);
+  auto* machine = dialog->findChild<QComboBox*>("GcodeMachine");
+  auto* stepDown = dialog->findChild<QDoubleSpinBox*>("GcodeStepDown");
+  auto* dwell = dialog->findChild<QDoubleSpinBox*>("GcodeDwell");
+  ASSERT_TRUE(machine && stepDown && dwell);
+  EXPECT_EQ(machine->currentText(), "LinuxCNC");
+  machine->setCurrentIndex(machine->findText("GRBL"));
+  stepDown->setValue(0);
+  dwell->setValue(0.5);
+  const TGcodeSettings g = dialog->Result().State.Gcode;
+  EXPECT_EQ(g.Machine, TGcodeMachine::Grbl);
+  EXPECT_EQ(g.StepDown, 0);
+  EXPECT_DOUBLE_EQ(g.Dwell, 0.5);
+  EXPECT_DOUBLE_EQ(g.CutDepth, 0.15);
 }
 
 }  // namespace
