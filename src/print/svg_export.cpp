@@ -171,8 +171,11 @@ TSvgPicture BuildBoardSvg(TPlatine& board, double dpi, const TFarbschema& scheme
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + Number(W / 100.0) + "mm\" height=\"" +
          Number(H / 100.0) + "mm\" viewBox=\"0 0 " + Number(viewWidth) + " " + Number(viewHeight) +
          "\" shape-rendering=\"crispEdges\">\n";
+  // The canvas's whole device coordinates name pixels, whose centres lie half
+  // a unit further in SVG coordinates.
+  svg += "<g transform=\"translate(0.5 0.5)\">\n";
   svg += groups.Body();
-  svg += "</svg>\n";
+  svg += "</g>\n</svg>\n";
   return out;
 }
 
