@@ -30,11 +30,6 @@ void DrillHoles(TGcodeProgram& program, const std::vector<const TObjekt*>& pads)
   for (const TObjekt* pad : pads) program.Drill(program.Map(pad->X, pad->Y));
 }
 
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 }  // namespace
 
 std::vector<std::string> IsolationGcode(const TPlatine& board, const std::vector<TOutline>& outlines,
@@ -142,11 +137,7 @@ TCamResult WriteIsolationGcode(TPlatine& board, const std::vector<TOutline>& out
     lines = IsolationGcode(board, outlines, texts, layer, bounds, options, settings);
     drillFiles = GcodeDrillFiles(board, bounds, options, settings, language);
   }
-  if (TCamResult r = WriteGcodeFile(path, lines); !r.Ok) return r;
-  const std::string folder = FolderOf(path);
-  for (const THpglDrillFile& f : drillFiles)
-    if (TCamResult r = WriteGcodeFile(folder + f.Name, f.Lines); !r.Ok) return r;
-  return TCamResult::Success();
+  return WriteMillingFiles(path, lines, drillFiles, WriteGcodeFile);
 }
 
 }  // namespace corvane

@@ -124,15 +124,7 @@ std::vector<double> TGcodeProgram::Passes(double depth) const {
 }
 
 void TGcodeProgram::ReferenceMarks(const TReferenceMarks& marks) {
-  const struct {
-    bool on;
-    int32_t x, y;
-  } corners[] = {{marks.BottomLeft, bounds_.left, bounds_.top},
-                 {marks.BottomRight, bounds_.right, bounds_.top},
-                 {marks.TopLeft, bounds_.left, bounds_.bottom},
-                 {marks.TopRight, bounds_.right, bounds_.bottom}};
-  for (const auto& c : corners)
-    if (c.on) Spot(Convert(c.x, c.y));
+  for (const TIntPoint& c : ReferenceCorners(marks, bounds_)) Spot(Convert(c.x, c.y));
 }
 
 void TGcodeProgram::Spot(TMmPoint p) {

@@ -19,12 +19,17 @@ void DrillMarks(THpglProgram& program, const std::vector<const TObjekt*>& pads) 
   for (const TObjekt* pad : pads) program.DrillMark(pad->X, pad->Y);
 }
 
-std::string FolderOf(const std::string& path) {
-  const auto slash = path.find_last_of('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 }  // namespace
+
+TCamResult WriteMillingFiles(const std::string& path, const std::vector<std::string>& lines,
+                             const std::vector<THpglDrillFile>& drillFiles, TMillingFileWriter write) {
+  if (TCamResult r = write(path, lines); !r.Ok) return r;
+  const auto slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+  for (const THpglDrillFile& f : drillFiles)
+    if (TCamResult r = write(folder + f.Name, f.Lines); !r.Ok) return r;
+  return TCamResult::Success();
+}
 
 std::string HpglAllDrillsName(int language) {
   switch (language) {
@@ -145,11 +150,7 @@ TCamResult WriteIsolationFile(TPlatine& board, const std::vector<TOutline>& outl
     lines = IsolationLines(board, outlines, texts, layer, bounds, options);
     drillFiles = HpglDrillFiles(board, bounds, options, language);
   }
-  if (TCamResult r = WriteHpglFile(path, lines); !r.Ok) return r;
-  const std::string folder = FolderOf(path);
-  for (const THpglDrillFile& f : drillFiles)
-    if (TCamResult r = WriteHpglFile(folder + f.Name, f.Lines); !r.Ok) return r;
-  return TCamResult::Success();
+  return WriteMillingFiles(path, lines, drillFiles, WriteHpglFile);
 }
 
 }  // namespace corvane

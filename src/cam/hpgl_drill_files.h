@@ -45,6 +45,12 @@ struct THpglDrillFile {
   std::vector<std::string> Lines;
 };
 
+// Writes the isolation file at `path`, then the drill files beside it, each
+// through `write` (complete or not at all); stops at the first failure.
+using TMillingFileWriter = TCamResult (*)(const std::string& path, const std::vector<std::string>& lines);
+TCamResult WriteMillingFiles(const std::string& path, const std::vector<std::string>& lines,
+                             const std::vector<THpglDrillFile>& drillFiles, TMillingFileWriter write);
+
 // The drill files of the chosen option, named for UI language 0, 1 or 2.
 std::vector<THpglDrillFile> HpglDrillFiles(const TPlatine& board, const TIntRect& bounds,
                                            const THpglOutputOptions& options, int language);

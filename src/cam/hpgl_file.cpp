@@ -46,16 +46,22 @@ void THpglProgram::DrillMark(double x, double y) {
   PenUp();
 }
 
-void THpglProgram::ReferenceMarks(const TReferenceMarks& marks) {
+std::vector<TIntPoint> ReferenceCorners(const TReferenceMarks& marks, const TIntRect& bounds) {
   const struct {
     bool on;
-    int32_t x, y;
-  } corners[] = {{marks.BottomLeft, bounds_.left, bounds_.top},
-                 {marks.BottomRight, bounds_.right, bounds_.top},
-                 {marks.TopLeft, bounds_.left, bounds_.bottom},
-                 {marks.TopRight, bounds_.right, bounds_.bottom}};
-  for (const auto& c : corners) {
-    if (!c.on) continue;
+    TIntPoint p;
+  } corners[] = {{marks.BottomLeft, {bounds.left, bounds.top}},
+                 {marks.BottomRight, {bounds.right, bounds.top}},
+                 {marks.TopLeft, {bounds.left, bounds.bottom}},
+                 {marks.TopRight, {bounds.right, bounds.bottom}}};
+  std::vector<TIntPoint> on;
+  for (const auto& c : corners)
+    if (c.on) on.push_back(c.p);
+  return on;
+}
+
+void THpglProgram::ReferenceMarks(const TReferenceMarks& marks) {
+  for (const TIntPoint& c : ReferenceCorners(marks, bounds_)) {
     MoveToPlotter(ToPlotter(c.x, c.y, height_, factor_));
     PenDown();
     PenUp();

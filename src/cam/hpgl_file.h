@@ -44,6 +44,10 @@ struct TReferenceMarks {
   friend bool operator==(const TReferenceMarks&, const TReferenceMarks&) = default;
 };
 
+// The switched-on reference corners of the bounds, in the order bottom/left,
+// bottom/right, top/left, top/right (top is the smaller y).
+std::vector<TIntPoint> ReferenceCorners(const TReferenceMarks& marks, const TIntRect& bounds);
+
 // The lines of one HPGL program (without line ends).
 class THpglProgram {
  public:
