@@ -2,7 +2,10 @@
 // preview layout, the drill plan and the info line.
 #include <gtest/gtest.h>
 
+#include <QPicture>
+
 #include <cmath>
+#include <cstdlib>
 
 #include "print_fixtures.h"
 
@@ -195,6 +198,39 @@ TEST(PrintDrillPlan, CrossOnTheHoleAndTheDiameterAboveIt) {
   EXPECT_EQ(below, 0);
   EXPECT_GT(left, 0);
   EXPECT_GT(right, 0);
+}
+
+TEST(PrintDrillPlan, TextFollowsACalibratedPrinterMapping) {
+  // Recorded as on a printer (no raster shortcuts), then played into a picture.
+  TPrintBoard board;
+  board.Elements.Add(RoundPad({1000, -1000}, 100, 40, lyC1));
+  TPrintOptions options = OnlyLayers({});
+  options.Drillings = true;
+  options.Fx = 1.2;
+  options.Fy = 0.8;
+  TPrintSettings settings = TestSettings();
+  settings.DrillPlanColour = TRgb{255, 0, 0};
+  QPicture picture;
+  {
+    QPainter painter(&picture);
+    PrintPage(painter, PrinterMapping(254, 254, options), board.Source(), options, settings);
+  }
+  QImage image(300, 300, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    picture.play(&painter);
+  }
+  // 10 pixels per mm times the factors: the hole at (120, 80).
+  const int cx = 120, cy = 80;
+  EXPECT_EQ(TRgb::FromRgb32(image.pixel(cx, cy) & 0xFFFFFFu), settings.DrillPlanColour);
+  int left = 0, right = 0;
+  for (int y = 0; y < cy - 4; ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (TRgb::FromRgb32(image.pixel(x, y) & 0xFFFFFFu) == settings.DrillPlanColour) (x < cx ? left : right) += 1;
+  EXPECT_GT(left, 5);
+  EXPECT_GT(right, 5);
+  EXPECT_LT(std::abs(left - right), (left + right) / 2);
 }
 
 TEST(PrintInfoLine, FrameAtTheBottomWithTextInside) {
