@@ -1,11 +1,11 @@
 #include "app/app_folders.h"
 
+#include "app/help_window.h"
+
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace corvane {
 
@@ -39,20 +39,8 @@ std::vector<std::filesystem::path> ShippedMacroLibraries(const QString& programF
           ToPath(QStringLiteral(CORVANE_SOURCE_DIR_APP) + QStringLiteral("/examples/macros"))};
 }
 
-QString HelpFile(int topic) {
-  const QString name = topic == 0 ? QStringLiteral("index.html") : QString::number(topic) + QStringLiteral(".html");
-  for (const QString& folder : {ProgramFolder() + QStringLiteral("/docs/help"),
-                                QStringLiteral(CORVANE_SOURCE_DIR_APP) + QStringLiteral("/docs/help")}) {
-    const QFileInfo file(folder + u'/' + name);
-    if (file.isFile()) return file.absoluteFilePath();
-  }
-  return {};
-}
+QString HelpFile(int topic) { return HelpPageFile(topic, HelpLanguage(), HelpFolders(ProgramFolder())); }
 
-bool OpenHelpTopic(int topic) {
-  const QString file = HelpFile(topic);
-  if (file.isEmpty()) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(file));
-}
+bool OpenHelpTopic(int topic) { return ShowHelpTopic(topic); }
 
 }  // namespace corvane

@@ -23,11 +23,11 @@ QString FromPath(const std::filesystem::path& p);
 // installation, and "examples/macros" of the source tree it was built from.
 std::vector<std::filesystem::path> ShippedMacroLibraries(const QString& programFolder);
 
-// Opens docs/help/<topic>.html ("index.html" for topic 0) in the system
-// browser when the file exists beside the program or in the source tree;
-// nothing happens otherwise. Returns whether a file was handed on.
+// Shows the help page of a topic (help_topics.h; 0 the index) in the help
+// window, in the program's language with English as fallback; nothing
+// happens when there is no page. Returns whether a page is shown.
 bool OpenHelpTopic(int topic);
-// The help file that OpenHelpTopic would open; empty when there is none.
+// The help page that OpenHelpTopic would show; empty when there is none.
 QString HelpFile(int topic);
 
 }  // namespace corvane

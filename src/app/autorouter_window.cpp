@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "app/help_window.h"
 #include "app/size_fields.h"
 #include "core/units.h"
 
@@ -27,6 +28,7 @@ TLaySpinEdit* RouteField(QWidget* parent, const char* name, double mm) {
 TAutoRouter::TAutoRouter(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("TAutoRouter"));
   setWindowTitle(tr("Autorouter"));
+  SetHelpTopic(this, kHelpAutorouter);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   width_ = RouteField(this, "SE_AutoWidth", 0.4);

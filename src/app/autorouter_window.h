@@ -11,8 +11,6 @@ namespace corvane {
 
 class TLaySpinEdit;
 
-inline constexpr int kAutorouterHelpTopic = 19100;
-
 class TAutoRouter : public QWidget {
   Q_OBJECT
 

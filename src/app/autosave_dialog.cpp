@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/app_folders.h"
+#include "app/help_window.h"
 
 namespace corvane {
 
@@ -55,6 +56,7 @@ AutoSaveDialog::AutoSaveDialog(bool enabled, int intervalMs, QWidget* parent) : 
   buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  AddHelpButton(buttons, this, kHelpAutoSave);
   layout->addWidget(buttons);
 
   connect(enabled_, &QCheckBox::toggled, minutes_, &QWidget::setEnabled);

@@ -10,6 +10,7 @@
 #include "app/drill_list_window.h"
 #include "app/excellon_dialog.h"
 #include "app/gerber_dialog.h"
+#include "app/help_topics.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "cam/contour_milling.h"
@@ -20,9 +21,6 @@
 namespace corvane {
 
 namespace {
-
-constexpr int kGerberHelpTopic = 33000;
-constexpr int kContourHelpTopic = 35500;
 
 // The chosen name with the extension the dialog adds to a name without one.
 QString WithSuffix(const QString& path, const char* suffix) {
@@ -79,7 +77,7 @@ QString CamCommands::AskMillingFile(bool gcode) {
 TGerberDlg& CamCommands::GerberDialog() {
   if (gerberDialog_ == nullptr) {
     gerberDialog_ = new TGerberDlg(&window_);
-    connect(gerberDialog_, &TGerberDlg::HelpRequested, this, [] { OpenHelpTopic(kGerberHelpTopic); });
+    connect(gerberDialog_, &TGerberDlg::HelpRequested, this, [] { OpenHelpTopic(kHelpGerber); });
   }
   return *gerberDialog_;
 }
@@ -167,7 +165,7 @@ void CamCommands::OutlineMilling() {
   TKonturFraesenOptions options;
   options.Referenz = referenceMarks_;
   TKonturFraesenDlg dialog(options, HasSelectedContourElements(board.Elemente), contourGcode_, &window_);
-  connect(&dialog, &TKonturFraesenDlg::HelpRequested, this, [] { OpenHelpTopic(kContourHelpTopic); });
+  connect(&dialog, &TKonturFraesenDlg::HelpRequested, this, [] { OpenHelpTopic(kHelpMilling); });
   if (Run(dialog) != QDialog::Accepted) return;
   options = dialog.Options();
   referenceMarks_ = options.Referenz;

@@ -10,6 +10,7 @@
 #include "app/app_folders.h"
 #include "app/board_display.h"
 #include "app/cam_commands.h"
+#include "app/help_topics.h"
 #include "app/isolation_dialog.h"
 #include "app/isolation_progress.h"
 #include "app/main_window.h"
@@ -19,8 +20,6 @@
 namespace corvane {
 
 namespace {
-
-constexpr int kIsolationHelpTopic = 35500;
 
 std::vector<TClosedPolyline> DisplayOutlines(const std::vector<TIsolationOutline>& outlines) {
   std::vector<TClosedPolyline> shown;
@@ -73,7 +72,7 @@ void CamCommands::DeleteOutlines() {
 TUmrissDlg& CamCommands::IsolationDialog() {
   if (isolationDialog_ == nullptr) {
     isolationDialog_ = new TUmrissDlg(&window_);
-    connect(isolationDialog_, &TUmrissDlg::HelpRequested, this, [] { OpenHelpTopic(kIsolationHelpTopic); });
+    connect(isolationDialog_, &TUmrissDlg::HelpRequested, this, [] { OpenHelpTopic(kHelpMilling); });
   }
   return *isolationDialog_;
 }

@@ -1,5 +1,6 @@
 #include "app/contour_dialog.h"
 
+#include "app/help_window.h"
 #include "app/reference_buttons.h"
 
 #include <QDialogButtonBox>
@@ -18,6 +19,7 @@ TKonturFraesenDlg::TKonturFraesenDlg(const TKonturFraesenOptions& o, bool select
                                      QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(tr("PCB outline"));
+  SetHelpTopic(this, kHelpMilling);
   auto* layout = new QVBoxLayout(this);
 
   auto* which = new QGroupBox(tr("Outline-Layer"));

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/help_window.h"
+
 namespace corvane {
 
 namespace {
@@ -63,6 +65,7 @@ TLochDlg::TLochDlg(const TExcellonOptions& o, QWidget* parent) : QDialog(parent)
   buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  AddHelpButton(buttons, this, kHelpExcellon);
   layout->addWidget(buttons);
 
   CB_Bohrungen->setChecked(o.Bohrungen);

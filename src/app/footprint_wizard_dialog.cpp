@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/help_window.h"
 #include "app/size_fields.h"
 #include "core/element_list.h"
 #include "core/layers.h"
@@ -144,6 +145,7 @@ TBTWizardDlg::TBTWizardDlg(QWidget* parent) : QDialog(parent) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Vertical, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  AddHelpButton(buttons, this, kHelpFootprintWizard);
   right->addWidget(buttons);
 
   connect(type_, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "app/help_window.h"
 #include "app/options_dialog_colours.h"
 #include "app/size_fields.h"
 
@@ -43,6 +44,7 @@ TLaySpinEdit* OffsetField(const char* name, double min, double value) {
 
 TGerberDlg::TGerberDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Gerber export"));
+  SetHelpTopic(this, kHelpGerber);
   auto* layout = new QVBoxLayout(this);
   auto* columns = new QHBoxLayout;
   layout->addLayout(columns);

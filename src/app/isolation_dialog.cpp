@@ -15,6 +15,7 @@
 
 #include <cmath>
 
+#include "app/help_window.h"
 #include "app/options_dialog_colours.h"
 #include "app/reference_buttons.h"
 #include "app/size_fields.h"
@@ -56,6 +57,7 @@ TIsolationOffer IsolationOffer(const TPlatine& board) {
 
 TUmrissDlg::TUmrissDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Isolation milling"));
+  SetHelpTopic(this, kHelpMilling);
   auto* layout = new QVBoxLayout(this);
   auto* columns = new QHBoxLayout;
   layout->addLayout(columns);

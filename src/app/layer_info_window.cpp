@@ -7,13 +7,13 @@
 #include <QVBoxLayout>
 
 #include "app/app_folders.h"
+#include "app/help_topics.h"
+#include "app/help_window.h"
 #include "core/layers.h"
 
 namespace corvane {
 
 namespace {
-constexpr int kHelpTopic = 5500;
-
 QColor SchemeColour(int32_t bgr) {
   const uint32_t v = static_cast<uint32_t>(bgr);
   return QColor(static_cast<int>(v & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>((v >> 16) & 0xff));
@@ -68,6 +68,7 @@ QImage LayerLegendPicture(const TFarbschema& scheme, int language) {
 
 LayerInfoWindow::LayerInfoWindow(const TFarbschema& scheme, int language, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("LayerInfo"));
+  SetHelpTopic(this, kHelpLayerInfo);
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   auto* picture = new QLabel(this);
@@ -77,7 +78,7 @@ LayerInfoWindow::LayerInfoWindow(const TFarbschema& scheme, int language, QWidge
   buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
   buttons->addButton(QDialogButtonBox::Help);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::helpRequested, this, [] { OpenHelpTopic(kHelpTopic); });
+  connect(buttons, &QDialogButtonBox::helpRequested, this, [] { OpenHelpTopic(kHelpLayerInfo); });
   layout->addWidget(buttons);
 }
 

@@ -36,6 +36,7 @@
 #include "core/version.h"
 #include "edit/editor_texts.h"
 #include "edit/macro_tree.h"
+#include "app/help_window.h"
 #include "io/language_file.h"
 #include "io/settings_location.h"
 #include "messages/messages.h"
@@ -77,6 +78,8 @@ MainWindow::MainWindow(const TMainWindowOptions& options, std::unique_ptr<TShell
         LocateSettingsFile(ToPath(programFolder_), ToPath(configFolder_), kLanguageFileName);
     language_ = ReadLanguage(language.Read.parent_path().string());
     InstallLanguage(language_);
+    SetHelpLanguage(language_);
+    InstallHelpKey();
   }
   BuildMenus();
   BuildToolBar();

@@ -23,6 +23,7 @@
 #include "app/drawing_area.h"
 #include "app/editor_controller.h"
 #include "app/grid_button.h"
+#include "app/help_topics.h"
 #include "app/ruler.h"
 #include "app/size_fields.h"
 #include "app/unit_button.h"
@@ -240,7 +241,7 @@ void MainWindow::BuildMenus() {
   connect(a.Directories, &QAction::triggered, this, [this] { ShowOptionsDialog(opDirectories); });
   connect(a.ProjectInfo, &QAction::triggered, this, &MainWindow::ShowProjectInfoWindow);
   connect(a.ShowProjectInfo, &QAction::triggered, this, &MainWindow::ShowProjectInfoWindow);
-  connect(a.HelpIndex, &QAction::triggered, this, [] { OpenHelpTopic(0); });
+  connect(a.HelpIndex, &QAction::triggered, this, [] { OpenHelpTopic(kHelpIndex); });
   connect(a.Info, &QAction::triggered, this, &MainWindow::ShowInfoWindow);
   connect(a.Transparent, &QAction::toggled, this, [this](bool on) { settings_.Optionen.Transparent = on; });
   ConnectEditorCommands();
@@ -496,7 +497,7 @@ void MainWindow::BuildCentre() {
   connect(autoRouter_, &TAutoRouter::Closed, this, [this] {
     if (editing_->Editor().Mode() == ToolMode::Autoroute) SetMode(ToolMode::Edit);
   });
-  connect(autoRouter_, &TAutoRouter::HelpRequested, this, [] { OpenHelpTopic(kAutorouterHelpTopic); });
+  connect(autoRouter_, &TAutoRouter::HelpRequested, this, [] { OpenHelpTopic(kHelpAutorouter); });
   connect(drawingArea_, &DrawingArea::KeyInput, this,
           [this](int key, Qt::KeyboardModifiers modifiers, bool pressed, bool autoRepeat) {
             editing_->Key(key, modifiers, pressed, autoRepeat);

@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 #include <array>
 
+#include "app/help_window.h"
+
 #include "messages/messages.h"
 
 namespace corvane {
@@ -79,6 +81,7 @@ OptionsDialog::OptionsDialog(TColourSchemes& schemes, TDialogAsker& asker, QStri
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  AddHelpButton(buttons, this, kHelpOptions);
 
   auto* right = new QVBoxLayout;
   right->addWidget(header_);

@@ -6,11 +6,14 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "app/help_window.h"
+
 namespace corvane {
 
 PhotoViewWindow::PhotoViewWindow(QWidget* parent) : QWidget(parent, Qt::Tool) {
   setObjectName(QStringLiteral("PhotoViewWindow"));
   setWindowTitle(tr("Photoview"));
+  SetHelpTopic(this, kHelpPhotoView);
   auto* layout = new QVBoxLayout(this);
   side1_ = new QRadioButton(tr("Side 1 = C1/S1"), this);
   side2_ = new QRadioButton(tr("Side 2 = C2/S2 (mirrored)"), this);

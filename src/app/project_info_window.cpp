@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "app/app_folders.h"
+#include "app/help_window.h"
 #include "io/cp1252.h"
 
 namespace corvane {
@@ -71,6 +72,7 @@ ProjectInfoWindow::ProjectInfoWindow(const ProjectInfo& info, QWidget* parent) :
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  AddHelpButton(buttons, this, kHelpProjectInfo);
   layout->addWidget(buttons);
   resize(420, 360);
 }

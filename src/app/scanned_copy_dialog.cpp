@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/board_display.h"
+#include "app/help_window.h"
 #include "app/main_window.h"
 #include "core/project.h"
 #include "render/template_drawing.h"
@@ -53,6 +54,7 @@ ScannedCopyDialog::ScannedCopyDialog(MainWindow& window, BoardDisplay& display)
   layout->addWidget(tabs_);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  AddHelpButton(buttons, this, kHelpScannedCopy);
   layout->addWidget(buttons);
 }
 

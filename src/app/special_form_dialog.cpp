@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "app/help_window.h"
 #include "app/size_fields.h"
 
 namespace corvane {
@@ -74,6 +75,7 @@ TVielEckDlg::TVielEckDlg(QWidget* parent) : QDialog(parent) {
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  AddHelpButton(buttons, this, kHelpSpecialForms);
   layout->addWidget(buttons);
 
   Load(TSpecialFormParams{});

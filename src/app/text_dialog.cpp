@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/help_window.h"
+
 #include "core/units.h"
 #include "geom/text_numbering.h"
 #include "io/cp1252.h"
@@ -112,6 +114,7 @@ TextDialog::TextDialog(QWidget* parent) : QDialog(parent) {
     accept();
   });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  AddHelpButton(buttons, this, kHelpText);
 
   auto* grid = new QGridLayout(this);
   grid->addWidget(textGroup, 0, 0, 1, 3);
