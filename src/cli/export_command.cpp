@@ -7,18 +7,21 @@
 #include "cli/export_command.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QString>
 
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "cam/gerber_export.h"
 #include "cli/export_drill_commands.h"
+#include "cli/export_image_command.h"
 #include "core/project.h"
 #include "io/ini_file.h"
 #include "io/language_file.h"
@@ -63,6 +66,7 @@ struct TExportCommand {
   const char* Name;
   int (*Run)(TExportRun&);
   const char* Usage;
+  bool Draws = false;  // draws the board: needs a GUI application for fonts
 };
 
 const TExportCommand kExportCommands[] = {
@@ -78,6 +82,7 @@ const TExportCommand kExportCommands[] = {
     {"drill-list", [](TExportRun& r) { return RunDrillCommand(r, DrillListCommand); }, kDrillListUsage},
     {"contour", [](TExportRun& r) { return RunDrillCommand(r, ContourExportCommand); }, kContourUsage},
     {"isolation", [](TExportRun& r) { return RunDrillCommand(r, IsolationExportCommand); }, kIsolationUsage},
+    {"image", [](TExportRun& r) { return RunDrillCommand(r, ImageExportCommand); }, kImageUsage, true},
 };
 
 int Usage() {
@@ -224,7 +229,9 @@ int ExportMain(int argc, char** argv) {
   }
   if (run.File.empty()) return Usage();
 
-  QCoreApplication app(argc, argv);
+  if (command->Draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const std::unique_ptr<QCoreApplication> app = command->Draws ? std::make_unique<QGuiApplication>(argc, argv)
+                                                               : std::make_unique<QCoreApplication>(argc, argv);
   run.Language = language >= 0 ? language : ReadLanguage(QCoreApplication::applicationDirPath().toStdString());
   InstallLanguage(run.Language);
 
