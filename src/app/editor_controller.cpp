@@ -201,6 +201,7 @@ void EditorController::ApplyToArea(const TEditorResponse& r) {
 void EditorController::Apply(const TEditorResponse& response) {
   ApplyToArea(response);
   if (windowApply_) windowApply_(response);
+  if (response.Copied) emit SelectionCopied();
 }
 
 void EditorController::FillMenu(QMenu& menu, const std::vector<TMenuItem>& items) {

@@ -118,6 +118,8 @@ class EditorController : public QObject, public TEditorHost {
  signals:
   void PropertiesRequested(bool shown);
   void RouteStatusReported(const std::string& status);
+  // The copy command put the selection on the element clipboard.
+  void SelectionCopied();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -443,7 +443,10 @@ bool TEditor::RunCommand(const std::string& name) {
     return true;
   }
   if (name == "copy") {
-    if (AnySelected(List())) CopySelection(List(), clipboard_);
+    if (AnySelected(List())) {
+      CopySelection(List(), clipboard_);
+      response_.Copied = true;
+    }
     response_.SelectionChanged = true;
     return true;
   }

@@ -32,6 +32,8 @@ struct TEditorResponse {
   bool SizesChanged = false;      // the current sizes for new elements
   bool LayersChanged = false;     // active layer or visibility
   bool OriginChanged = false;     // the coordinate origin moved
+  // "Copy" put the selection on the element clipboard: the window adds its picture to the system clipboard.
+  bool Copied = false;
 
   bool Any() const {
     return !Repaint.empty() || RepaintAll || ElementsChanged || SelectionChanged || FeedbackChanged || ViewChanged ||
@@ -48,6 +50,7 @@ struct TEditorResponse {
     ViewChanged |= o.ViewChanged;
     ModeChanged |= o.ModeChanged;
     StatusChanged |= o.StatusChanged;
+    Copied |= o.Copied;
     SizesChanged |= o.SizesChanged;
     LayersChanged |= o.LayersChanged;
     OriginChanged |= o.OriginChanged;

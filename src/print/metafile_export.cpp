@@ -160,10 +160,13 @@ TMetafile BuildMetafile(TPlatine& board, bool selectionOnly, double zoom, const 
 std::string WriteBoardMetafile(TPlatine& board, double zoom, const TFarbschema& scheme,
                                const TRenderSettings& settings, const std::string& path,
                                const TTemplateBitmaps* templates) {
-  const TMetafile emf = BuildMetafile(board, false, zoom, scheme, settings, templates);
-  if (!emf.ok()) return path + ": " + emf.Error;
+  return SaveMetafile(BuildMetafile(board, false, zoom, scheme, settings, templates), path);
+}
+
+std::string SaveMetafile(const TMetafile& metafile, const std::string& path) {
+  if (!metafile.ok()) return path + ": " + metafile.Error;
   const IoError e = WriteFileReplacing(
-      path, std::string_view(emf.Bytes.constData(), static_cast<std::size_t>(emf.Bytes.size())));
+      path, std::string_view(metafile.Bytes.constData(), static_cast<std::size_t>(metafile.Bytes.size())));
   return e.ok() ? std::string() : e.Describe();
 }
 

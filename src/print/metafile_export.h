@@ -57,6 +57,10 @@ void PaintMetafilePage(QPainter& painter, TPlatine& board, bool selectionOnly, c
 TMetafile BuildMetafile(TPlatine& board, bool selectionOnly, double zoom, const TFarbschema& scheme,
                         const TRenderSettings& settings, const TTemplateBitmaps* templates = nullptr);
 
+// Writes a built metafile completely or not at all; an error text naming the
+// file on failure (also for a metafile that was not built), empty on success.
+std::string SaveMetafile(const TMetafile& metafile, const std::string& path);
+
 // Builds the whole-board metafile and writes it completely or not at all;
 // an error text naming the file on failure, empty on success.
 std::string WriteBoardMetafile(TPlatine& board, double zoom, const TFarbschema& scheme,

@@ -37,10 +37,12 @@ TEST_P(CamTranslationFile, IsCompleteWithAcceleratorsAndFilterParts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CamTranslationFile, ::testing::Values("corvane_cam_de.ts", "corvane_cam_fr.ts"));
+INSTANTIATE_TEST_SUITE_P(Languages, CamTranslationFile, ::testing::Values("corvane_cam_de.ts", "corvane_cam_fr.ts",
+                                                                           "corvane_metafile_de.ts", "corvane_metafile_fr.ts"));
 
 TEST(CamTranslations, AreEmbeddedIntoTheProgram) {
-  for (const char* name : {":/i18n/corvane_cam_de.qm", ":/i18n/corvane_cam_fr.qm"}) {
+  for (const char* name : {":/i18n/corvane_cam_de.qm", ":/i18n/corvane_cam_fr.qm", ":/i18n/corvane_metafile_de.qm",
+                           ":/i18n/corvane_metafile_fr.qm"}) {
     QTranslator translator;
     EXPECT_TRUE(translator.load(QString::fromLatin1(name))) << name;
   }

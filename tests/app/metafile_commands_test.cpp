@@ -1,0 +1,163 @@
+// The metafile commands of the main window: "EMF (*.emf)..." writes the
+// board's metafile, puts it on the clipboard and remembers the folder; "Copy"
+// puts the selection's pictures on the system clipboard beside the
+// program's own element clipboard.
+#include "app/metafile_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+#include "app/editor_controller.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "core/layers.h"
+#include "geom/element_create.h"
+#include "io/colour_scheme.h"
+#include "render/colour.h"
+
+namespace corvane {
+namespace {
+
+struct RecordingAsker : TShellAsker {
+  QStringList messages;  // "caption: text"
+  QString savePath;
+  QString saveFilter;
+  QStringList saveFolders;
+  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& caption, const QString& text,
+                                      QMessageBox::StandardButtons) override {
+    messages << caption + ": " + text;
+    return QMessageBox::Ok;
+  }
+  QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
+  QString SaveFileName(QWidget*, const QString& folder, const QString& filter) override {
+    saveFolders << folder;
+    saveFilter = filter;
+    return savePath;
+  }
+};
+
+QByteArray FileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The start of every metafile: the header record with the EMF signature.
+bool IsEmf(const QByteArray& b) {
+  return b.size() > 108 && b.startsWith(QByteArray("\x01\0\0\0", 4)) && b.mid(40, 4) == QByteArray(" EMF");
+}
+
+class MetafileCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    QFile language(folder_.path() + "/SPRACHE.INI");
+    ASSERT_TRUE(language.open(QIODevice::WriteOnly));
+    language.write("[Sprache]\r\nSprache=1\r\n");
+    language.close();
+    TMainWindowOptions options;
+    options.ProgramFolder = folder_.path();
+    options.ConfigFolder = folder_.path() + "/config";
+    options.ShowSplash = false;
+    options.WriteSettingsOnClose = false;
+    auto asker = std::make_unique<RecordingAsker>();
+    asker_ = asker.get();
+    window_ = std::make_unique<MainWindow>(options, std::move(asker));
+    window_->SetSkipCloseQuestion(true);
+    commands_ = window_->findChild<MetafileCommands*>();
+    ASSERT_NE(commands_, nullptr);
+    ElementList& list = window_->Project().ActiveElements();
+    list.Add(CreatePad({1000, -1000}, lyC1, psCircular, 40, 100));
+    TObjekt track = CreateTrack(50, lyC2);
+    track.Punkte = {{2000, -2000}, {4000, -2000}};
+    list.Add(std::move(track));
+    window_->RefreshAll();
+    QGuiApplication::clipboard()->clear();
+  }
+  void TearDown() override { window_.reset(); }
+
+  QTemporaryDir folder_;
+  RecordingAsker* asker_ = nullptr;
+  std::unique_ptr<MainWindow> window_;
+  MetafileCommands* commands_ = nullptr;
+};
+
+TEST_F(MetafileCommandsTest, ExportWritesTheBoardPutsItOnTheClipboardAndRemembersTheFolder) {
+  asker_->savePath = folder_.path() + "/board";  // the extension is added
+  QAction* exportEmf = window_->Actions().ExportEmf;
+  ASSERT_TRUE(exportEmf->isEnabled());
+  exportEmf->trigger();
+  EXPECT_EQ(asker_->saveFilter, DialogFilter("Enhanced Metafiles (*.emf)|*.EMF"));
+  const QByteArray file = FileBytes(folder_.path() + "/board.EMF");
+  ASSERT_TRUE(IsEmf(file)) << asker_->messages.join('\n').toStdString();
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->data("image/emf"), file);
+  EXPECT_EQ(data->data("application/x-emf"), file);
+  EXPECT_EQ(commands_->LastFolder(), folder_.path());
+  // The next export starts in that folder.
+  asker_->savePath.clear();
+  exportEmf->trigger();
+  ASSERT_EQ(asker_->saveFolders.size(), 2);
+  EXPECT_EQ(asker_->saveFolders[0], QString());
+  EXPECT_EQ(asker_->saveFolders[1], folder_.path());
+  EXPECT_TRUE(asker_->messages.isEmpty());
+}
+
+TEST_F(MetafileCommandsTest, ExportIntoAMissingFolderReportsTheFile) {
+  asker_->savePath = folder_.path() + "/none/board.emf";
+  window_->Actions().ExportEmf->trigger();
+  ASSERT_EQ(asker_->messages.size(), 1);
+  EXPECT_TRUE(asker_->messages[0].startsWith("Corvane: Can not create file!\r")) << asker_->messages[0].toStdString();
+  EXPECT_TRUE(asker_->messages[0].contains("board.emf"));
+  EXPECT_TRUE(commands_->LastFolder().isEmpty());
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  EXPECT_TRUE(data == nullptr || !data->hasFormat("image/emf"));
+}
+
+TEST_F(MetafileCommandsTest, CopyPutsTheSelectionsPicturesBesideTheElementClipboard) {
+  ElementList& list = window_->Project().ActiveElements();
+  list[1].Markiert = 1;  // the track: 2000 x 50 world units
+  window_->RefreshCommandStates();
+  ASSERT_TRUE(window_->Actions().Copy->isEnabled());
+  window_->Actions().Copy->trigger();
+  // The program's own clipboard holds the copy; the selection stays.
+  ASSERT_EQ(window_->Clipboard().size(), 1u);
+  EXPECT_EQ(window_->Clipboard()[0].Typ, otLeiterbahn);
+  EXPECT_EQ(list[1].Markiert, 1);
+  EXPECT_EQ(list[0].Markiert, 0);
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  for (const char* type : {"image/emf", "application/x-emf", "image/svg+xml", "image/png"})
+    EXPECT_TRUE(data->hasFormat(type)) << type;
+  EXPECT_TRUE(IsEmf(data->data("image/emf")));
+  EXPECT_EQ(data->data("application/x-emf"), data->data("image/emf"));
+  EXPECT_TRUE(data->data("image/svg+xml").contains("<svg"));
+  // The bitmap covers the track at the screen's zoom, transparent around it.
+  QImage png = QImage::fromData(data->data("image/png"), "PNG");
+  ASSERT_FALSE(png.isNull());
+  const double zoom = window_->View().Zoom();
+  EXPECT_NEAR(png.width(), 2050 * zoom, 4);
+  EXPECT_NEAR(png.height(), 50 * zoom, 4);
+  EXPECT_EQ(qAlpha(png.pixel(0, 0)), 0);
+  const TRgb c2 = TRgb::FromColorRef(static_cast<uint32_t>(LayerColour(window_->Scheme(), lyC2)));
+  EXPECT_EQ(png.pixel(png.width() / 2, png.height() / 2), qRgb(c2.r, c2.g, c2.b));
+}
+
+TEST_F(MetafileCommandsTest, CopyWithoutSelectionLeavesTheSystemClipboardAlone) {
+  QGuiApplication::clipboard()->setText("kept");
+  window_->Editing().Command("copy");
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "kept");
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  EXPECT_FALSE(data->hasFormat("image/emf"));
+}
+
+}  // namespace
+}  // namespace corvane

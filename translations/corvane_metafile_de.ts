@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>corvane::MetafileCommands</name>
+    <message>
+        <source>Enhanced Metafiles (*.emf)|*.EMF</source>
+        <translation>Erweiterte Metadateien (*.emf)|*.EMF</translation>
+    </message>
+    <message>
+        <source>Can not create file!</source>
+        <translation>Datei kann nicht erstellt werden!</translation>
+    </message>
+</context>
+</TS>
