@@ -24,6 +24,7 @@
 #include "app/board_display.h"
 #include "app/board_overview_panel.h"
 #include "app/cam_commands.h"
+#include "app/print_commands.h"
 #include "app/metafile_commands.h"
 #include "app/drawing_area.h"
 #include "app/editor_controller.h"
@@ -94,6 +95,7 @@ MainWindow::MainWindow(const TMainWindowOptions& options, std::unique_ptr<TShell
   for (QAction* ready : {actions_.GeneralSettings, actions_.Directories}) availableCommands_.push_back(ready);
   boardDisplay_ = new BoardDisplay(*this);
   new CamCommands(*this);
+  new PrintCommands(*this);
   new MetafileCommands(*this);
 
   if (options_.ShowSplash) {

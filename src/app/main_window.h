@@ -225,6 +225,8 @@ class MainWindow : public QMainWindow {
   // What the command objects of the other parts of the window use.
   int Language() const { return language_; }
   TShellAsker& Asker() { return *asker_; }
+  // The program folder (settings, language and colour files).
+  const QString& ProgramFolderPath() const { return programFolder_; }
   TSettings& MutableSettings() { return settings_; }
   const TFarbschema& Scheme() const;
   // Repaints the drawing area after the board's elements changed.
