@@ -423,4 +423,3 @@ bool TDruckDlg::PrintJob() {
 
 }  // namespace corvane
 
-#include "moc_print_dialog.cpp"

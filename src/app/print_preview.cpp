@@ -95,4 +95,3 @@ void PrintPreview::leaveEvent(QEvent* event) {
 
 }  // namespace corvane
 
-#include "moc_print_preview.cpp"

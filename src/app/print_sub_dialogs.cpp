@@ -207,4 +207,3 @@ void TDruckOptionenDlg::FollowBoxes() {
 
 }  // namespace corvane
 
-#include "moc_print_sub_dialogs.cpp"

@@ -221,7 +221,7 @@ TPageGeometry PageGeometryOf(const QPagedPaintDevice& device);
 
 // A ruler tick: its position along the ruler in panel pixels, its length
 // (4 every 10 mm, 15 with a number every 50 mm) and the millimetres it marks.
-struct TRulerTick {
+struct TSheetRulerTick {
   int Position = 0;
   int Length = 0;
   int Millimetres = 0;
@@ -236,8 +236,8 @@ struct TPreviewLayout {
   QRect Printable;        // white, red dotted border
   QRect HorizontalRuler;  // above the sheet
   QRect VerticalRuler;    // left of the sheet
-  std::vector<TRulerTick> HorizontalTicks;  // positions are x in the panel
-  std::vector<TRulerTick> VerticalTicks;    // positions are y in the panel
+  std::vector<TSheetRulerTick> HorizontalTicks;  // positions are x in the panel
+  std::vector<TSheetRulerTick> VerticalTicks;    // positions are y in the panel
   // Guide lines at a quarter, half and three quarters of the printable area.
   std::array<int, 3> GridX{};
   std::array<int, 3> GridY{};

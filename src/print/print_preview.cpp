@@ -25,8 +25,8 @@ constexpr int kLabelStepMm = 50;
 constexpr int kRulerFontPixels = 11;
 constexpr int kClipboardDpi = 300;
 
-std::vector<TRulerTick> RulerTicks(int start, double lengthMm, double mmPerPixel) {
-  std::vector<TRulerTick> ticks;
+std::vector<TSheetRulerTick> RulerTicks(int start, double lengthMm, double mmPerPixel) {
+  std::vector<TSheetRulerTick> ticks;
   if (!(mmPerPixel > 0) || !(lengthMm > 0)) return ticks;
   for (int mm = 0; mm <= lengthMm; mm += kTickStepMm) {
     const bool labelled = mm % kLabelStepMm == 0;
@@ -42,12 +42,12 @@ void DrawRulers(QPainter& painter, const TPreviewLayout& layout) {
   painter.setPen(QPen(Qt::black, 0));
   painter.setBrush(Qt::NoBrush);
   const QRect& h = layout.HorizontalRuler;
-  for (const TRulerTick& t : layout.HorizontalTicks) {
+  for (const TSheetRulerTick& t : layout.HorizontalTicks) {
     painter.drawLine(t.Position, h.bottom(), t.Position, h.bottom() - t.Length + 1);
     if (t.Labelled) painter.drawText(QPoint(t.Position + 2, h.bottom() - kShortTick - 1), QString::number(t.Millimetres));
   }
   const QRect& v = layout.VerticalRuler;
-  for (const TRulerTick& t : layout.VerticalTicks) {
+  for (const TSheetRulerTick& t : layout.VerticalTicks) {
     painter.drawLine(v.right(), t.Position, v.right() - t.Length + 1, t.Position);
     if (t.Labelled) {
       painter.save();
