@@ -7,6 +7,9 @@ namespace corvane {
 
 namespace {
 
+// The largest pixel block a stretched bitmap record holds.
+constexpr uint64_t kMaxBitmapBytes = uint64_t{1} << 30;
+
 bool Fits16(std::span<const QPoint> points) {
   return std::all_of(points.begin(), points.end(), [](const QPoint& p) {
     return p.x() >= SHRT_MIN && p.x() <= SHRT_MAX && p.y() >= SHRT_MIN && p.y() <= SHRT_MAX;
@@ -215,10 +218,13 @@ void TEmfRecords::Ellipse(const QRect& box) {
 }
 
 void TEmfRecords::StretchImage(const QRect& dest, const QImage& image) {
+  const int w = image.width(), h = image.height();
+  // A record's size is a 32-bit count; larger bitmaps are left out.
+  const uint64_t stride64 = (static_cast<uint64_t>(w) * 3 + 3) & ~uint64_t{3};
+  if (w < 1 || h < 1 || stride64 * static_cast<uint64_t>(h) > kMaxBitmapBytes) return;
   const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
   if (rgb.isNull()) return;
-  const int w = rgb.width(), h = rgb.height();
-  const uint32_t stride = (static_cast<uint32_t>(w) * 3 + 3) & ~3u;
+  const auto stride = static_cast<uint32_t>(stride64);
   const uint32_t bitsSize = stride * static_cast<uint32_t>(h);
   constexpr uint32_t kFixed = 80, kInfo = 40;
   const qsizetype start = Begin(emrStretchDiBits);
