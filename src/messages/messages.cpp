@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
 
@@ -93,6 +94,13 @@ bool InstallLanguage(int languageIndex) {
   for (const std::unique_ptr<QTranslator>& t : installed) QCoreApplication::removeTranslator(t.get());
   installed.clear();
   if (languageIndex == 1) return true;
+  // Qt's own texts (standard buttons, file and colour dialogs) from the
+  // system's Qt translations, when installed; installed first, so that the
+  // program's translations win where both translate a text.
+  auto qt = std::make_unique<QTranslator>();
+  const QString qtName = languageIndex == 2 ? QStringLiteral("qtbase_fr") : QStringLiteral("qtbase_de");
+  if (qt->load(qtName, QLibraryInfo::path(QLibraryInfo::TranslationsPath)) && QCoreApplication::installTranslator(qt.get()))
+    installed.push_back(std::move(qt));
   // Every library embeds its translations under :/i18n as <name>_<de|fr>.qm.
   const QString suffix = languageIndex == 2 ? QStringLiteral("_fr.qm") : QStringLiteral("_de.qm");
   const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QLatin1Char('*') + suffix}, QDir::Files, QDir::Name);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QFile>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -81,6 +84,24 @@ TEST(ShellTranslations, TheMenusFollowTheLanguageFile) {
     if (!c.Language) {
       EXPECT_NE(SaveChangesQuestion(), "Save changes?");
     }
+  }
+  InstallLanguage(1);
+}
+
+TEST(ShellTranslations, QtsOwnStandardButtonsFollowTheLanguage) {
+  const struct {
+    int language;
+    const char* cancel;
+    const char* help;
+    const char* yes;
+  } cases[] = {{0, "Abbrechen", "Hilfe", "&Ja"}, {2, "Annuler", "Aide", "&Oui"}, {1, "Cancel", "Help", "&Yes"}};
+  for (const auto& c : cases) {
+    InstallLanguage(c.language);
+    QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().toStdString(), c.cancel) << c.language;
+    EXPECT_EQ(box.button(QDialogButtonBox::Help)->text().toStdString(), c.help) << c.language;
+    QMessageBox question(QMessageBox::Question, "", "", QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(question.button(QMessageBox::Yes)->text().toStdString(), c.yes) << c.language;
   }
   InstallLanguage(1);
 }
