@@ -26,6 +26,7 @@
 #include "app/cam_commands.h"
 #include "app/print_commands.h"
 #include "app/metafile_commands.h"
+#include "app/picture_export_commands.h"
 #include "app/drawing_area.h"
 #include "app/editor_controller.h"
 #include "app/grid_button.h"
@@ -97,6 +98,7 @@ MainWindow::MainWindow(const TMainWindowOptions& options, std::unique_ptr<TShell
   new CamCommands(*this);
   new PrintCommands(*this);
   new MetafileCommands(*this);
+  new PictureExportCommands(*this);
 
   if (options_.ShowSplash) {
     splash_ = new InfoWindow(programFolder_, true, this);

@@ -78,6 +78,8 @@ struct TMainActions {
   QAction* ExportBitmap = nullptr;
   QAction* ExportJpg = nullptr;
   QAction* ExportGif = nullptr;
+  QAction* ExportPng = nullptr;
+  QAction* ExportSvg = nullptr;
   QAction* ExportEmf = nullptr;
   QAction* IsolationMilling = nullptr;
   QAction* OutlineMilling = nullptr;

@@ -85,6 +85,8 @@ void MainWindow::BuildMenus() {
   a.ExportBitmap = exportMenu->addAction(QStringLiteral("Bitmap (*.bmp)..."));
   a.ExportJpg = exportMenu->addAction(QStringLiteral("JPG (*.jpg)..."));
   a.ExportGif = exportMenu->addAction(QStringLiteral("GIF (*.gif)..."));
+  a.ExportPng = exportMenu->addAction(QStringLiteral("PNG (*.png)..."));
+  a.ExportSvg = exportMenu->addAction(QStringLiteral("SVG (*.svg)..."));
   a.ExportEmf = exportMenu->addAction(QStringLiteral("EMF (*.emf)..."));
   exportMenu->addSeparator();
   QMenu* milling = exportMenu->addMenu(tr("Milling files"));

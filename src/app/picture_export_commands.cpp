@@ -1,0 +1,144 @@
+#include "app/picture_export_commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/bitmap_export_dialog.h"
+#include "app/board_display.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/photo_view_window.h"
+
+namespace corvane {
+
+namespace {
+
+TRenderSettings LookOf(const TSettings& settings) {
+  TRenderSettings look;
+  look.AutoMasseDunkel = settings.Optionen.AutoMasseDunkel;
+  look.Transparent = settings.Optionen.Transparent;
+  look.BohrungenWeiss = settings.Optionen.BohrungenWeiss;
+  look.VirtuelleKnoten = settings.Optionen.VirtuelleKnoten;
+  return look;
+}
+
+// The wait cursor while a picture is drawn and written.
+class TBusyCursor {
+ public:
+  TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
+  TBusyCursor(const TBusyCursor&) = delete;
+  TBusyCursor& operator=(const TBusyCursor&) = delete;
+};
+
+}  // namespace
+
+PictureExportCommands::PictureExportCommands(MainWindow& window) : QObject(&window), window_(window) {
+  const TMainActions& a = window.Actions();
+  const struct {
+    QAction* action;
+    TPictureFormat format;
+  } commands[] = {{a.ExportBitmap, TPictureFormat::Bmp}, {a.ExportGif, TPictureFormat::Gif},
+                  {a.ExportJpg, TPictureFormat::Jpg},    {a.ExportPng, TPictureFormat::Png},
+                  {a.ExportSvg, TPictureFormat::Svg}};
+  for (const auto& c : commands) {
+    if (c.action == nullptr) continue;
+    const TPictureFormat format = c.format;
+    connect(c.action, &QAction::triggered, this, [this, format] { ExportPicture(format); });
+    window.SetCommandAvailable(c.action);
+    // Each command checks for a board itself.
+    c.action->setEnabled(true);
+  }
+}
+
+int PictureExportCommands::Run(QDialog& dialog) { return runner_ ? runner_(dialog) : dialog.exec(); }
+
+BitmapExportDialog& PictureExportCommands::Dialog() {
+  if (dialog_ == nullptr) dialog_ = new BitmapExportDialog(&window_);
+  return *dialog_;
+}
+
+bool PictureExportCommands::AskResolution(TPictureFormat format, TPictureOptions& options) {
+  const TPlatine& board = window_.Project().ActiveBoard();
+  TSettings& settings = window_.MutableSettings();
+  BitmapExportDialog& dialog = Dialog();
+  dialog.Load(format, board.Kopf.Breite, board.Kopf.Hoehe, settings.Optionen.ExportBitmapDPI);
+  for (;;) {
+    if (Run(dialog) != QDialog::Accepted) return false;
+    if (!dialog.Figures().Large()) break;
+    const QMessageBox::StandardButton answer = window_.ShowMessage(
+        QMessageBox::Warning,
+        tr("You are about to create a large bitmap.\rBetter make sure that your work is saved.\r\rContinue ?"),
+        QMessageBox::Ok | QMessageBox::Cancel, QStringLiteral("Corvane"));
+    if (answer == QMessageBox::Ok) break;
+  }
+  options.Dpi = dialog.Dpi();
+  options.BlackWhite = dialog.BlackWhite();
+  settings.Optionen.ExportBitmapDPI = options.Dpi;
+  return true;
+}
+
+void PictureExportCommands::ExportPicture(TPictureFormat format) {
+  TProject& project = window_.Project();
+  if (!project.HasActiveBoard()) return;
+  // The header takes the view state (active layer, planes) the picture shows.
+  window_.StoreBoardHeader();
+  TPictureOptions options;
+  options.Format = format;
+  options.Dpi = window_.Settings().Optionen.ExportBitmapDPI;
+  options.Jpeg = jpeg_;
+  if (format != TPictureFormat::Svg && !AskResolution(format, options)) return;
+
+  QString filter, suffix;
+  switch (format) {
+    case TPictureFormat::Bmp:
+      filter = tr("Bitmaps (*.bmp)|*.BMP");
+      suffix = QStringLiteral("BMP");
+      break;
+    case TPictureFormat::Gif:
+      filter = tr("GIF-Files (*.gif)|*.GIF");
+      suffix = QStringLiteral("GIF");
+      break;
+    case TPictureFormat::Jpg:
+      filter = tr("JPG-Files (*.jpg)|*.JPG");
+      suffix = QStringLiteral("JPG");
+      break;
+    case TPictureFormat::Png:
+      filter = tr("PNG-Files (*.png)|*.PNG");
+      suffix = QStringLiteral("PNG");
+      break;
+    case TPictureFormat::Svg:
+      filter = tr("SVG-Files (*.svg)|*.SVG");
+      suffix = QStringLiteral("SVG");
+      break;
+  }
+  const QString start = !lastFolder_.isEmpty() && QDir(lastFolder_).exists() ? lastFolder_ : QString();
+  QString path =
+      window_.Asker().ProposedSaveFileName(&window_, start, QString(), DialogFilter(filter), suffix);
+  if (path.isEmpty()) return;
+  if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + suffix;
+
+  BoardDisplay* display = window_.Display();
+  if (display != nullptr && display->PhotoViewOn() && display->PhotoWindow() != nullptr)
+    options.Photo = display->PhotoWindow()->Options();
+  TPictureFile written;
+  {
+    const TBusyCursor busy;
+    written = ExportBoardPicture(project.ActiveBoard(), options, window_.Scheme(), LookOf(window_.Settings()),
+                                 path.toStdString());
+  }
+  if (written.Kind == TPictureError::Jpeg) {
+    window_.ShowMessage(QMessageBox::Critical, tr("Error creating JPG-file. Please try another resolution (dpi)."));
+    return;
+  }
+  if (!written.ok()) {
+    window_.ShowMessage(QMessageBox::Critical,
+                        tr("Can not create file!") + QLatin1Char('\r') + QString::fromStdString(written.Error));
+    return;
+  }
+  lastFolder_ = QFileInfo(path).absolutePath();
+}
+
+}  // namespace corvane

@@ -1,0 +1,241 @@
+// The picture export of the main window: the dialog's figures, the large-bitmap
+// question, the written file, the JPG message and the translations.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+
+#include "app/bitmap_export_dialog.h"
+#include "app/board_display.h"
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/picture_export_commands.h"
+#include "geom/element_create.h"
+#include "io/colour_scheme.h"
+#include "messages/messages.h"
+#include "render/board_picture.h"
+#include "translation_file.h"
+
+namespace corvane {
+namespace {
+
+using test_support::HasAccelerator;
+using test_support::ReadSourceTsFile;
+using test_support::TsEntry;
+
+struct ScriptedAsker : TShellAsker {
+  QStringList messages;  // "caption: text"
+  std::deque<QMessageBox::StandardButton> answers;  // then OK
+  QString savePath;
+  QString saveFilter;
+  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& caption, const QString& text,
+                                      QMessageBox::StandardButtons) override {
+    messages << caption + ": " + text;
+    if (answers.empty()) return QMessageBox::Ok;
+    const QMessageBox::StandardButton a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
+  QString SaveFileName(QWidget*, const QString&, const QString& filter) override {
+    saveFilter = filter;
+    return savePath;
+  }
+};
+
+class PictureExportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder_.isValid());
+    QFile language(folder_.path() + "/SPRACHE.INI");
+    ASSERT_TRUE(language.open(QIODevice::WriteOnly));
+    language.write("[Sprache]\r\nSprache=1\r\n");
+    language.close();
+    TMainWindowOptions options;
+    options.ProgramFolder = folder_.path();
+    options.ConfigFolder = folder_.path() + "/config";
+    options.ShowSplash = false;
+    options.WriteSettingsOnClose = false;
+    auto asker = std::make_unique<ScriptedAsker>();
+    asker_ = asker.get();
+    window_ = std::make_unique<MainWindow>(options, std::move(asker));
+    window_->SetSkipCloseQuestion(true);
+    commands_ = window_->findChild<PictureExportCommands*>();
+    ASSERT_NE(commands_, nullptr);
+  }
+  void TearDown() override { window_.reset(); }
+
+  // A board of w x h world units with a C1 track across, selected.
+  void MakeBoard(int32_t w, int32_t h) {
+    TProject& p = window_->Project();
+    p.View.Breite = w;
+    p.View.Hoehe = h;
+    TObjekt track = CreateTrack(200, lyC1);
+    track.Punkte = {{200, -h / 2.0f}, {w - 200.0f, -h / 2.0f}};
+    track.Markiert = 1;
+    p.ActiveElements().Add(std::move(track));
+    window_->RefreshAll();
+  }
+  // Accepts the dialog at this resolution, counting the runs.
+  void AcceptAt(int dpi) {
+    commands_->SetDialogRunner([this, dpi](QDialog& d) {
+      ++dialogRuns_;
+      static_cast<BitmapExportDialog&>(d).ResolutionSlider()->setValue(dpi);
+      return int(QDialog::Accepted);
+    });
+  }
+
+  QTemporaryDir folder_;
+  ScriptedAsker* asker_ = nullptr;
+  std::unique_ptr<MainWindow> window_;
+  PictureExportCommands* commands_ = nullptr;
+  int dialogRuns_ = 0;
+};
+
+TEST_F(PictureExportTest, DialogFiguresFollowSliderAndFormat) {
+  BitmapExportDialog& d = commands_->Dialog();
+  d.Load(TPictureFormat::Bmp, 10000, 8000, 300);
+  EXPECT_EQ(d.windowTitle(), "Bitmap export (all visible layers)");
+  EXPECT_EQ(d.SizeValue()->text(), "100.0 mm x 80.0 mm");
+  EXPECT_EQ(d.ResolutionValue()->text(), "300 dpi");
+  EXPECT_EQ(d.PixelsValue()->text(), "1181 x 945");
+  EXPECT_EQ(d.MemoryValue()->text(), "3270 kB");
+  d.BlackWhiteButton()->click();
+  EXPECT_EQ(d.MemoryValue()->text(), "136 kB");
+  d.ResolutionSlider()->setValue(310);  // between two steps
+  EXPECT_EQ(d.Dpi(), 320);
+  EXPECT_EQ(d.ResolutionValue()->text(), "320 dpi");
+  d.Load(TPictureFormat::Gif, 10000, 8000, 300);
+  EXPECT_EQ(d.windowTitle(), "GIF-Export");
+  EXPECT_FALSE(d.BlackWhiteButton()->isEnabled()) << "GIF is always coloured";
+  EXPECT_FALSE(d.BlackWhite());
+  EXPECT_EQ(d.MemoryValue()->text(), "3270 kB");
+  d.Load(TPictureFormat::Jpg, 10000, 8000, 300);
+  EXPECT_EQ(d.windowTitle(), "JPG-Export");
+}
+
+TEST_F(PictureExportTest, BitmapIsWrittenWithTheSelectionKeptAndTheSettingStored) {
+  MakeBoard(2540, 1270);
+  asker_->savePath = folder_.path() + "/board";  // the extension is added
+  AcceptAt(100);
+  window_->Actions().ExportBitmap->trigger();
+  EXPECT_TRUE(asker_->saveFilter.contains("Bitmaps (*.bmp)")) << asker_->saveFilter.toStdString();
+  const QImage written(folder_.path() + "/board.BMP");
+  ASSERT_EQ(written.size(), QSize(100, 50));
+  EXPECT_EQ(window_->Project().ActiveElements().begin()->Markiert, 1);
+  EXPECT_EQ(window_->Settings().Optionen.ExportBitmapDPI, 100);
+  EXPECT_EQ(commands_->LastFolder(), QFileInfo(folder_.path()).absoluteFilePath());
+  EXPECT_TRUE(asker_->messages.isEmpty()) << asker_->messages.join('\n').toStdString();
+  // The same picture as the board drawn unselected.
+  TPlatine& board = window_->Project().ActiveBoard();
+  board.Elemente.begin()->Markiert = 0;
+  const TBoardPicture expected = RenderBoardPicture(board, 100, window_->Scheme(), {});
+  EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), expected.Image);
+}
+
+TEST_F(PictureExportTest, LargeBitmapAsksAndCancelReturnsToTheDialog) {
+  MakeBoard(30000, 30000);  // 300 mm square: 7087 x 7087 pixels at 600 dpi, 147138 kB
+  asker_->answers = {QMessageBox::Cancel, QMessageBox::Ok};
+  asker_->savePath.clear();  // stops at the file name
+  AcceptAt(600);
+  window_->Actions().ExportGif->trigger();
+  EXPECT_EQ(dialogRuns_, 2);
+  ASSERT_EQ(asker_->messages.size(), 2);
+  EXPECT_EQ(asker_->messages[0],
+            "Corvane: You are about to create a large bitmap.\rBetter make sure that your work is saved.\r\r"
+            "Continue ?");
+  EXPECT_EQ(window_->Settings().Optionen.ExportBitmapDPI, 600);
+
+  dialogRuns_ = 0;
+  asker_->messages.clear();
+  AcceptAt(100);  // 1181 x 1181 pixels: no question
+  window_->Actions().ExportJpg->trigger();
+  EXPECT_EQ(dialogRuns_, 1);
+  EXPECT_TRUE(asker_->messages.isEmpty());
+}
+
+TEST_F(PictureExportTest, FailedJpgShowsTheMessageAndWritesNothing) {
+  MakeBoard(2540, 1270);
+  asker_->savePath = folder_.path() + "/board.jpg";
+  AcceptAt(100);
+  commands_->SetJpegEncoder([](const QImage&, int, int, std::vector<uint8_t>&) { return false; });
+  window_->Actions().ExportJpg->trigger();
+  ASSERT_EQ(asker_->messages.size(), 1);
+  EXPECT_EQ(asker_->messages[0], "Corvane: Error creating JPG-file. Please try another resolution (dpi).");
+  EXPECT_FALSE(QFile::exists(asker_->savePath));
+  EXPECT_TRUE(commands_->LastFolder().isEmpty());
+}
+
+TEST_F(PictureExportTest, PngAndSvgEntriesWriteTheirFormats) {
+  MakeBoard(2540, 1270);
+  AcceptAt(200);
+  asker_->savePath = folder_.path() + "/board.png";
+  window_->Actions().ExportPng->trigger();
+  EXPECT_EQ(QImage(asker_->savePath).size(), QSize(200, 100));
+  asker_->savePath = folder_.path() + "/board.svg";
+  dialogRuns_ = 0;
+  window_->Actions().ExportSvg->trigger();
+  EXPECT_EQ(dialogRuns_, 0) << "SVG has no resolution dialog";
+  QFile svg(asker_->savePath);
+  ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(svg.readAll().contains("<g id=\"C1\">"));
+}
+
+TEST_F(PictureExportTest, OpenPhotoViewIsExported) {
+  MakeBoard(2540, 1270);
+  window_->show();
+  window_->Display()->ShowPhotoView();
+  ASSERT_TRUE(window_->Display()->PhotoViewOn());
+  asker_->savePath = folder_.path() + "/photo.bmp";
+  AcceptAt(100);
+  window_->Actions().ExportBitmap->trigger();
+  const QImage written = QImage(asker_->savePath).convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(written.size(), QSize(100, 50));
+  EXPECT_EQ(written.pixel(50, 5) & 0xFFFFFFu, kPhotoBoard.Rgb32()) << "board material";
+}
+
+class PictureTranslationFile : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(PictureTranslationFile, IsCompleteWithAcceleratorsAndFilterParts) {
+  QString problem;
+  const std::vector<TsEntry> entries = ReadSourceTsFile(GetParam(), problem);
+  ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
+  EXPECT_FALSE(entries.empty());
+  for (const TsEntry& e : entries) {
+    EXPECT_FALSE(e.Unfinished) << e.Source;
+    EXPECT_FALSE(e.Translation.empty()) << e.Source;
+    EXPECT_EQ(HasAccelerator(e.Source), HasAccelerator(e.Translation)) << e.Source;
+    EXPECT_EQ(std::count(e.Source.begin(), e.Source.end(), '|'),
+              std::count(e.Translation.begin(), e.Translation.end(), '|'))
+        << e.Source;
+    EXPECT_EQ(std::count(e.Source.begin(), e.Source.end(), '\r'),
+              std::count(e.Translation.begin(), e.Translation.end(), '\r'))
+        << e.Source;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PictureTranslationFile,
+                         ::testing::Values("corvane_picture_de.ts", "corvane_picture_fr.ts"));
+
+TEST(PictureTranslations, GermanDialogCaption) {
+  InstallLanguage(0);
+  BitmapExportDialog d;
+  d.Load(TPictureFormat::Bmp, 1000, 1000, 300);
+  EXPECT_EQ(d.windowTitle(), "Bitmap-Export (alle sichtbaren Layer)");
+  EXPECT_EQ(d.ColouredButton()->text(), "&Farbig");
+  InstallLanguage(1);
+}
+
+}  // namespace
+}  // namespace corvane
