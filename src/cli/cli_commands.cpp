@@ -16,6 +16,13 @@
 namespace corvane {
 
 // Messages separate lines with CR; a terminal wants LF.
+namespace {
+std::FILE* usageStream = nullptr;
+}  // namespace
+
+std::FILE* UsageStream() { return usageStream != nullptr ? usageStream : stderr; }
+void SetUsageStream(std::FILE* stream) { usageStream = stream; }
+
 void PrintIoError(const IoError& error) {
   QString text = IoErrorMessage(error);
   text.replace(QChar(u'\r'), QChar(u'\n'));

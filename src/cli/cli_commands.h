@@ -2,6 +2,7 @@
 // The commands of corvane-cli. Each returns the process exit status: 0 done,
 // 1 the file could not be read or written (the message is on stderr).
 
+#include <cstdio>
 #include <string>
 
 #include "core/project.h"
@@ -11,6 +12,11 @@ namespace corvane {
 
 // A read or write error on stderr, its lines separated for a terminal.
 void PrintIoError(const IoError& error);
+
+// Where the usage texts go: standard error for a usage error (exit 2),
+// standard output after --help (exit 0).
+std::FILE* UsageStream();
+void SetUsageStream(std::FILE* stream);
 
 // The question whether font texts become vector texts is answered Yes only
 // with `convertFontTexts` (--convert-font-texts); they are made at 96 ppi.

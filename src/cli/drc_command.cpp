@@ -32,7 +32,7 @@ std::string RuleNames() {
 
 int Usage(const std::string& problem = {}) {
   if (!problem.empty()) std::fprintf(stderr, "corvane-cli drc: %s\n", problem.c_str());
-  std::fprintf(stderr,
+  std::fprintf(UsageStream(),
                "usage: corvane-cli drc FILE.lay [--board N] [--window L,T,R,B] [--no RULE]... [--set RULE=MM]...\n"
                "                       [--lang N]\n"
                "--board N: board index, 0 = first (default: the file's active board)\n"

@@ -56,7 +56,7 @@ constexpr int kDragSteps = 8;
 constexpr std::size_t kMaxScriptBytes = 16u << 20;
 
 int Usage() {
-  std::fprintf(stderr,
+  std::fprintf(UsageStream(),
                "usage: corvane-cli edit FILE.lay [--board N] [--lang N] [-e LINE]... [--script FILE]\n"
                "                        [-o OUT.lay] [--dump]\n"
                "--board N: board index, 0 = first (default: the file's active board)\n"

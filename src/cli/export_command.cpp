@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -86,9 +87,9 @@ const TExportCommand kExportCommands[] = {
 };
 
 int Usage() {
-  std::fprintf(stderr, "usage:\n");
-  for (const TExportCommand& c : kExportCommands) std::fprintf(stderr, "  corvane-cli export %s\n", c.Usage);
-  std::fprintf(stderr,
+  std::fprintf(UsageStream(), "usage:\n");
+  for (const TExportCommand& c : kExportCommands) std::fprintf(UsageStream(), "  corvane-cli export %s\n", c.Usage);
+  std::fprintf(UsageStream(),
                "--board N: board index, 0 = first (default: the active board)\n"
                "N for --lang: 0 German, 1 English, 2 French (default: the language file beside the program)\n"
                "MM: millimetres with \".\" as decimal separator\n");
@@ -221,13 +222,23 @@ int ExportMain(int argc, char** argv) {
         board = *n;
       else
         language = static_cast<int>(*n);
-    } else if (run.File.empty() && !arg.empty() && arg[0] != '-') {
-      run.File = arg;
     } else {
       run.Options.push_back(arg);
     }
   }
-  if (run.File.empty()) return Usage();
+  // The project file may stand before or after the options: it is the first
+  // argument that names a .lay file, else the first that is no option. The
+  // value of an option before it ("--target C1 FILE.lay") stays with its option.
+  auto isFile = [](const std::string& a) {
+    return a.size() > 4 && a[0] != '-' && QString::fromStdString(a).endsWith(QStringLiteral(".lay"), Qt::CaseInsensitive);
+  };
+  auto file = std::find_if(run.Options.begin(), run.Options.end(), isFile);
+  if (file == run.Options.end())
+    file = std::find_if(run.Options.begin(), run.Options.end(),
+                        [](const std::string& a) { return !a.empty() && a[0] != '-'; });
+  if (file == run.Options.end()) return Usage();
+  run.File = *file;
+  run.Options.erase(file);
 
   if (command->Draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const std::unique_ptr<QCoreApplication> app = command->Draws ? std::make_unique<QGuiApplication>(argc, argv)

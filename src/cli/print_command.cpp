@@ -30,7 +30,7 @@ namespace corvane {
 namespace {
 
 int Usage() {
-  std::fprintf(stderr,
+  std::fprintf(UsageStream(),
                "usage: corvane-cli print FILE.lay -o OUT.pdf [--board N] [--layers C1,S1,C2,S2,I1,I2,O]\n"
                "                         [--mask1] [--mask2] [--drills] [--mirror] [--invert] [--targets]\n"
                "                         [--outline] [--scan] [--no-info] [--scale PCT] [--fx F] [--fy F]\n"

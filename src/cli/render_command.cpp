@@ -31,7 +31,7 @@ constexpr int kDefaultDpi = 300;
 constexpr long long kMaxDpi = 100000;
 
 int Usage() {
-  std::fprintf(stderr,
+  std::fprintf(UsageStream(),
                "usage: corvane-cli render FILE.lay -o OUT.png|OUT.bmp [--board N] [--dpi D]\n"
                "                          [--photo 1|2] [--xray] [--no-silk] [--lang N]\n"
                "--board N: board index, 0 = first (default: the active board, as dump's ActiveBoard)\n"

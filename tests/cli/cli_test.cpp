@@ -218,5 +218,52 @@ TEST_F(Cli, BadArgumentsShowTheUsage) {
   }
 }
 
+TEST_F(Cli, HelpPrintsTheUsageOnStandardOutput) {
+  // The top-level help lists every command with its options.
+  const Outcome all = Run("--help");
+  EXPECT_EQ(all.status, 0);
+  EXPECT_TRUE(all.err.empty()) << all.err;
+  for (const char* text : {"corvane-cli dump", "corvane-cli convert", "corvane-cli render FILE.lay",
+                           "corvane-cli export isolation", "corvane-cli export image", "corvane-cli print FILE.lay",
+                           "corvane-cli edit FILE.lay", "corvane-cli drc FILE.lay", "--passes N", "--paper A4|Letter"})
+    EXPECT_NE(all.out.find(text), std::string::npos) << text;
+  const struct {
+    const char* args;
+    const char* shows;
+  } commands[] = {{"-h", "corvane-cli drc"},
+                  {"render --help", "--photo 1|2"},
+                  {"export --help", "corvane-cli export gerber-all"},
+                  {"export gerber x.lay --help", "--target C1|S1"},
+                  {"print --help", "--copies NXxNY"},
+                  {"edit --help", "--script FILE"},
+                  {"drc --help", "--window L,T,R,B"}};
+  for (const auto& c : commands) {
+    const Outcome r = Run(c.args);
+    EXPECT_EQ(r.status, 0) << c.args;
+    EXPECT_NE(r.out.find(c.shows), std::string::npos) << c.args << ": " << r.out;
+    EXPECT_TRUE(r.err.empty()) << c.args << ": " << r.err;
+  }
+}
+
+TEST_F(Cli, OptionsMayStandBeforeTheProjectFile) {
+  const std::string demo = std::string(CORVANE_SOURCE_DIR) + "/examples/demo.lay";
+  const Outcome before = Run("export gerber --target C2 --lang 1 " + demo + " -o " + Path("before.gbr"));
+  ASSERT_EQ(before.status, 0) << before.err;
+  const Outcome after = Run("export gerber " + demo + " --target C2 --lang 1 -o " + Path("after.gbr"));
+  ASSERT_EQ(after.status, 0) << after.err;
+  EXPECT_EQ(Slurp(Path("before.gbr")), Slurp(Path("after.gbr")));
+  EXPECT_FALSE(Slurp(Path("before.gbr")).empty());
+  const Outcome render = Run("render --dpi 50 -o " + Path("demo.png") + " " + demo);
+  EXPECT_EQ(render.status, 0) << render.err;
+  // Errors stay on standard error: a usage error 2, a failure 1.
+  const Outcome usage = Run("export gerber " + demo);
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_TRUE(usage.out.empty());
+  EXPECT_FALSE(usage.err.empty());
+  const Outcome failure = Run("export gerber --target C2 " + Path("missing.lay") + " -o " + Path("x.gbr"));
+  EXPECT_EQ(failure.status, 1);
+  EXPECT_FALSE(failure.err.empty());
+}
+
 }  // namespace
 }  // namespace corvane
