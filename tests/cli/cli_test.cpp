@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "io/file_bytes.h"
 #include "file_size_limit.h"
@@ -263,6 +264,20 @@ TEST_F(Cli, OptionsMayStandBeforeTheProjectFile) {
   const Outcome failure = Run("export gerber --target C2 " + Path("missing.lay") + " -o " + Path("x.gbr"));
   EXPECT_EQ(failure.status, 1);
   EXPECT_FALSE(failure.err.empty());
+}
+
+TEST_F(Cli, TheManualPageCarriesEveryCommandsHelp) {
+  std::string page = Slurp(fs::path(CORVANE_SOURCE_DIR) / "docs" / "corvane-cli.1");
+  ASSERT_FALSE(page.empty());
+  for (std::size_t at = page.find("\\e"); at != std::string::npos; at = page.find("\\e", at + 1))
+    page.replace(at, 2, "\\");
+  for (const char* command : {"render", "export", "print", "edit", "drc"}) {
+    const Outcome r = Run(std::string(command) + " --help");
+    ASSERT_EQ(r.status, 0) << command;
+    std::istringstream lines(r.out);
+    for (std::string line; std::getline(lines, line);)
+      EXPECT_NE(page.find(line), std::string::npos) << command << ": " << line;
+  }
 }
 
 }  // namespace
