@@ -8,11 +8,13 @@
 
 namespace corvane {
 
-// The zlib level of exported PNG files: board pictures are large plain
-// areas, which level 1 already packs well, at a fraction of the default's time.
-inline constexpr int kPngCompression = 1;
+// The zlib level (1..9) of exported PNG files: board pictures are large
+// plain areas, which level 1 already packs well, at a fraction of the time of
+// the higher levels.
+inline constexpr int kPngZlibLevel = 1;
 
-// The PNG file of a picture with `dpi` in its pHYs chunk; empty on failure.
-std::vector<uint8_t> EncodePng(const QImage& image, int dpi, int compression = kPngCompression);
+// The PNG file of a picture with `dpi` in its pHYs chunk, compressed at
+// zlib level `level`; empty on failure.
+std::vector<uint8_t> EncodePng(const QImage& image, int dpi, int level = kPngZlibLevel);
 
 }  // namespace corvane

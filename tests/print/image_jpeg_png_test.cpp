@@ -92,6 +92,8 @@ TEST(PngExport, StoresTheResolutionAndTheExactPixels) {
     const TPictureFile png = EncodeBoardPicture(board, options, StandardColourScheme(), {});
     ASSERT_TRUE(png.ok()) << png.Error;
     EXPECT_EQ(PhysPerMetre(png.Bytes), std::lround(dpi / 0.0254)) << dpi;
+    const std::size_t raw = std::size_t{3} * PicturePixels(2540, 1270, dpi).Width * PicturePixels(2540, 1270, dpi).Height;
+    EXPECT_LT(png.Bytes.size() * 10, raw) << "compressed";
     const TBoardPicture picture = RenderBoardPicture(board, dpi, StandardColourScheme(), {});
     EXPECT_EQ(DifferentPixels(DecodeImage(png.Bytes, "PNG"), picture.Image), 0) << dpi;
   }
