@@ -1,9 +1,13 @@
+#include "app/help_topics.h"
+#include "app/help_window.h"
 #include "app/print_dialog.h"
 
+#include <QDialogButtonBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -23,6 +27,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/help_topics.h"
+#include "app/help_window.h"
 #include "app/options_dialog_colours.h"
 #include "app/print_preview.h"
 #include "app/print_sub_dialogs.h"
@@ -116,6 +122,9 @@ void TDruckDlg::BuildControls() {
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   buttonColumn->addWidget(print);
   buttonColumn->addWidget(close);
+  auto* help = new QDialogButtonBox(Qt::Vertical, this);
+  AddHelpButton(help, this, kHelpPrint);
+  buttonColumn->addWidget(help);
 
   auto* left = new QVBoxLayout;
   left->addLayout(printerRow);

@@ -283,15 +283,15 @@ TEST_F(MainWindowTest, CommandStatesFollowTheSelection) {
   a.Undo->trigger();
   EXPECT_EQ(window_->Project().ActiveElements().size(), 1u);
   EXPECT_TRUE(a.Redo->isEnabled());
-  // The editing commands follow the selection; commands of later parts
-  // stay disabled whatever it is.
+  // The editing commands follow the selection; printing is there whatever it is.
   window_->Project().ActiveElements()[0].Markiert = 1;
   window_->RefreshCommandStates();
   EXPECT_TRUE(a.Rotate->isEnabled());
-  EXPECT_FALSE(a.Print->isEnabled());
+  EXPECT_TRUE(a.Print->isEnabled());
   window_->Project().ActiveElements()[0].Markiert = 0;
   window_->RefreshCommandStates();
   EXPECT_FALSE(a.Rotate->isEnabled());
+  EXPECT_TRUE(a.Print->isEnabled());
 }
 
 TEST_F(MainWindowTest, ADamagedFileLeavesTheProjectUntouched) {

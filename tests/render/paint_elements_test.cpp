@@ -314,7 +314,7 @@ TEST(PaintBoard, BackgroundGridAndIsolationOutlines) {
   view.SetZoom(1.0);
   ASSERT_TRUE(view.SetGrid(100));
   view.SetGridMark(0);
-  const std::vector<TOutline> outlines{{{50, -50}, {150, -50}, {150, -150}}};
+  const std::vector<TClosedPolyline> outlines{{{50, -50}, {150, -50}, {150, -150}}};
   ElementList list;
   TRenderContext ctx = Context(lyC1);
   const TPainted pic = PaintWith(400, 400, 1.0, [&](TCanvas& canvas) {
