@@ -95,11 +95,7 @@ BoardDisplay::BoardDisplay(MainWindow& window) : QObject(&window), window_(windo
 TRenderContext BoardDisplay::Context() const {
   TProject& p = window_.Project();
   const TSettings& settings = window_.MutableSettings();
-  TRenderSettings look;
-  look.AutoMasseDunkel = settings.Optionen.AutoMasseDunkel;
-  look.Transparent = settings.Optionen.Transparent;
-  look.BohrungenWeiss = settings.Optionen.BohrungenWeiss;
-  look.VirtuelleKnoten = settings.Optionen.VirtuelleKnoten;
+  const TRenderSettings look = RenderSettingsOf(settings.Optionen);
   TPlatinenKopf header;
   header.AktiverLayer = p.View.AktiverLayer;
   header.MasseAn = p.View.MasseAn;

@@ -18,15 +18,6 @@ namespace corvane {
 
 namespace {
 
-TRenderSettings LookOf(const TSettings& settings) {
-  TRenderSettings look;
-  look.AutoMasseDunkel = settings.Optionen.AutoMasseDunkel;
-  look.Transparent = settings.Optionen.Transparent;
-  look.BohrungenWeiss = settings.Optionen.BohrungenWeiss;
-  look.VirtuelleKnoten = settings.Optionen.VirtuelleKnoten;
-  return look;
-}
-
 void SetEmf(QMimeData& data, const QByteArray& emf) {
   for (const char* type : kEmfMimeTypes) data.setData(QLatin1String(type), emf);
 }
@@ -59,7 +50,7 @@ void MetafileCommands::ExportMetafile() {
   TPlatine& board = window_.Project().ActiveBoard();
   const TTemplateBitmaps* templates = window_.Display() ? &window_.Display()->Templates() : nullptr;
   const TMetafile emf = BuildMetafile(board, false, window_.View().Zoom(), window_.Scheme(),
-                                      LookOf(window_.Settings()), templates);
+                                      RenderSettingsOf(window_.Settings().Optionen), templates);
   const std::string error = SaveMetafile(emf, path.toStdString());
   if (!error.empty()) {
     window_.ShowMessage(QMessageBox::Critical,
@@ -75,7 +66,7 @@ void MetafileCommands::ExportMetafile() {
 void MetafileCommands::CopySelectionPictures() {
   if (!PrepareBoard()) return;
   const TSelectionPictures pictures = BuildSelectionPictures(
-      window_.Project().ActiveBoard(), window_.View().Zoom(), window_.Scheme(), LookOf(window_.Settings()));
+      window_.Project().ActiveBoard(), window_.View().Zoom(), window_.Scheme(), RenderSettingsOf(window_.Settings().Optionen));
   if (!pictures.ok()) return;  // nothing drawable is selected: the element clipboard alone holds the copy
   auto* data = new QMimeData;
   SetEmf(*data, pictures.Emf);

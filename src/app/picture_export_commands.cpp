@@ -15,15 +15,6 @@ namespace corvane {
 
 namespace {
 
-TRenderSettings LookOf(const TSettings& settings) {
-  TRenderSettings look;
-  look.AutoMasseDunkel = settings.Optionen.AutoMasseDunkel;
-  look.Transparent = settings.Optionen.Transparent;
-  look.BohrungenWeiss = settings.Optionen.BohrungenWeiss;
-  look.VirtuelleKnoten = settings.Optionen.VirtuelleKnoten;
-  return look;
-}
-
 // The wait cursor while a picture is drawn and written.
 class TBusyCursor {
  public:
@@ -126,7 +117,7 @@ void PictureExportCommands::ExportPicture(TPictureFormat format) {
   TPictureFile written;
   {
     const TBusyCursor busy;
-    written = ExportBoardPicture(project.ActiveBoard(), options, window_.Scheme(), LookOf(window_.Settings()),
+    written = ExportBoardPicture(project.ActiveBoard(), options, window_.Scheme(), RenderSettingsOf(window_.Settings().Optionen),
                                  path.toStdString());
   }
   if (written.Kind == TPictureError::Jpeg) {

@@ -67,4 +67,13 @@ TRenderContext ScreenContext(const TPlatinenKopf& board, const TFarbschema& sche
   return ctx;
 }
 
+TRenderSettings RenderSettingsOf(const TOptionSettings& options) {
+  TRenderSettings look;
+  look.AutoMasseDunkel = options.AutoMasseDunkel;
+  look.Transparent = options.Transparent;
+  look.BohrungenWeiss = options.BohrungenWeiss;
+  look.VirtuelleKnoten = options.VirtuelleKnoten;
+  return look;
+}
+
 }  // namespace corvane

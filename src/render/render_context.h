@@ -9,6 +9,7 @@
 #include "core/board_header.h"
 #include "core/layers.h"
 #include "io/colour_scheme.h"
+#include "io/settings.h"
 #include "render/colour.h"
 
 namespace corvane {
@@ -85,6 +86,9 @@ struct TRenderSettings {
   bool BohrungenWeiss = false;
   bool VirtuelleKnoten = true;
 };
+
+// The drawing switches of the settings section "Optionen".
+TRenderSettings RenderSettingsOf(const TOptionSettings& options);
 
 // The ordinary screen context of a board: active layer, visibility and ground
 // planes from its stored view state, colours from the scheme.
