@@ -1,18 +1,31 @@
 // Picture export of the 100,000-element board at 300 dpi: the bitmap (drawing
 // and BMP file), PNG at the fast and the default zlib level, GIF, JPG and
-// SVG; and, for comparison, gerbv drawing one copper layer of the same board
-// into a PNG of the same size. Output sizes are reported as counters.
+// SVG; `corvane-cli render` of the board saved as a project file, the way it
+// encoded its PNG files before it took the picture export's writers (Qt's
+// PNG writer at its default level) and the program itself; and, for
+// comparison, gerbv drawing one copper layer of the same board into a PNG of
+// the same size. Output sizes are reported as counters. Goal: the program
+// (render) faster than gerbv drawing its one layer.
 #include <benchmark/benchmark.h>
+
+#include <QBuffer>
+#include <QByteArray>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <span>
 #include <string>
 
 #include "bench/bench_board.h"
 #include "bench/qt_bench_main.h"
 #include "cam/gerber_export.h"
+#include "core/project.h"
+#include "io/file_bytes.h"
+#include "io/lay_load.h"
+#include "io/lay_write.h"
 #include "print/bitmap_file.h"
 #include "print/gif_file.h"
 #include "print/image_export.h"
@@ -110,6 +123,89 @@ void BM_SvgExport(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_SvgExport)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The board as a project file, written once: what `corvane-cli render` reads.
+const std::string& ProjectFile() {
+  static const std::string path = [] {
+    TProject p;
+    p.NewProject(1);
+    p.View.Breite = bench::kBoardWidth;
+    p.View.Hoehe = bench::kBoardHeight;
+    p.View.AktiverLayer = lyC1;
+    p.View.MasseAn[lyC1 - 1] = 1;
+    p.ActiveElements() = bench::MakeBenchBoard();
+    p.StoreViewState();
+    const std::vector<uint8_t> bytes = EncodeLayout(p);
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "bench_image_export";
+    std::filesystem::create_directories(dir);
+    const std::string file = (dir / "board.lay").string();
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                 static_cast<std::streamsize>(bytes.size()));
+    return file;
+  }();
+  return path;
+}
+
+// The steps of `corvane-cli render -o OUT.png` in this process: the project
+// read, the picture drawn, its PNG file encoded and written. Argument 0: as
+// it was, Qt's PNG writer at its default level; 1: the picture export's.
+void BM_RenderSteps(benchmark::State& state) {
+  const std::string out = (std::filesystem::temp_directory_path() / "bench_image_export" / "render.png").string();
+  const bool exportWriters = state.range(0) == 1;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    TProject project;
+    if (!LoadLayout(ProjectFile(), project, {}).ok()) {
+      state.SkipWithError("the project file could not be read");
+      return;
+    }
+    TPlatine& board = project.Boards()[0];
+    std::vector<uint8_t> file;
+    if (exportWriters) {
+      TPictureOptions options;
+      options.Format = TPictureFormat::Png;
+      options.Dpi = kDpi;
+      file = EncodeBoardPicture(board, options, StandardColourScheme(), {}).Bytes;
+    } else {
+      const TBoardPicture picture = RenderBoardPicture(board, kDpi, StandardColourScheme(), {});
+      QByteArray encoded;
+      QBuffer buffer(&encoded);
+      buffer.open(QIODevice::WriteOnly);
+      picture.Image.save(&buffer, "PNG");
+      file.assign(encoded.begin(), encoded.end());
+    }
+    if (!WriteFileReplacing(out, std::span<const uint8_t>(file)).ok()) {
+      state.SkipWithError("the picture could not be written");
+      return;
+    }
+    bytes = file.size();
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_RenderSteps)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// corvane-cli render run as a program, as gerbv below: found beside the
+// benchmarks in the build folder (src/cli/corvane-cli).
+void BM_RenderCommand(benchmark::State& state) {
+  std::error_code ec;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  const std::filesystem::path cli = self.parent_path().parent_path() / "src" / "cli" / "corvane-cli";
+  if (ec || !std::filesystem::exists(cli)) {
+    state.SkipWithError("corvane-cli is not built in this build folder");
+    return;
+  }
+  const std::string png = (std::filesystem::temp_directory_path() / "bench_image_export" / "cli.png").string();
+  const std::string command = "QT_QPA_PLATFORM=offscreen '" + cli.string() + "' render '" + ProjectFile() +
+                              "' --dpi " + std::to_string(kDpi) + " -o '" + png + "' >/dev/null 2>&1";
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) {
+      state.SkipWithError("corvane-cli render failed");
+      return;
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(png, ec));
+}
+BENCHMARK(BM_RenderCommand)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 // gerbv drawing the Gerber file of copper side 1 into a PNG at the same
 // resolution (the file is written once).

@@ -1,7 +1,11 @@
 // Repaint of a board of 100,000 elements (pads, SMD pads, tracks, zones,
 // circles and texts on both copper sides and the silkscreen, a ground plane
 // on the active layer) into a 1920 x 1080 drawing area: the whole board
-// fitted into it, and a zoomed-in window showing about 1 % of it.
+// fitted into it, and a zoomed-in window showing about 1 % of it. And the
+// picture of a 500 x 500 mm board of 1,500 pads, each connected to all the
+// others (1.1 million rubber bands, 3 billion pixels at 300 dpi), at 50 and
+// 300 dpi. Goal: a few seconds at 300 dpi (the bands painted one by one took
+// about 35 s).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -16,6 +20,7 @@
 #include "geom/element_create.h"
 #include "geom/text_strokes.h"
 #include "io/colour_scheme.h"
+#include "render/board_picture.h"
 #include "render/board_view.h"
 #include "render/canvas.h"
 #include "geom/element_index.h"
@@ -100,6 +105,44 @@ void BM_IndexBuild(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IndexBuild)->Unit(benchmark::kMillisecond);
+
+// 1,500 pads in a grid of 39 columns 12.5 mm apart on a 500 x 500 mm board,
+// each listing all the others.
+TPlatine& AllConnectedBoard() {
+  static TPlatine board = [] {
+    constexpr int kPads = 1500, kGridColumns = 39;
+    constexpr int32_t kPitch = 1250;
+    TPlatine b;
+    b.Kopf.Breite = 40 * kPitch;
+    b.Kopf.Hoehe = 40 * kPitch;
+    b.Kopf.AktiverLayer = lyC1;
+    for (int i = 0; i < kPads; ++i) {
+      const float x = static_cast<float>(kPitch + (i % kGridColumns) * kPitch);
+      const float y = -static_cast<float>(kPitch + (i / kGridColumns) * kPitch);
+      b.Elemente.Add(CreatePad({x, y}, lyC1, psCircular, 20, 50));
+    }
+    for (std::size_t i = 0; i < b.Elemente.size(); ++i) {
+      b.Elemente[i].Luftlinien.reserve(b.Elemente.size() - 1);
+      for (std::size_t j = 0; j < b.Elemente.size(); ++j)
+        if (j != i) b.Elemente[i].Luftlinien.push_back(b.Elemente[j].Id());
+    }
+    return b;
+  }();
+  return board;
+}
+
+// The picture as `corvane-cli render --dpi D` draws it (argument: D).
+void BM_AllConnectedPicture(benchmark::State& state) {
+  TPlatine& board = AllConnectedBoard();
+  const double dpi = static_cast<double>(state.range(0));
+  for (auto _ : state) {
+    const TBoardPicture picture = RenderBoardPicture(board, dpi, StandardColourScheme(), TRenderSettings{});
+    if (!picture.ok()) state.SkipWithError(picture.Error.c_str());
+    benchmark::DoNotOptimize(picture.Image.constBits());
+  }
+  state.counters["bands"] = 1500.0 * 1499.0 / 2;
+}
+BENCHMARK(BM_AllConnectedPicture)->Arg(50)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 }  // namespace
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <new>
 
 #include "io/colour_scheme.h"
 #include "io/ini_file.h"
@@ -70,15 +71,27 @@ TDrillCommandResult ImageExportCommand(const TDrillCommandArgs& args) {
   }
   if (!options.empty()) return Usage("unknown option or argument: " + options.front());
 
+  if (emf && picture.Photo) return Usage("--photo is not available for EMF files");
+  // Files are made in memory and written whole: without the memory nothing is written.
+  const std::string noMemory = "not enough memory for the picture " + args.Out + "; choose a lower resolution";
   if (emf) {
-    if (picture.Photo) return Usage("--photo is not available for EMF files");
     // The stored view zoom; a damaged one gives the program's start zoom.
     const double stored = args.Board.Kopf.Zoom;
     const double zoom = std::isfinite(stored) && stored > 0 && stored <= 100 ? stored : 0.1;
-    const std::string error = WriteBoardMetafile(args.Board, zoom, StandardColourScheme(), {}, args.Out);
+    std::string error;
+    try {
+      error = WriteBoardMetafile(args.Board, zoom, StandardColourScheme(), {}, args.Out);
+    } catch (const std::bad_alloc&) {
+      return Error(noMemory);
+    }
     return error.empty() ? TDrillCommandResult{} : Error(error);
   }
-  const TPictureFile written = ExportBoardPicture(args.Board, picture, StandardColourScheme(), {}, args.Out);
+  TPictureFile written;
+  try {
+    written = ExportBoardPicture(args.Board, picture, StandardColourScheme(), {}, args.Out);
+  } catch (const std::bad_alloc&) {
+    return Error(noMemory);
+  }
   if (written.ok()) return {};
   if (written.Kind == TPictureError::Writing) return Error(written.Error);
   return Error(args.Out + ": " + written.Error);

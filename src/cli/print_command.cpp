@@ -29,7 +29,10 @@ namespace corvane {
 
 namespace {
 
-int Usage() {
+// The usage on a usage error, after the problem when there is one (none when
+// the command stands alone, as for --help).
+int Usage(const std::string& problem = {}) {
+  if (!problem.empty()) std::fprintf(stderr, "corvane-cli print: %s\n", problem.c_str());
   std::fprintf(UsageStream(),
                "usage: corvane-cli print FILE.lay -o OUT.pdf [--board N] [--layers C1,S1,C2,S2,I1,I2,O]\n"
                "                         [--mask1] [--mask2] [--drills] [--mirror] [--invert] [--targets]\n"
@@ -90,29 +93,36 @@ bool ParseLayers(std::string_view list, TPrintOptions& options) {
   return true;
 }
 
-// Reads the arguments after "print"; nothing on a usage error.
-std::optional<TPrintArgs> Parse(int argc, char** argv) {
+// Reads the arguments after "print"; nothing on a usage error, with its
+// reason in `problem` (empty when there are no arguments at all).
+std::optional<TPrintArgs> Parse(int argc, char** argv, std::string& problem) {
   TPrintArgs a;
   TPrintOptions& o = a.Options;
-  auto next = [&](int& i) -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+  auto fail = [&](std::string why) -> std::optional<TPrintArgs> {
+    problem = std::move(why);
+    return std::nullopt;
+  };
   for (int i = 2; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+    const std::string arg = argv[i];
+    const bool takesValue = arg == "-o" || arg == "--board" || arg == "--lang" || arg == "--layers" ||
+                            arg == "--scale" || arg == "--fx" || arg == "--fy" || arg == "--copies" ||
+                            arg == "--gap" || arg == "--offset" || arg == "--paper";
+    if (takesValue && i + 1 >= argc) return fail(arg + " needs a value");
+    const std::string value = takesValue ? argv[++i] : std::string();
+    auto notValid = [&](const std::string& expected) {
+      return fail(arg + ": " + expected + " expected, not \"" + value + "\"");
+    };
     if (arg == "-o") {
-      const char* v = next(i);
-      if (v == nullptr) return std::nullopt;
-      a.Out = v;
+      a.Out = value;
     } else if (arg == "--board") {
-      const char* v = next(i);
-      a.Board = v ? ParseIniInteger(v) : std::nullopt;
-      if (!a.Board || *a.Board < 0) return std::nullopt;
+      a.Board = ParseIniInteger(value);
+      if (!a.Board || *a.Board < 0) return notValid("a board index 0, 1, ...");
     } else if (arg == "--lang") {
-      const char* v = next(i);
-      const auto lang = v ? ParseIniInteger(v) : std::nullopt;
-      if (!lang || *lang < 0 || *lang > 2) return std::nullopt;
+      const auto lang = ParseIniInteger(value);
+      if (!lang || *lang < 0 || *lang > 2) return notValid("0, 1 or 2");
       a.Language = static_cast<int>(*lang);
     } else if (arg == "--layers") {
-      const char* v = next(i);
-      if (v == nullptr || !ParseLayers(v, o)) return std::nullopt;
+      if (!ParseLayers(value, o)) return notValid("a list of C1, S1, C2, S2, I1, I2, O");
     } else if (arg == "--mask1") {
       o.Mask1 = true;
     } else if (arg == "--mask2") {
@@ -134,65 +144,59 @@ std::optional<TPrintArgs> Parse(int argc, char** argv) {
     } else if (arg == "--centre") {
       a.Centre = true;
     } else if (arg == "--scale") {
-      const char* v = next(i);
-      const auto pct = v ? ParseIniInteger(v) : std::nullopt;
-      if (!pct) return std::nullopt;
+      const auto pct = ParseIniInteger(value);
+      if (!pct) return notValid("100 or 10 to 500 in steps of 5");
       if (*pct == 100) {
         o.OneToOne = true;
       } else {
-        if (*pct % 5 != 0 || *pct / 5 < kScalePositionMin || *pct / 5 > kScalePositionMax) return std::nullopt;
+        if (*pct % 5 != 0 || *pct / 5 < kScalePositionMin || *pct / 5 > kScalePositionMax)
+          return notValid("100 or 10 to 500 in steps of 5");
         o.OneToOne = false;
         o.ScalePosition = static_cast<int>(*pct / 5);
       }
     } else if (arg == "--fx" || arg == "--fy") {
-      const char* v = next(i);
-      const auto f = v ? Number(v) : std::nullopt;
-      if (!f || !ValidCalibration(*f, 1.0)) {
-        std::fprintf(stderr, "corvane-cli print: %s must be from 0.8 to 1.2\n", std::string(arg).c_str());
-        return std::nullopt;
-      }
+      const auto f = Number(value);
+      if (!f || !ValidCalibration(*f, 1.0)) return fail(arg + " must be from 0.8 to 1.2, not \"" + value + "\"");
       (arg == "--fx" ? o.Fx : o.Fy) = *f;
     } else if (arg == "--copies") {
-      const char* v = next(i);
-      if (v == nullptr) return std::nullopt;
-      const std::string_view text = v;
+      const std::string_view text = value;
       const std::size_t x = text.find_first_of("xX");
-      if (x == std::string_view::npos) return std::nullopt;
+      if (x == std::string_view::npos) return notValid("NXxNY, 1 to 20 each");
       const auto nx = ParseIniInteger(text.substr(0, x)), ny = ParseIniInteger(text.substr(x + 1));
-      if (!nx || !ny || *nx < 1 || *ny < 1 || *nx > kTilesMax || *ny > kTilesMax) return std::nullopt;
+      if (!nx || !ny || *nx < 1 || *ny < 1 || *nx > kTilesMax || *ny > kTilesMax)
+        return notValid("NXxNY, 1 to 20 each");
       o.TilesX = static_cast<int>(*nx);
       o.TilesY = static_cast<int>(*ny);
     } else if (arg == "--gap") {
-      const char* v = next(i);
-      const auto mm = v ? Number(v) : std::nullopt;
-      if (!mm || *mm < 0 || *mm > kTileGapMax / 100.0) return std::nullopt;
+      const auto mm = Number(value);
+      if (!mm || *mm < 0 || *mm > kTileGapMax / 100.0) return notValid("0 to 50 mm");
       o.TileGap = Rnd(*mm * 10.0) * 10;  // one decimal of a millimetre
     } else if (arg == "--offset") {
-      const char* v = next(i);
-      if (v == nullptr) return std::nullopt;
-      const std::string_view text = v;
+      const std::string_view text = value;
       const std::size_t comma = text.find(',');
-      if (comma == std::string_view::npos) return std::nullopt;
+      if (comma == std::string_view::npos) return notValid("X,Y in mm");
       const auto x = Number(text.substr(0, comma)), y = Number(text.substr(comma + 1));
-      if (!x || !y || std::fabs(*x) > 10000 || std::fabs(*y) > 10000) return std::nullopt;
+      if (!x || !y || std::fabs(*x) > 10000 || std::fabs(*y) > 10000) return notValid("X,Y in mm");
       o.OffsetX = -*x * 100.0;
       o.OffsetY = *y * 100.0;
     } else if (arg == "--paper") {
-      const char* v = next(i);
-      if (v == nullptr) return std::nullopt;
-      if (SameName(v, "A4"))
+      if (SameName(value, "A4"))
         a.Paper = TPaper::A4;
-      else if (SameName(v, "Letter"))
+      else if (SameName(value, "Letter"))
         a.Paper = TPaper::Letter;
       else
-        return std::nullopt;
-    } else if (arg.starts_with("-") || !a.File.empty()) {
-      return std::nullopt;
+        return notValid("A4 or Letter");
+    } else if (!arg.empty() && arg[0] == '-') {
+      return fail("unknown option " + arg);
+    } else if (!a.File.empty()) {
+      return fail("one project file expected, not also " + arg);
     } else {
-      a.File = argv[i];
+      a.File = arg;
     }
   }
-  if (a.File.empty() || a.Out.empty()) return std::nullopt;
+  if (argc <= 2) return std::nullopt;
+  if (a.File.empty()) return fail("the project file FILE.lay is missing");
+  if (a.Out.empty()) return fail("-o OUT.pdf is missing");
   return a;
 }
 
@@ -218,8 +222,9 @@ TTemplateBitmaps LoadTemplates(const TPlatinenKopf& header) {
 }  // namespace
 
 int PrintMain(int argc, char** argv) {
-  const std::optional<TPrintArgs> args = Parse(argc, argv);
-  if (!args) return Usage();
+  std::string problem;
+  const std::optional<TPrintArgs> args = Parse(argc, argv, problem);
+  if (!args) return Usage(problem);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 

@@ -1,14 +1,13 @@
 #include "cli/render_command.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QString>
 
 #include <cstdio>
-#include <cstring>
+#include <new>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "cli/cli_commands.h"
@@ -20,7 +19,7 @@
 #include "io/lay_load.h"
 #include "io/recent_files.h"
 #include "messages/messages.h"
-#include "render/board_picture.h"
+#include "print/image_export.h"
 #include "render/photo_view.h"
 
 namespace corvane {
@@ -30,7 +29,10 @@ namespace {
 constexpr int kDefaultDpi = 300;
 constexpr long long kMaxDpi = 100000;
 
-int Usage() {
+// The usage on a usage error, after the problem when there is one (none when
+// the command stands alone, as for --help).
+int Usage(const std::string& problem = {}) {
+  if (!problem.empty()) std::fprintf(stderr, "corvane-cli render: %s\n", problem.c_str());
   std::fprintf(UsageStream(),
                "usage: corvane-cli render FILE.lay -o OUT.png|OUT.bmp [--board N] [--dpi D]\n"
                "                          [--photo 1|2] [--xray] [--no-silk] [--lang N]\n"
@@ -55,61 +57,69 @@ struct TRenderArgs {
   TPhotoOptions PhotoOptions;
 };
 
-// Reads the arguments after "render"; nothing on a usage error.
-std::optional<TRenderArgs> Parse(int argc, char** argv) {
+// Reads the arguments after "render"; nothing on a usage error, with its
+// reason in `problem` (empty when there are no arguments at all).
+std::optional<TRenderArgs> Parse(int argc, char** argv, std::string& problem) {
   TRenderArgs a;
-  auto value = [&](int& i) -> std::optional<long long> {
-    if (i + 1 >= argc) return std::nullopt;
-    return ParseIniInteger(argv[++i]);
+  auto fail = [&](std::string why) -> std::optional<TRenderArgs> {
+    problem = std::move(why);
+    return std::nullopt;
   };
   for (int i = 2; i < argc; ++i) {
-    const char* arg = argv[i];
-    if (std::strcmp(arg, "-o") == 0) {
-      if (i + 1 >= argc) return std::nullopt;
-      a.Out = argv[++i];
-    } else if (std::strcmp(arg, "--board") == 0) {
-      a.Board = value(i);
-      if (!a.Board || *a.Board < 0) return std::nullopt;
-    } else if (std::strcmp(arg, "--dpi") == 0) {
-      const auto dpi = value(i);
-      if (!dpi || *dpi < 1 || *dpi > kMaxDpi) return std::nullopt;
-      a.Dpi = *dpi;
-    } else if (std::strcmp(arg, "--lang") == 0) {
-      const auto lang = value(i);
-      if (!lang || *lang < 0 || *lang > 2) return std::nullopt;
-      a.Language = static_cast<int>(*lang);
-    } else if (std::strcmp(arg, "--photo") == 0) {
-      const auto side = value(i);
-      if (!side || (*side != 1 && *side != 2)) return std::nullopt;
+    const std::string arg = argv[i];
+    const bool takesValue = arg == "-o" || arg == "--board" || arg == "--dpi" || arg == "--lang" || arg == "--photo";
+    if (takesValue && i + 1 >= argc) return fail(arg + " needs a value");
+    const std::string value = takesValue ? argv[++i] : std::string();
+    const std::optional<long long> number = takesValue ? ParseIniInteger(value) : std::nullopt;
+    if (arg == "-o") {
+      a.Out = value;
+    } else if (arg == "--board") {
+      if (!number || *number < 0) return fail("--board: a board index 0, 1, ... expected, not \"" + value + "\"");
+      a.Board = number;
+    } else if (arg == "--dpi") {
+      if (!number || *number < 1 || *number > kMaxDpi)
+        return fail("--dpi: a resolution of 1 to " + std::to_string(kMaxDpi) + " dpi expected, not \"" + value + "\"");
+      a.Dpi = *number;
+    } else if (arg == "--lang") {
+      if (!number || *number < 0 || *number > 2) return fail("--lang: 0, 1 or 2 expected, not \"" + value + "\"");
+      a.Language = static_cast<int>(*number);
+    } else if (arg == "--photo") {
+      if (!number || (*number != 1 && *number != 2))
+        return fail("--photo: the side 1 or 2 expected, not \"" + value + "\"");
       a.Photo = true;
-      a.PhotoOptions.Side = static_cast<int>(*side);
-    } else if (std::strcmp(arg, "--xray") == 0) {
+      a.PhotoOptions.Side = static_cast<int>(*number);
+    } else if (arg == "--xray") {
       a.Photo = true;
       a.PhotoOptions.XRay = true;
-    } else if (std::strcmp(arg, "--no-silk") == 0) {
+    } else if (arg == "--no-silk") {
       a.Photo = true;
       a.PhotoOptions.Silkscreen = false;
-    } else if (arg[0] == '-' || !a.File.empty()) {
-      return std::nullopt;
+    } else if (!arg.empty() && arg[0] == '-') {
+      return fail("unknown option " + arg);
+    } else if (!a.File.empty()) {
+      return fail("one project file expected, not also " + arg);
     } else {
       a.File = arg;
     }
   }
-  if (a.File.empty() || a.Out.empty()) return std::nullopt;
+  if (argc <= 2) return std::nullopt;
+  if (a.File.empty()) return fail("the project file FILE.lay is missing");
+  if (a.Out.empty()) return fail("-o OUT.png|OUT.bmp is missing");
   return a;
 }
 
 }  // namespace
 
 int RenderMain(int argc, char** argv) {
-  const std::optional<TRenderArgs> args = Parse(argc, argv);
-  if (!args) return Usage();
+  std::string problem;
+  const std::optional<TRenderArgs> args = Parse(argc, argv, problem);
+  if (!args) return Usage(problem);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 
   const std::string ext = LowerExtension(args->Out);
-  const char* format = ext == ".png" ? "PNG" : ext == ".bmp" ? "BMP" : nullptr;
-  if (format == nullptr) return Fail("the picture must be a .png or .bmp file: " + args->Out);
+  if (ext != ".png" && ext != ".bmp") return Fail("the picture must be a .png or .bmp file: " + args->Out);
+  const TPictureFormat format = ext == ".png" ? TPictureFormat::Png : TPictureFormat::Bmp;
 
   const int language = args->Language >= 0
                            ? args->Language
@@ -130,18 +140,22 @@ int RenderMain(int argc, char** argv) {
                   std::to_string(*args->Board));
     index = static_cast<std::size_t>(*args->Board);
   }
-  // Each board's header holds the view state stored in the file.
-  const TBoardPicture picture = RenderBoardPicture(project.Boards()[index], static_cast<double>(args->Dpi),
-                                                   StandardColourScheme(), TRenderSettings{},
-                                                   args->Photo ? &args->PhotoOptions : nullptr);
-  if (!picture.ok()) return Fail(args->File + ": " + picture.Error);
-  // Encoded in memory first: the old picture stays until the new one is whole.
-  QByteArray encoded;
-  QBuffer buffer(&encoded);
-  if (!buffer.open(QIODevice::WriteOnly) || !picture.Image.save(&buffer, format))
-    return Fail("cannot encode the picture for " + args->Out);
-  const IoError written =
-      WriteFileReplacing(args->Out, std::string_view(encoded.constData(), static_cast<std::size_t>(encoded.size())));
+  // Each board's header holds the view state stored in the file. The
+  // picture's file comes from the picture export's writers and is made in
+  // memory first: the old picture stays until the new one is whole.
+  TPictureOptions options;
+  options.Format = format;
+  options.Dpi = static_cast<int>(args->Dpi);
+  if (args->Photo) options.Photo = args->PhotoOptions;
+  TPictureFile picture;
+  try {
+    picture = EncodeBoardPicture(project.Boards()[index], options, StandardColourScheme(), TRenderSettings{});
+  } catch (const std::bad_alloc&) {
+    return Fail("not enough memory for the picture " + args->Out + "; choose a lower resolution");
+  }
+  if (picture.Kind == TPictureError::Drawing) return Fail(args->File + ": " + picture.Error);
+  if (!picture.ok()) return Fail("cannot encode the picture for " + args->Out);
+  const IoError written = WriteFileReplacing(args->Out, std::span<const uint8_t>(picture.Bytes));
   if (!written.ok()) {
     PrintIoError(written);
     return 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <limits>
 
 #include "core/units.h"
 #include "io/file_bytes.h"
@@ -61,6 +62,25 @@ std::optional<TPictureFormat> PictureFormatOfFile(const std::string& path) {
   return std::nullopt;
 }
 
+int64_t EncoderMemory(const TPictureOptions& options, TPictureSize size) {
+  // Sides of up to 2^31 pixels each: at most 6 * 2^62 bytes, which 64 bits
+  // do not hold; the count saturates.
+  const int64_t w = std::max(size.Width, 0), h = std::max(size.Height, 0);
+  auto times = [](int64_t perRow, int64_t rows) {
+    return perRow > 0 && rows > std::numeric_limits<int64_t>::max() / perRow ? std::numeric_limits<int64_t>::max()
+                                                                              : perRow * rows;
+  };
+  const int64_t rgbRows = times((3 * w + 3) / 4 * 4, h);  // 24-bit rows, whole 32-bit words
+  switch (options.Format) {
+    case TPictureFormat::Bmp: return options.BlackWhite ? times((w + 31) / 32 * 4, h) : rgbRows;
+    case TPictureFormat::Png: return times((3 * w + 3) / 4 * 4 + 1, h);  // at most the rows, with their filter bytes
+    case TPictureFormat::Jpg: return rgbRows;
+    case TPictureFormat::Gif: return times(6 * w, h);  // indices, and a reduced copy in 8 and 32 bits
+    case TPictureFormat::Svg: break;
+  }
+  return 0;
+}
+
 TPictureFile EncodeBoardPicture(TPlatine& board, const TPictureOptions& options, const TFarbschema& scheme,
                                 const TRenderSettings& settings) {
   const TPhotoOptions* photo = options.Photo ? &*options.Photo : nullptr;
@@ -71,7 +91,9 @@ TPictureFile EncodeBoardPicture(TPlatine& board, const TPictureOptions& options,
     f.Bytes.assign(svg.Bytes.begin(), svg.Bytes.end());
     return f;
   }
-  const TBoardPicture picture = RenderBoardPicture(board, options.Dpi, scheme, settings, photo);
+  const TPictureSize size = PicturePixels(board.Kopf.Breite, board.Kopf.Hoehe, options.Dpi);
+  const TBoardPicture picture =
+      RenderBoardPicture(board, options.Dpi, scheme, settings, photo, EncoderMemory(options, size));
   if (!picture.ok()) return Failure(TPictureError::Drawing, picture.Error);
   TPictureFile f;
   switch (options.Format) {

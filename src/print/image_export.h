@@ -53,6 +53,12 @@ struct TPictureOptions {
   TJpegEncoder Jpeg;
 };
 
+// The bytes the encoder of the chosen format holds at once besides a
+// picture of `size`: the whole file of a BMP; as much for a PNG or JPG file,
+// which board pictures never come near; a GIF file's indices and the reduced
+// copy one of many colours is made from. SVG files are drawn without a picture: none.
+int64_t EncoderMemory(const TPictureOptions& options, TPictureSize size);
+
 // The English text of a JPG export that failed at every quality.
 inline constexpr const char* kJpegFailedText = "Error creating JPG-file. Please try another resolution (dpi).";
 
@@ -67,7 +73,9 @@ struct TPictureFile {
 
 // The board's file contents in the chosen format. Black-and-white BMP: the
 // colour picture with every pixel of the scheme's background colour white and
-// every other pixel black.
+// every other pixel black. A picture whose memory with its file
+// (EncoderMemory) is beyond the limits is refused (Drawing); std::bad_alloc
+// when the memory runs out all the same.
 TPictureFile EncodeBoardPicture(TPlatine& board, const TPictureOptions& options, const TFarbschema& scheme,
                                 const TRenderSettings& settings);
 

@@ -14,7 +14,8 @@ namespace corvane {
 inline constexpr int kPngZlibLevel = 1;
 
 // The PNG file of a picture with `dpi` in its pHYs chunk, compressed at
-// zlib level `level`; empty on failure.
+// zlib level `level`; empty on failure, std::bad_alloc without the memory
+// for the file. The picture is copied only when it does not carry `dpi`.
 std::vector<uint8_t> EncodePng(const QImage& image, int dpi, int level = kPngZlibLevel);
 
 }  // namespace corvane

@@ -15,9 +15,12 @@
 
 namespace corvane {
 
-// Pictures stay within these limits; larger ones are refused with an error.
+// Pictures stay within these limits; larger ones are refused with an error:
+// pixels each way and in all, and the memory the picture and its file take
+// at once (PictureMemory), so that the largest picture is made within 2 GB.
 inline constexpr int32_t kMaxPictureSide = 32767;
 inline constexpr int64_t kMaxPicturePixels = int64_t{1} << 28;
+inline constexpr int64_t kMaxPictureMemory = int64_t{3} << 29;  // 1.5 GiB
 
 struct TPictureSize {
   int32_t Width = 0;
@@ -27,6 +30,16 @@ struct TPictureSize {
 
 // rnd(dpi * W / 2540) x rnd(dpi * H / 2540) for a board of W x H world units.
 TPictureSize PicturePixels(int32_t boardWidth, int32_t boardHeight, double dpi);
+
+// The bytes a picture of `size` takes at once while it is drawn and encoded:
+// its pixels (4 bytes each; the photo view draws into the same picture), the
+// two one-bit masks its rubber bands are painted through (TSpanRaster::Hold),
+// and `encoderBytes` for the file encoded from it.
+int64_t PictureMemory(TPictureSize size, int64_t encoderBytes = 0);
+
+// Why no picture of `size` is made: none when it has no pixels, or too large
+// in pixels or in memory (the message names both); empty when it may be made.
+std::string PictureSizeError(TPictureSize size, int64_t encoderBytes = 0);
 
 struct TBoardPicture {
   QImage Image;
@@ -40,7 +53,10 @@ struct TBoardPicture {
 // set to rnd(w / W * 1000) / 1000, no grid, selected elements drawn
 // unselected (their selection is kept).
 // With `photo`, the photo repaint of that side instead (side 2 mirrored).
+// The picture carries the resolution (dots per metre). Refused as
+// PictureSizeError says, counting `encoderBytes` for the file made from it.
 TBoardPicture RenderBoardPicture(TPlatine& board, double dpi, const TFarbschema& scheme,
-                                 const TRenderSettings& settings, const TPhotoOptions* photo = nullptr);
+                                 const TRenderSettings& settings, const TPhotoOptions* photo = nullptr,
+                                 int64_t encoderBytes = 0);
 
 }  // namespace corvane

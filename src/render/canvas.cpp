@@ -81,6 +81,8 @@ TCanvas::TCanvas(QPainter& painter) : painter_(painter), rasterOps_(TargetHasRas
   ClearClip();
 }
 
+TCanvas::~TCanvas() { PaintHeldLines(); }
+
 // --- mapping ---
 
 void TCanvas::SetMapping(const TDeviceMapping& m) {
@@ -108,6 +110,7 @@ TIntRect TCanvas::ToWorldRect(const QRect& device) const {
 // --- clip ---
 
 void TCanvas::SetClipDevice(const QRect& device) {
+  PaintHeldLines();
   const QPaintDevice* dev = painter_.device();
   const QRect whole = dev ? QRect(0, 0, dev->width(), dev->height()) : device;
   clipDevice_ = device.intersected(whole);
@@ -122,6 +125,7 @@ void TCanvas::SetClipWorld(const TIntRect& world) {
 }
 
 void TCanvas::ClearClip() {
+  PaintHeldLines();
   const QPaintDevice* dev = painter_.device();
   clipDevice_ = dev ? QRect(0, 0, dev->width(), dev->height()) : QRect();
   painter_.setClipping(false);
@@ -137,6 +141,7 @@ QColor TCanvas::DeviceColour(TRgb c) const {
 }
 
 void TCanvas::Prepare(bool usePen, bool useBrush) {
+  PaintHeldLines();
   const bool penOn = usePen && PenVisible();
   const bool brushOn = useBrush && BrushVisible();
   const bool modeChanged = !applied_ || appliedMode_ != mode_;
@@ -170,6 +175,18 @@ void TCanvas::Prepare(bool usePen, bool useBrush) {
   applied_ = true;
 }
 
+TSpanRaster* TCanvas::Raster() {
+  if (image_ == nullptr) return nullptr;
+  if (!raster_) {
+    // Writing the pixels directly is safe only while no other image shares
+    // them; the painter's own engine keeps writing to them as they were at
+    // this point too.
+    if (!image_->isDetached()) return nullptr;
+    raster_.emplace(*image_, clipDevice_);
+  }
+  return &*raster_;
+}
+
 TSpanRaster* TCanvas::AnyFastPath() {
   if (image_ == nullptr) return nullptr;
   if (pen_.style == TPenStyle::Dot || brush_.style == TBrushStyle::DiagonalHatch) return nullptr;
@@ -180,15 +197,40 @@ TSpanRaster* TCanvas::AnyFastPath() {
     case TPenMode::MaskNotPen: mode = TSpanMode::MaskNotPen; break;
     default: return nullptr;
   }
-  if (!raster_) {
-    // Writing the pixels directly is safe only while no other image shares
-    // them; the painter's own engine keeps writing to them as they were at
-    // this point too.
-    if (!image_->isDetached()) return nullptr;
-    raster_.emplace(*image_, clipDevice_);
+  TSpanRaster* raster = Raster();
+  if (raster != nullptr) raster->SetColour(pen_.colour.Rgb32(), mode);
+  return raster;
+}
+
+void TCanvas::HeldLine(TIntPoint a, TIntPoint b) {
+  // Held only where the pixels can be the same as LineTo's: the span painter
+  // on the image, in copy mode, one pixel wide, without a dotted pen, and
+  // the painter (for the long lines LineTo leaves to it) without a transform.
+  TSpanRaster* raster = mode_ == TPenMode::Copy && pen_.style != TPenStyle::Dot && PenVisible() &&
+                                DeviceWidth(pen_.width) <= 1 && image_ != nullptr &&
+                                painter_.deviceTransform().isIdentity()
+                            ? Raster()
+                            : nullptr;
+  if (raster == nullptr) {
+    MoveTo(a);
+    LineTo(b);
+    return;
   }
-  raster_->SetColour(pen_.colour.Rgb32(), mode);
-  return &*raster_;
+  const uint32_t rgb = pen_.colour.Rgb32();
+  if (holding_ && rgb != heldRgb_) ReleaseHeld();  // the earlier colour first
+  const QPoint from = ToDevice(a), to = ToDevice(b);
+  raster->SetColour(rgb, TSpanMode::Copy);
+  // LineTo's pixels: the span painter's line, or the painter's for long lines.
+  raster->Hold(from, to, !ShortLine(from, to));
+  holding_ = true;
+  heldRgb_ = rgb;
+  current_ = b;
+}
+
+void TCanvas::ReleaseHeld() {
+  holding_ = false;
+  raster_->SetColour(heldRgb_, TSpanMode::Copy);
+  raster_->PaintHeld();
 }
 
 void TCanvas::FastPolygonOutline(TSpanRaster& raster) {
@@ -593,6 +635,7 @@ void TCanvas::Chord(const TIntRect& box, TIntPoint start, TIntPoint end) {
 void TCanvas::FillRect(const TIntRect& box, TRgb colour) { DeviceFillRect(ToDeviceRect(box), colour); }
 
 void TCanvas::DeviceFillRect(const QRect& r, TRgb colour) {
+  PaintHeldLines();
   painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
   painter_.fillRect(r, QColor(colour.r, colour.g, colour.b));
   applied_ = false;

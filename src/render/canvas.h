@@ -71,10 +71,16 @@ class TCanvas {
   // The painter must be active; the canvas switches antialiasing off and
   // leaves the painter's state changed afterwards.
   explicit TCanvas(QPainter& painter);
+  // Paints the lines still held (HeldLine).
+  ~TCanvas();
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
-  QPainter& Painter() { return painter_; }
+  // The painter, with every held line painted.
+  QPainter& Painter() {
+    PaintHeldLines();
+    return painter_;
+  }
   // True on targets whose pixels the raster modes combine with.
   bool HasRasterOps() const { return rasterOps_; }
   // The colour the raster modes are emulated against on targets without them.
@@ -147,6 +153,17 @@ class TCanvas {
   void MoveTo(TIntPoint p) { current_ = p; }
   // A line from the current position to p with the pen; p becomes current.
   void LineTo(TIntPoint p);
+  // MoveTo(a), LineTo(b) with a one-pixel pen, the same pixels; b becomes
+  // current. On 32-bit images in copy mode (and an identity transform) the
+  // line may be held back and painted, together with the lines held after
+  // it, when anything else is drawn, the clip changes, the painter is asked
+  // for, PaintHeldLines is called or the canvas ends; lines of many colours
+  // keep their order. Rubber bands go this way: a million long lines cost a
+  // fraction of their single painting when painted together.
+  void HeldLine(TIntPoint a, TIntPoint b);
+  void PaintHeldLines() {
+    if (holding_) ReleaseHeld();
+  }
   void Polyline(std::span<const TIntPoint> points);
   // Filled with the brush (alternate filling), outlined with the pen.
   void Polygon(std::span<const TIntPoint> points);
@@ -213,6 +230,7 @@ class TCanvas {
   // figure goes through the painter.
   // Inline for the figures that take it most (pen unchanged since the last).
   TSpanRaster* FastPath() {
+    PaintHeldLines();
     if (raster_ && mode_ == TPenMode::Copy && pen_.style != TPenStyle::Dot &&
         brush_.style != TBrushStyle::DiagonalHatch) {
       raster_->SetColour(pen_.colour.Rgb32(), TSpanMode::Copy);
@@ -221,6 +239,10 @@ class TCanvas {
     return AnyFastPath();
   }
   TSpanRaster* AnyFastPath();
+  // The span painter for the current clip, made when first asked for; nullptr
+  // on other targets or while the image shares its pixels.
+  TSpanRaster* Raster();
+  void ReleaseHeld();
   void FastPolygonOutline(TSpanRaster& raster);
   // Lines the fast path draws pixel by pixel must be short enough.
   static bool ShortLine(QPoint a, QPoint b) {
@@ -243,6 +265,8 @@ class TCanvas {
   TPenMode mode_ = TPenMode::Copy;
   TIntPoint current_{};
   std::vector<QPoint> scratch_;  // device points of the figure being drawn, reused
+  bool holding_ = false;         // raster_ holds lines of heldRgb_ (HeldLine)
+  uint32_t heldRgb_ = 0;
 
   // What the painter currently holds, to skip redundant state changes.
   bool applied_ = false;

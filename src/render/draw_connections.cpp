@@ -7,11 +7,13 @@ namespace corvane {
 
 namespace {
 
+// Held by the canvas: in a repaint the lines are painted together (a
+// million long rubber bands cost little more than their pixels); the
+// not-xor lines of a drag preview are drawn one by one.
 void Line(TCanvas& canvas, const TObjekt& e, const TObjekt& other, TFloatPoint offset) {
   const TFloatPoint from = ElementCentre(e), to = ElementCentre(other);
   const double dx = other.Markiert ? offset.x : 0.0, dy = other.Markiert ? offset.y : 0.0;
-  canvas.MoveTo(RoundedPoint(from.x + offset.x, from.y + offset.y));
-  canvas.LineTo(RoundedPoint(to.x + dx, to.y + dy));
+  canvas.HeldLine(RoundedPoint(from.x + offset.x, from.y + offset.y), RoundedPoint(to.x + dx, to.y + dy));
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ namespace corvane {
 // twice. In a repaint each connection is drawn once, by the end placed first
 // in the list: a pad or SMD pad placed earlier lists e as well (both ends of
 // a connection list it; the readers and the editor keep it so) and has drawn
-// it already. References to elements outside the list are skipped.
+// it already. References to elements outside the list are skipped. The
+// lines of a repaint are held by the canvas (TCanvas::HeldLine).
 void DrawConnections(TCanvas& canvas, const TRenderContext& ctx, const ElementList& list, const TObjekt& e,
                      TFloatPoint offset = {});
 

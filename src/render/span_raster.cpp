@@ -1,7 +1,9 @@
 #include "render/span_raster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <new>
 #include <vector>
 
 namespace corvane {
@@ -32,7 +34,10 @@ constexpr double kLimit = 1.0e8;
 }  // namespace
 
 TSpanRaster::TSpanRaster(QImage& image, const QRect& clip)
-    : bits_(image.bits()), stride_(image.bytesPerLine()), clip_(clip.intersected(image.rect())) {}
+    : bits_(image.bits()),
+      stride_(image.bytesPerLine()),
+      clip_(clip.intersected(image.rect())),
+      bounds_(image.rect()) {}
 
 inline bool TSpanRaster::PixelRange(double a, double b, int& x0, int& x1) {
   x0 = Ceil(a - 0.5 - kBias);
@@ -322,6 +327,371 @@ void TSpanRaster::Line(QPoint a, QPoint b, Paint paint) {
     Bresenham<false>(a, b, paint);  // both ends inside: so is every pixel between
   else
     Bresenham<true>(a, b, paint);
+}
+
+namespace {
+
+using TLineSteps = TSpanRaster::TLineSteps;
+
+// The longest Bresenham line whose steps are exact in 32-bit fixed point.
+constexpr int kMaxSteppedHairLine = 1 << 15;
+
+// The Bresenham line of TSpanRaster::Line: along the longer axis the other
+// coordinate moves by floor((2 * minor * j + major) / (2 * major)) after j
+// steps (ties away from the start). In 32-bit fixed point with the step
+// rounded up, the error after j steps stays below j / 2^32 of a pixel, less
+// than the 1 / (2 * major) by which a true value misses the next whole
+// number, for lines up to kMaxSteppedHairLine.
+TLineSteps HairLineSteps(QPoint a, QPoint b) {
+  TLineSteps s;
+  s.flat = std::abs(b.x() - a.x()) > std::abs(b.y() - a.y());
+  int major0 = a.y(), major1 = b.y(), minor0 = a.x(), minor1 = b.x();
+  if (s.flat) {
+    std::swap(major0, minor0);
+    std::swap(major1, minor1);
+  }
+  const int64_t majorLength = std::abs(major1 - major0), minorLength = std::abs(minor1 - minor0);
+  const int64_t step = majorLength > 0 ? (minorLength << 32) / majorLength + 1 : 0;
+  s.shift = 32;
+  s.base = minor0;
+  s.negate = minor1 < minor0;
+  if (major0 <= major1) {
+    s.first = major0;
+    s.last = major1;
+    s.fixed = int64_t{1} << 31;
+    s.step = step;
+  } else {
+    s.first = major1;
+    s.last = major0;
+    s.fixed = (int64_t{1} << 31) + majorLength * step;
+    s.step = -step;
+  }
+  return s;
+}
+
+// 16.16 fixed point of x / y, as the painter divides (y != 0).
+int FixedDivide(int x, int y) { return static_cast<int>((static_cast<int64_t>(x) * 65536) / y); }
+
+// The steps of the painter's aliased one-pixel line with round caps from a
+// to b on an image of `bounds` (see TSpanRaster::PainterLine); false when it
+// paints nothing. The arithmetic is the painter's, with positions kept in 64
+// bits, where its 32 bits would overflow only beyond every image.
+bool PainterLineSteps(QPoint a, QPoint b, const QRect& bounds, TLineSteps& s) {
+  if (a == b) {
+    // The painter's point.
+    s.first = s.last = a.y();
+    s.fixed = int64_t{a.x()} * 65536;
+    s.shift = 16;
+    return true;
+  }
+  double x1 = a.x(), y1 = a.y(), x2 = b.x(), y2 = b.y();
+  // The painter's rough cut in floating point, in its order.
+  const double xmin = bounds.left() - 1, xmax = bounds.right() + 2;
+  const double ymin = bounds.top() - 1, ymax = bounds.bottom() + 2;
+  if (x1 < xmin) {
+    if (x2 <= xmin) return false;
+    y1 += (y2 - y1) / (x2 - x1) * (xmin - x1);
+    x1 = xmin;
+  } else if (x1 > xmax) {
+    if (x2 >= xmax) return false;
+    y1 += (y2 - y1) / (x2 - x1) * (xmax - x1);
+    x1 = xmax;
+  }
+  if (x2 < xmin) {
+    y2 += (y2 - y1) / (x2 - x1) * (xmin - x2);
+    x2 = xmin;
+  } else if (x2 > xmax) {
+    y2 += (y2 - y1) / (x2 - x1) * (xmax - x2);
+    x2 = xmax;
+  }
+  if (y1 < ymin) {
+    if (y2 <= ymin) return false;
+    x1 += (x2 - x1) / (y2 - y1) * (ymin - y1);
+    y1 = ymin;
+  } else if (y1 > ymax) {
+    if (y2 >= ymax) return false;
+    x1 += (x2 - x1) / (y2 - y1) * (ymax - y1);
+    y1 = ymax;
+  }
+  if (y2 < ymin) {
+    x2 += (x2 - x1) / (y2 - y1) * (ymin - y2);
+    y2 = ymin;
+  } else if (y2 > ymax) {
+    x2 += (x2 - x1) / (y2 - y1) * (ymax - y2);
+    y2 = ymax;
+  }
+  // 26.6 fixed point, truncated as the painter converts.
+  int p1 = static_cast<int>(x1 * 64.0), q1 = static_cast<int>(y1 * 64.0);
+  int p2 = static_cast<int>(x2 * 64.0), q2 = static_cast<int>(y2 * 64.0);
+  s.flat = std::abs(p2 - p1) >= std::abs(q2 - q1);
+  if (s.flat) {
+    // A flat line steps along x: the steep case with the axes swapped.
+    std::swap(p1, q1);
+    std::swap(p2, q2);
+    if (q1 == q2) return false;
+  }
+  if (q1 > q2) {
+    std::swap(p1, p2);
+    std::swap(q1, q2);
+  }
+  // Round caps stretch the line by half a pixel at both ends; each row
+  // takes the pixel at its middle.
+  const int inc = FixedDivide(p2 - p1, q2 - q1);
+  q1 -= 32;
+  q2 += 32;
+  s.first = (q1 + 32) >> 6;
+  s.last = ((q2 + 32) >> 6) - 1;
+  if (s.first > s.last) return false;
+  s.fixed = static_cast<int64_t>(p1) * 1024 - (inc >> 1) +
+            ((static_cast<int64_t>(s.first * 64 + (inc > 0 ? 32 : 0) - q1) * inc) >> 6);
+  s.step = inc;
+  s.shift = 16;
+  return true;
+}
+
+// Cuts the steps to the rows of the clip; false when none is left.
+bool ClipSteps(TLineSteps& s, const QRect& clip) {
+  const int lo = s.flat ? clip.left() : clip.top(), hi = s.flat ? clip.right() : clip.bottom();
+  if (s.first < lo) {
+    s.fixed += static_cast<int64_t>(lo - s.first) * s.step;
+    s.first = lo;
+  }
+  s.last = std::min(s.last, hi);
+  return s.first <= s.last;
+}
+
+// Calls plot(row, across) for the steps from row `from` to `to` (within
+// first..last) whose pixel lies within lo..hi across.
+template <typename Plot>
+[[gnu::always_inline]] inline void WalkSteps(const TLineSteps& s, int from, int to, int lo, int hi, Plot plot) {
+  int64_t fixed = s.fixed + static_cast<int64_t>(from - s.first) * s.step;
+  const int64_t step = s.step;
+  const int shift = s.shift, base = s.base;
+  if (s.negate) {
+    for (int row = from; row <= to; ++row, fixed += step) {
+      const int across = base - static_cast<int>(fixed >> shift);
+      if (across >= lo && across <= hi) plot(row, across);
+    }
+  } else {
+    for (int row = from; row <= to; ++row, fixed += step) {
+      const int across = base + static_cast<int>(fixed >> shift);
+      if (across >= lo && across <= hi) plot(row, across);
+    }
+  }
+}
+
+// Sets the mask bits of the steps from row `from` to `to`, of the pixels
+// within 0..across-1: WalkSteps with the shift and sign fixed, one row of
+// the mask after the other.
+template <int kShift, bool kNegate>
+void MaskSteps(const TLineSteps& s, int from, int to, int across, uint64_t* mask, qsizetype stride) {
+  int64_t fixed = s.fixed + static_cast<int64_t>(from - s.first) * s.step;
+  const int64_t step = s.step;
+  const int base = s.base;
+  uint64_t* row = mask + static_cast<qsizetype>(from) * stride;
+  for (int r = from; r <= to; ++r, fixed += step, row += stride) {
+    const int x = kNegate ? base - static_cast<int>(fixed >> kShift) : base + static_cast<int>(fixed >> kShift);
+    if (static_cast<unsigned>(x) < static_cast<unsigned>(across)) row[x >> 6] |= uint64_t{1} << (x & 63);
+  }
+}
+
+// Transposes a 64 x 64 bit matrix in place: bit i of word k becomes bit k of
+// word i.
+void Transpose64(uint64_t a[64]) {
+  uint64_t m = 0x00000000FFFFFFFFu;
+  for (int j = 32; j != 0; j >>= 1, m ^= m << j) {
+    for (int k = 0; k < 64; k = ((k | j) + 1) & ~j) {
+      const uint64_t t = ((a[k] >> j) ^ a[k | j]) & m;
+      a[k | j] ^= t;
+      a[k] ^= t << j;
+    }
+  }
+}
+
+// Held lines are painted directly below this share of the clip's pixels: a
+// few lines are cheaper without the masks' passes over the clip.
+constexpr int64_t kMaskShare = 16;
+// At most this many lines wait before they go into the masks.
+constexpr std::size_t kHeldLines = std::size_t{1} << 16;
+// The rows of a mask walked at a time: a band of the mask that stays in the
+// processor's cache while every line crossing it sets its pixels there.
+constexpr int kMaskBand = 256;
+
+}  // namespace
+
+void TSpanRaster::PainterLine(QPoint a, QPoint b) {
+  TLineSteps s;
+  if (!PainterLineSteps(a, b, bounds_, s) || !ClipSteps(s, clip_)) return;
+  const int lo = s.flat ? clip_.top() : clip_.left(), hi = s.flat ? clip_.bottom() : clip_.right();
+  const uint32_t opaque = 0xFF000000u | rgb_, rgb = rgb_;
+  const TSpanMode mode = mode_;
+  uchar* const bits = bits_;
+  const qsizetype stride = stride_;
+  const bool flat = s.flat;
+  WalkSteps(s, s.first, s.last, lo, hi, [=](int row, int across) {
+    const int x = flat ? row : across, y = flat ? across : row;
+    uint32_t* px = reinterpret_cast<uint32_t*>(bits + static_cast<qsizetype>(y) * stride) + x;
+    switch (mode) {
+      case TSpanMode::Copy: *px = opaque; break;
+      case TSpanMode::Merge: *px |= opaque; break;
+      case TSpanMode::MaskNotPen: *px = (*px & ~rgb) | 0xFF000000u; break;
+    }
+  });
+}
+
+void TSpanRaster::Hold(QPoint a, QPoint b, bool painterRule) {
+  // Lines beside the clip paint nothing (the painter's reach a pixel beyond
+  // their ends at most).
+  if (std::max(a.x(), b.x()) < clip_.left() - 1 || std::min(a.x(), b.x()) > clip_.right() + 1 ||
+      std::max(a.y(), b.y()) < clip_.top() - 1 || std::min(a.y(), b.y()) > clip_.bottom() + 1)
+    return;
+  const int64_t steps = std::max(std::abs(int64_t{b.x()} - a.x()), std::abs(int64_t{b.y()} - a.y())) + 1;
+  if (!painterRule && steps > kMaxSteppedHairLine) {
+    HairLine(a, b);  // the same colour and nothing else in between: now is as good as later
+    return;
+  }
+  held_.push_back({a, b, painterRule});
+  // Steps along the longer axis, at most those through the clip.
+  heldPixels_ += std::min<int64_t>(steps, int64_t{clip_.width()} + clip_.height());
+  if (held_.size() < kHeldLines) return;
+  if (masked_ || heldPixels_ * kMaskShare >= int64_t{clip_.width()} * clip_.height())
+    MaskHeld();
+  else
+    PaintHeldDirectly();
+}
+
+void TSpanRaster::PaintHeldDirectly() {
+  for (const THeldLine& l : held_) l.painterRule ? PainterLine(l.a, l.b) : HairLine(l.a, l.b);
+  held_.clear();
+  heldPixels_ = 0;
+}
+
+void TSpanRaster::MaskHeld() {
+  if (clip_.isEmpty()) {
+    held_.clear();
+    heldPixels_ = 0;
+    return;
+  }
+  const int width = clip_.width(), height = clip_.height();
+  if (rows_.empty()) {
+    // Without the memory for the masks the lines are painted one by one.
+    // Nothing is allocated after this, so that painting held lines (also
+    // when a canvas ends) cannot fail.
+    try {
+      rowsStride_ = (width + 63) / 64;
+      columnsStride_ = (height + 63) / 64;
+      rows_.assign(static_cast<std::size_t>(rowsStride_) * static_cast<std::size_t>(height), 0);
+      columns_.assign(static_cast<std::size_t>(columnsStride_) * static_cast<std::size_t>(width), 0);
+      steps_.reserve(kHeldLines);
+      active_.reserve(kHeldLines);
+    } catch (const std::bad_alloc&) {
+      rows_ = {};
+      columns_ = {};
+      PaintHeldDirectly();
+      return;
+    }
+  }
+  // Steep lines go into the mask of rows, flat ones into the mask of
+  // columns (x across), so that every step of a line is a new row of its
+  // mask; each mask is walked in bands, and a line sets the pixels of the
+  // bands it crosses.
+  steps_.clear();
+  for (const THeldLine& l : held_) {
+    TLineSteps s;
+    if (l.painterRule) {
+      if (!PainterLineSteps(l.a, l.b, bounds_, s)) continue;
+    } else {
+      s = HairLineSteps(l.a, l.b);
+    }
+    // Rows and columns of the masks count from the clip's corner.
+    s.first -= s.flat ? clip_.left() : clip_.top();
+    s.last -= s.flat ? clip_.left() : clip_.top();
+    if (l.painterRule)
+      s.fixed -= int64_t{s.flat ? clip_.top() : clip_.left()} * 65536;
+    else
+      s.base -= s.flat ? clip_.top() : clip_.left();
+    if (ClipSteps(s, QRect(0, 0, width, height))) steps_.push_back(s);
+  }
+  held_.clear();
+  heldPixels_ = 0;
+  masked_ = true;
+  std::sort(steps_.begin(), steps_.end(), [](const TLineSteps& p, const TLineSteps& q) {
+    return p.flat != q.flat ? q.flat : p.first < q.first;
+  });
+  std::size_t next = 0;
+  for (const bool flat : {false, true}) {
+    uint64_t* const mask = flat ? columns_.data() : rows_.data();
+    const qsizetype stride = flat ? columnsStride_ : rowsStride_;
+    const int rows = flat ? width : height, across = flat ? height : width;
+    std::vector<std::size_t>& active = active_;
+    active.clear();
+    for (int band = 0; band < rows; band += kMaskBand) {
+      const int bandLast = std::min(rows, band + kMaskBand) - 1;
+      while (next < steps_.size() && steps_[next].flat == flat && steps_[next].first <= bandLast)
+        active.push_back(next++);
+      std::size_t kept = 0;
+      for (const std::size_t i : active) {
+        const TLineSteps& s = steps_[i];
+        const int from = std::max(s.first, band), to = std::min(s.last, bandLast);
+        if (s.shift == 16)
+          MaskSteps<16, false>(s, from, to, across, mask, stride);
+        else if (s.negate)
+          MaskSteps<32, true>(s, from, to, across, mask, stride);
+        else
+          MaskSteps<32, false>(s, from, to, across, mask, stride);
+        if (s.last > bandLast) active[kept++] = i;
+      }
+      active.resize(kept);
+    }
+  }
+}
+
+void TSpanRaster::PaintHeld() {
+  if (!masked_ && heldPixels_ * kMaskShare < int64_t{clip_.width()} * clip_.height()) {
+    PaintHeldDirectly();
+    return;
+  }
+  MaskHeld();
+  if (!masked_) return;  // painted directly after all
+  masked_ = false;
+  const int width = clip_.width(), height = clip_.height();
+  // The mask of columns joins the mask of rows a 64 x 64 block at a time.
+  uint64_t block[64];
+  for (int x0 = 0; x0 < width; x0 += 64) {
+    const int columns = std::min(64, width - x0);
+    for (qsizetype word = 0; word < columnsStride_; ++word) {
+      uint64_t any = 0;
+      for (int c = 0; c < 64; ++c) {
+        block[c] = c < columns ? columns_[static_cast<std::size_t>((x0 + c) * columnsStride_ + word)] : 0;
+        any |= block[c];
+      }
+      if (any == 0) continue;
+      for (int c = 0; c < columns; ++c) columns_[static_cast<std::size_t>((x0 + c) * columnsStride_ + word)] = 0;
+      Transpose64(block);
+      const int y0 = static_cast<int>(word) * 64;
+      for (int r = 0; r < 64 && y0 + r < height; ++r)
+        rows_[static_cast<std::size_t>((y0 + r) * rowsStride_ + x0 / 64)] |= block[r];
+    }
+  }
+  // Each run of set bits is one span; the mask is left empty for the next lines.
+  const int left = clip_.left();
+  for (int row = 0; row < height; ++row) {
+    uint64_t* words = rows_.data() + static_cast<qsizetype>(row) * rowsStride_;
+    uint32_t* const line =
+        reinterpret_cast<uint32_t*>(bits_ + static_cast<qsizetype>(clip_.top() + row) * stride_) + left;
+    for (qsizetype w = 0; w < rowsStride_; ++w) {
+      uint64_t bits = words[w];
+      if (bits == 0) continue;
+      words[w] = 0;
+      uint32_t* const base = line + w * 64;
+      while (bits != 0) {
+        const int start = std::countr_zero(bits);
+        const int length = std::countr_one(bits >> start);
+        PaintRun(base + start, base + start + length, rgb_, mode_);
+        bits = start + length >= 64 ? 0 : bits & (~uint64_t{0} << (start + length));
+      }
+    }
+  }
 }
 
 void TSpanRaster::HairLine(QPoint a, QPoint b) {

@@ -110,16 +110,39 @@ TEST_F(PrintCli, UncheckedLayerLeavesThePageBlank) {
   EXPECT_GT(Measure("--layers k1").length, 0);  // German labels too
 }
 
+// A usage error names its reason in a line of its own before the usage; the
+// command alone (as --help runs it) shows the usage only.
 TEST_F(PrintCli, UsageErrors) {
   const std::string in = Path("board.lay"), out = " -o " + Path("u.pdf");
-  for (const std::string& args :
-       {in, in + out + " --scale 33", in + out + " --scale 600", in + out + " --fx 1.5", in + out + " --fy",
-        in + out + " --copies 0x1", in + out + " --copies 3", in + out + " --layers C1,X9", in + out + " --layers C1,",
-        in + out + " --paper A3", in + out + " --gap 51", in + out + " --offset 3", in + out + " --bogus",
-        in + out + " --board -1"}) {
-    const Outcome r = Print(args);
-    EXPECT_EQ(r.status, 2) << args;
-    EXPECT_NE(r.err.find("usage"), std::string::npos) << args;
+  const struct {
+    std::string args;
+    std::string reason;
+  } cases[] = {
+      {"", ""},
+      {in, "-o OUT.pdf is missing"},
+      {out, "the project file FILE.lay is missing"},
+      {in + out + " --scale 33", "--scale: 100 or 10 to 500 in steps of 5 expected, not \"33\""},
+      {in + out + " --scale 600", "--scale: 100 or 10 to 500 in steps of 5 expected, not \"600\""},
+      {in + out + " --fx 1.5", "--fx must be from 0.8 to 1.2, not \"1.5\""},
+      {in + out + " --fy", "--fy needs a value"},
+      {in + out + " --copies 0x1", "--copies: NXxNY, 1 to 20 each expected, not \"0x1\""},
+      {in + out + " --copies 3", "--copies: NXxNY, 1 to 20 each expected, not \"3\""},
+      {in + out + " --layers C1,X9", "--layers: a list of C1, S1, C2, S2, I1, I2, O expected, not \"C1,X9\""},
+      {in + out + " --layers C1,", "--layers: a list of C1, S1, C2, S2, I1, I2, O expected, not \"C1,\""},
+      {in + out + " --paper A3", "--paper: A4 or Letter expected, not \"A3\""},
+      {in + out + " --gap 51", "--gap: 0 to 50 mm expected, not \"51\""},
+      {in + out + " --offset 3", "--offset: X,Y in mm expected, not \"3\""},
+      {in + out + " --bogus", "unknown option --bogus"},
+      {in + out + " --board -1", "--board: a board index 0, 1, ... expected, not \"-1\""},
+      {in + out + " --lang 3", "--lang: 0, 1 or 2 expected, not \"3\""},
+      {in + " " + in + out, "one project file expected, not also " + in},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Print(c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    const std::string reason = c.reason.empty() ? "" : "corvane-cli print: " + c.reason + "\n";
+    EXPECT_EQ(r.err.substr(0, r.err.find("usage:")), reason) << c.args;
+    EXPECT_NE(r.err.find("usage"), std::string::npos) << c.args;
   }
   EXPECT_FALSE(fs::exists(Path("u.pdf")));
 }

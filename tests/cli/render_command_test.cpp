@@ -144,6 +144,9 @@ TEST_F(RenderCli, ErrorsAreMessagesWithStatus1) {
       {kDemo + " -o " + Path("x.png") + " --board 9", "no board 9"},
       {Path("missing.lay") + " -o " + Path("x.png"), "missing.lay"},
       {kDemo + " -o " + Path("no/such/folder/x.png"), "can not be written.\nNo such file or directory"},
+      // Within the pixels allowed, but the picture and its BMP file would take 1.8 GB at once.
+      {kDemo + " -o " + Path("x.bmp") + " --dpi 9150 --photo 1",
+       "18300 x 14640 pixels taking 1853 MB of memory is too large"},
   };
   for (const Case& c : cases) {
     const Outcome r = Run(c.args + " --lang 1");
@@ -151,6 +154,7 @@ TEST_F(RenderCli, ErrorsAreMessagesWithStatus1) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << "\n" << r.err;
   }
   EXPECT_FALSE(fs::exists(Path("x.png")));
+  EXPECT_FALSE(fs::exists(Path("x.bmp")));
 }
 
 TEST_F(RenderCli, AFailedWriteKeepsTheOldPictureByteIdentical) {
@@ -180,14 +184,33 @@ TEST_F(RenderCli, AFailedWriteKeepsTheOldPictureByteIdentical) {
   EXPECT_EQ(Bytes("demo.png"), old);
 }
 
-TEST_F(RenderCli, BadArgumentsShowTheUsage) {
-  for (const std::string& args : {std::string(""), kDemo, kDemo + " -o", kDemo + " -o a.png --dpi 0",
-                                  kDemo + " -o a.png --dpi x", kDemo + " -o a.png --board -1",
-                                  kDemo + " -o a.png --photo 3", kDemo + " -o a.png --lang 7",
-                                  kDemo + " " + kDemo + " -o a.png", kDemo + " -o a.png --frobnicate"}) {
-    const Outcome r = Run(args);
-    EXPECT_EQ(r.status, 2) << args;
-    EXPECT_NE(r.err.find("usage: corvane-cli render"), std::string::npos) << args;
+// A usage error names its reason in a line of its own before the usage; the
+// command alone (as --help runs it) shows the usage only.
+TEST_F(RenderCli, BadArgumentsShowTheReasonAndTheUsage) {
+  const struct {
+    std::string args;
+    std::string reason;
+  } cases[] = {
+      {"", ""},
+      {kDemo, "-o OUT.png|OUT.bmp is missing"},
+      {"-o a.png --dpi 100", "the project file FILE.lay is missing"},
+      {kDemo + " -o", "-o needs a value"},
+      {kDemo + " -o a.png --dpi", "--dpi needs a value"},
+      {kDemo + " -o a.png --dpi 0", "--dpi: a resolution of 1 to 100000 dpi expected, not \"0\""},
+      {kDemo + " -o a.png --dpi 100001", "--dpi: a resolution of 1 to 100000 dpi expected, not \"100001\""},
+      {kDemo + " -o a.png --dpi x", "--dpi: a resolution of 1 to 100000 dpi expected, not \"x\""},
+      {kDemo + " -o a.png --board -1", "--board: a board index 0, 1, ... expected, not \"-1\""},
+      {kDemo + " -o a.png --photo 3", "--photo: the side 1 or 2 expected, not \"3\""},
+      {kDemo + " -o a.png --lang 7", "--lang: 0, 1 or 2 expected, not \"7\""},
+      {kDemo + " " + kDemo + " -o a.png", "one project file expected, not also " + kDemo},
+      {kDemo + " -o a.png --frobnicate", "unknown option --frobnicate"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Run(c.args);
+    EXPECT_EQ(r.status, 2) << c.args;
+    const std::string reason = c.reason.empty() ? "" : "corvane-cli render: " + c.reason + "\n";
+    EXPECT_EQ(r.err.substr(0, r.err.find("usage:")), reason) << c.args;
+    EXPECT_NE(r.err.find("usage: corvane-cli render"), std::string::npos) << c.args;
   }
 }
 

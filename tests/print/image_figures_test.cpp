@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "print/image_export.h"
 
 namespace corvane {
@@ -51,6 +53,51 @@ TEST(BitmapFigures, SliderStepsAndFormats) {
   EXPECT_EQ(PictureFormatOfFile("b.svg"), TPictureFormat::Svg);
   EXPECT_EQ(PictureFormatOfFile("b.emf"), std::nullopt);
   EXPECT_EQ(PictureFormatOfFile("dir.png/file"), std::nullopt);
+}
+
+// What each encoder holds besides a picture of 10 x 3 pixels.
+TEST(PictureMemory, TheEncodersBuffers) {
+  struct Case {
+    TPictureFormat format;
+    bool bw;
+    int64_t bytes;
+  } cases[] = {
+      {TPictureFormat::Bmp, false, 32 * 3},  // 30 bytes a row, in whole 32-bit words
+      {TPictureFormat::Bmp, true, 4 * 3},    // 10 bits a row, one word
+      {TPictureFormat::Png, false, 32 * 3 + 3},
+      {TPictureFormat::Jpg, false, 32 * 3},
+      {TPictureFormat::Gif, false, 6 * 30},
+      {TPictureFormat::Svg, false, 0},
+  };
+  for (const Case& c : cases) {
+    TPictureOptions options;
+    options.Format = c.format;
+    options.BlackWhite = c.bw;
+    EXPECT_EQ(EncoderMemory(options, {10, 3}), c.bytes) << static_cast<int>(c.format) << c.bw;
+  }
+  // Sides far beyond the limits: the count stays at the largest 64-bit number.
+  TPictureOptions gif;
+  gif.Format = TPictureFormat::Gif;
+  EXPECT_EQ(EncoderMemory(gif, {2147483647, 2147483647}), std::numeric_limits<int64_t>::max());
+}
+
+// A picture that fits alone but not with its 24-bit BMP file is refused
+// before anything is drawn; in one bit a pixel it would be made.
+TEST(PictureMemory, ABoardWhoseBitmapFileWouldNotFitIsRefused) {
+  TPlatine board;
+  board.Kopf.Breite = 20000;  // at 2540 dpi one pixel a world unit
+  board.Kopf.Hoehe = 11107;
+  TPictureOptions options;
+  options.Format = TPictureFormat::Bmp;
+  options.Dpi = 2540;
+  const TPictureFile file = EncodeBoardPicture(board, options, StandardColourScheme(), {});
+  EXPECT_EQ(file.Kind, TPictureError::Drawing);
+  EXPECT_NE(file.Error.find("20000 x 11107 pixels"), std::string::npos) << file.Error;
+  EXPECT_NE(file.Error.find("too large"), std::string::npos) << file.Error;
+  EXPECT_TRUE(file.Bytes.empty());
+  options.BlackWhite = true;
+  const TPictureSize size{20000, 11107};
+  EXPECT_TRUE(PictureSizeError(size, EncoderMemory(options, size)).empty());
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ TEST(BoardPicture, DrawsTheVisibleLayersUnselectedAndKeepsTheSelection) {
   const TBoardPicture picture = RenderBoardPicture(board, 100, StandardColourScheme(), TRenderSettings{});
   ASSERT_TRUE(picture.ok()) << picture.Error;
   ASSERT_EQ(picture.Image.size(), QSize(100, 50));
+  EXPECT_EQ(picture.Image.dotsPerMeterX(), 3937) << "100 dpi";
+  EXPECT_EQ(picture.Image.dotsPerMeterY(), 3937);
   EXPECT_EQ(Pixel(picture.Image, 30, 23), kC1) << "unselected colour";
   EXPECT_EQ(Pixel(picture.Image, 30, 29), kBackground) << "clearance in the plane";
   EXPECT_EQ(Pixel(picture.Image, 30, 40), kC1Plane);
@@ -54,6 +56,58 @@ TEST(BoardPicture, RefusesEmptyAndHugePictures) {
   EXPECT_NE(huge.Error.find("too large"), std::string::npos) << huge.Error;
   EXPECT_TRUE(huge.Image.isNull());
   EXPECT_FALSE(RenderBoardPicture(board, -3, StandardColourScheme(), {}).ok());
+}
+
+TEST(BoardPicture, MemoryOfThePictureItsMasksAndItsFile) {
+  // 4 bytes a pixel, and a bit a pixel twice, in rows of 64-bit words.
+  EXPECT_EQ(PictureMemory({64, 64}), 16384 + 512 + 512);
+  EXPECT_EQ(PictureMemory({100, 10}), 4000 + 8 * 2 * 10 + 8 * 1 * 100);
+  EXPECT_EQ(PictureMemory({100, 10}, 3000), 4960 + 3000);
+}
+
+// Around each limit: pixels each way, in all, and memory with the file
+// (20000 x 11106 pixels with their 24-bit rows take just under 1.5 GiB).
+TEST(BoardPicture, SizesAreBoundedByPixelsAndByMemory) {
+  struct Case {
+    TPictureSize size;
+    int64_t encoder;
+    bool allowed;
+  } cases[] = {
+      {{1, 1}, 0, true},
+      {{0, 10}, 0, false},
+      {{10, 0}, 0, false},
+      {{32767, 100}, 0, true},
+      {{32768, 100}, 0, false},
+      {{100, 32767}, 0, true},
+      {{100, 32768}, 0, false},
+      {{16384, 16384}, 0, true},
+      {{16384, 16385}, 0, false},
+      {{20000, 11106}, int64_t{60000} * 11106, true},
+      {{20000, 11107}, int64_t{60000} * 11107, false},
+      {{20000, 11107}, 0, true},
+      {{20000, 11107}, -5, true},
+      {{2147483647, 2147483647}, 0, false},  // the memory beyond 64 bits
+  };
+  for (const Case& c : cases) {
+    const std::string error = PictureSizeError(c.size, c.encoder);
+    EXPECT_EQ(error.empty(), c.allowed) << c.size.Width << " x " << c.size.Height << ": " << error;
+    if (c.allowed || c.size.Width < 1 || c.size.Height < 1) continue;
+    const std::string pixels = std::to_string(c.size.Width) + " x " + std::to_string(c.size.Height) + " pixels";
+    EXPECT_NE(error.find(pixels), std::string::npos) << error;
+    EXPECT_NE(error.find("MB of memory is too large"), std::string::npos) << error;
+  }
+  EXPECT_NE(PictureSizeError({0, 10}).find("would be empty"), std::string::npos);
+}
+
+TEST(BoardPicture, RefusesAPictureWhoseFileWouldNotFitBeforeDrawingIt) {
+  TPlatine board;
+  board.Kopf.Breite = 20000;  // at 2540 dpi one pixel a world unit
+  board.Kopf.Hoehe = 11107;
+  const TBoardPicture picture =
+      RenderBoardPicture(board, 2540, StandardColourScheme(), {}, nullptr, int64_t{60000} * 11107);
+  EXPECT_FALSE(picture.ok());
+  EXPECT_NE(picture.Error.find("20000 x 11107 pixels"), std::string::npos) << picture.Error;
+  EXPECT_TRUE(picture.Image.isNull());
 }
 
 TEST(MacroPreview, LayerOrderFollowsTheSideSwapAndHolesAreDrawn) {

@@ -1,5 +1,6 @@
 // The span painter's shortcuts against plain reference rules: one-pixel
-// lines against a textbook Bresenham, rectangles and round-capped lines
+// lines against a textbook Bresenham and against QPainter, held lines against
+// the same lines painted one by one, rectangles and round-capped lines
 // against the pixel-centre rule, stored points against whole-unit points.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -95,6 +97,106 @@ TEST(SpanRaster, HairLinesCombineInEveryMode) {
       EXPECT_EQ(image.pixel(a) & 0xFFFFFFu, c.expected);
       EXPECT_EQ(image.pixel(b) & 0xFFFFFFu, c.expected);
       EXPECT_EQ(image.pixel(44, 44) & 0xFFFFFFu, dest);
+    }
+  }
+}
+
+// QPainter's aliased line with a one-pixel pen and round caps (the pen the
+// canvas gives it) from a to b, within clip.
+QImage PainterReference(QSize size, QPoint a, QPoint b, const QRect& clip) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  painter.setClipRect(clip);
+  painter.setPen(QPen(QColor::fromRgb(kInk), 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.drawLine(a, b);
+  return image;
+}
+
+TEST(SpanRaster, PainterLinesPaintThePaintersPixels) {
+  struct Case {
+    QSize size;
+    QPoint a, b;
+    QRect clip;
+  };
+  std::vector<Case> cases = {
+      {{48, 48}, {3, 5}, {40, 19}, {0, 0, 48, 48}},                // flat
+      {{48, 48}, {40, 44}, {7, 2}, {0, 0, 48, 48}},                // steep, backwards
+      {{48, 48}, {5, 5}, {30, 30}, {0, 0, 48, 48}},                // diagonal
+      {{48, 48}, {9, 30}, {9, 2}, {0, 0, 48, 48}},                 // a column
+      {{48, 48}, {2, 11}, {45, 11}, {4, 6, 30, 25}},               // a row through the clip
+      {{48, 48}, {-5000, -3000}, {6000, 2900}, {0, 0, 48, 48}},     // far beyond both ends
+      {{64, 40}, {-4000000, 17}, {4000000, 23}, {0, 0, 64, 40}},    // the canvas's furthest points
+      {{64, 40}, {31, -4000000}, {33, 4000000}, {10, 5, 40, 30}},
+      {{48, 48}, {20, 20}, {20, 20}, {0, 0, 48, 48}},              // no length: nothing
+  };
+  // And lines of every kind: short, long, through and beside the picture and its clip.
+  std::mt19937 random(7);
+  auto coordinate = [&](int range) { return static_cast<int>(random() % (2 * range + 1)) - range; };
+  for (int i = 0; i < 400; ++i) {
+    const QSize size(20 + static_cast<int>(random() % 60), 20 + static_cast<int>(random() % 60));
+    const int range = i % 3 == 0 ? 90 : i % 3 == 1 ? 12000 : 3000000;
+    const QRect clip = i % 2 == 0 ? QRect(QPoint(0, 0), size)
+                                  : QRect(coordinate(20) + 20, coordinate(20) + 20, 1 + static_cast<int>(random() % 60),
+                                          1 + static_cast<int>(random() % 60));
+    cases.push_back({size, {coordinate(range), coordinate(range)}, {coordinate(range), coordinate(range)}, clip});
+  }
+  for (const Case& c : cases) {
+    QImage image(c.size, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    TSpanRaster raster(image, c.clip);
+    raster.SetColour(kInk, TSpanMode::Copy);
+    raster.PainterLine(c.a, c.b);
+    EXPECT_EQ(Painted(image), Painted(PainterReference(c.size, c.a, c.b, c.clip.intersected(image.rect()))))
+        << c.size.width() << " x " << c.size.height() << ": (" << c.a.x() << "," << c.a.y() << ")-(" << c.b.x()
+        << "," << c.b.y() << ")";
+  }
+}
+
+// Lines held and painted together against the same lines painted one by one,
+// in the modes the span painter has; with few lines (painted directly), with
+// many (through the masks, whose words and blocks the clip does not fill),
+// and with more than are held at once.
+TEST(SpanRaster, HeldLinesPaintThePixelsOfEachLine) {
+  const QSize size(230, 170);
+  const QRect clip(7, 5, 201, 150);
+  std::mt19937 random(11);
+  auto coordinate = [&](int lo, int hi) {
+    return lo + static_cast<int>(random() % static_cast<unsigned>(hi - lo + 1));
+  };
+  struct Line {
+    QPoint a, b;
+    bool painterRule;
+  };
+  for (const int count : {5, 3000, 70000}) {
+    std::vector<Line> lines = {{{20, 20}, {20, 20}, false}, {{30, 30}, {30, 30}, true}, {{-50, 160}, {250, 9}, true}};
+    while (static_cast<int>(lines.size()) < count) {
+      // Short lines in big sets, so that the largest stays quick.
+      const int reach = count > 10000 ? 12 : 300;
+      const QPoint a(coordinate(-40, 270), coordinate(-40, 210));
+      const QPoint b = a + QPoint(coordinate(-reach, reach), coordinate(-reach, reach));
+      lines.push_back({a, b, random() % 2 == 0});
+    }
+    for (const TSpanMode mode : {TSpanMode::Copy, TSpanMode::Merge, TSpanMode::MaskNotPen}) {
+      auto draw = [&](bool held) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor::fromRgb(0x00336699u));
+        TSpanRaster raster(image, clip);
+        raster.SetColour(kInk, mode);
+        for (const Line& l : lines) {
+          if (held)
+            raster.Hold(l.a, l.b, l.painterRule);
+          else if (l.painterRule)
+            raster.PainterLine(l.a, l.b);
+          else
+            raster.HairLine(l.a, l.b);
+        }
+        if (held) raster.PaintHeld();
+        return image;
+      };
+      const QImage expected = draw(false);
+      EXPECT_EQ(draw(true), expected) << count << " lines, mode " << static_cast<int>(mode);
+      EXPECT_NE(expected.pixel(20, 20), 0xFF336699u) << count;
     }
   }
 }
