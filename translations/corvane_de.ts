@@ -139,5 +139,17 @@
         <source>The output can not be written.</source>
         <translation>Die Ausgabe kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is the open project. No other output is written onto it: choose another file.</source>
+        <translation>„%1“ ist das geöffnete Projekt. Andere Ausgaben werden nicht darauf geschrieben: Wählen Sie eine andere Datei.</translation>
+    </message>
+    <message>
+        <source>%1 element(s) lay wholly outside the board and were removed when the project was saved.</source>
+        <translation>%1 Element(e) lagen vollständig außerhalb der Platine und wurden beim Speichern des Projekts entfernt.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish the command; it was stopped.</source>
+        <translation>Der Speicher reicht nicht aus, um den Befehl zu beenden; er wurde abgebrochen.</translation>
+    </message>
 </context>
 </TS>

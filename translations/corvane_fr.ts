@@ -139,5 +139,17 @@
         <source>The output can not be written.</source>
         <translation>La sortie ne peut pas être écrite.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is the open project. No other output is written onto it: choose another file.</source>
+        <translation>« %1 » est le projet ouvert. Aucune autre sortie n&apos;est écrite dessus : choisissez un autre fichier.</translation>
+    </message>
+    <message>
+        <source>%1 element(s) lay wholly outside the board and were removed when the project was saved.</source>
+        <translation>%1 élément(s) se trouvaient entièrement hors de la platine et ont été supprimés lors de l&apos;enregistrement du projet.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish the command; it was stopped.</source>
+        <translation>La mémoire ne suffit pas pour terminer la commande ; elle a été interrompue.</translation>
+    </message>
 </context>
 </TS>

@@ -19,6 +19,14 @@
         <source>Save as macro</source>
         <translation>Als Makro speichern</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a macro file (*.lmk).&#xd;Save the macro under this name anyway?</source>
+        <translation>„%1“ ist keine Makro-Datei (*.lmk).&#xd;Das Makro trotzdem unter diesem Namen speichern?</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists.&#xd;Replace it?</source>
+        <translation>Die Datei „%1“ existiert bereits.&#xd;Ersetzen?</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MainWindow</name>

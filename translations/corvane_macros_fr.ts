@@ -19,6 +19,14 @@
         <source>Save as macro</source>
         <translation>Enregistrer comme macro</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not a macro file (*.lmk).&#xd;Save the macro under this name anyway?</source>
+        <translation>« %1 » n&apos;est pas un fichier de macro (*.lmk).&#xd;Enregistrer quand même la macro sous ce nom ?</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; already exists.&#xd;Replace it?</source>
+        <translation>Le fichier « %1 » existe déjà.&#xd;Le remplacer ?</translation>
+    </message>
 </context>
 <context>
     <name>corvane::MainWindow</name>

@@ -4,6 +4,7 @@
 #include <QProxyStyle>
 #include <QStringList>
 
+#include "app/corvane_application.h"
 #include "app/main_window.h"
 
 namespace {
@@ -20,7 +21,7 @@ class HintStyle : public QProxyStyle {
 
 int main(int argc, char** argv) {
   corvane::MarkStartupClock();
-  QApplication app(argc, argv);
+  corvane::CorvaneApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("corvan50"));
   QApplication::setOrganizationName(QStringLiteral("Corvane"));
   app.setStyle(new HintStyle);

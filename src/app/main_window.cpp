@@ -40,6 +40,7 @@
 #include "edit/editor_texts.h"
 #include "edit/macro_tree.h"
 #include "app/help_window.h"
+#include "io/file_bytes.h"
 #include "io/language_file.h"
 #include "io/settings_location.h"
 #include "messages/messages.h"
@@ -120,9 +121,12 @@ MainWindow::MainWindow(const TMainWindowOptions& options, std::unique_ptr<TShell
   connect(&splashTimer_, &QTimer::timeout, this, &MainWindow::CloseSplash);
   splashTimer_.start();
   qApp->installEventFilter(this);
+  // Pictures, macros and manufacturing files never replace the open project.
+  SetOpenProjectFile([this] { return project_.FileName; });
 }
 
 MainWindow::~MainWindow() {
+  SetOpenProjectFile({});
   qApp->removeEventFilter(this);
   // The fields lose the focus while the widgets go: nothing reaches the editor then.
   if (sizeFields_) sizeFields_->disconnect(this);
@@ -486,6 +490,7 @@ void MainWindow::ApplyEditorResponse(const TEditorResponse& r) {
     verticalRuler_->update();
   }
   if (r.StatusChanged || r.ModeChanged) ShowEditorStatus();
+  if (r.OutsideBoard > 0) SayElementsOutside(r.OutsideBoard);
   RefreshPropertiesPanel(r);
 }
 

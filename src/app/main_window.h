@@ -374,6 +374,8 @@ class MainWindow : public QMainWindow {
   // Hovering a mode button highlights the size fields it uses.
   void HighlightSizeFieldsFor(QObject* button, bool on);
   void ShowEditorStatus();
+  // `count` elements now lie wholly outside the board: the help line says so.
+  void SayElementsOutside(std::size_t count);
   // First start: the window large enough for every tool and the whole board.
   void FitWindowToBoard();
   // Rest

@@ -192,6 +192,8 @@ bool MainWindow::SaveTo(const QString& path) {
   AreaToView();
   TSaveOptions save;
   save.Recent = &settings_.History;
+  TSaveReport report;
+  save.Report = &report;
   IoError error;
   bool declined = false;
   for (;;) {
@@ -207,8 +209,11 @@ bool MainWindow::SaveTo(const QString& path) {
     }
     save.OverwriteReadOnly = true;
   }
+  // Elements the save took out of the list: nothing may point at them any more.
+  if (report.ListChanged) RefreshAll();
   RefreshRecentFiles();
   RefreshCommandStates();
+  if (report.RemovedOutside > 0) Ask(QMessageBox::Warning, RemovedOutsideMessage(report.RemovedOutside), QMessageBox::Ok);
   if (!error.ok()) {
     if (!declined) Ask(QMessageBox::Critical, IoErrorMessage(error), QMessageBox::Ok);
     return false;

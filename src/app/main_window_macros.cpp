@@ -15,6 +15,7 @@
 #include "app/macro_panel_widget.h"
 #include "app/main_window.h"
 #include "edit/macro_commands.h"
+#include "io/file_bytes.h"
 #include "edit/macro_drop.h"
 #include "edit/macro_save.h"
 #include "geom/element_bounds.h"
@@ -145,6 +146,13 @@ void MainWindow::SaveAsMacroCommand() {
   const QString path =
       asker_->ProposedSaveFileName(this, folder, QString(), tr("Layout-Macros (*.lmk)"), QStringLiteral("lmk"));
   if (path.isEmpty()) return;
+  // The file dialog asked before replacing a file; a name that is no macro
+  // file's is saved only when confirmed (the open project never: the writer refuses it).
+  if (MacroTargetQuestion(path.toStdString()) == TMacroTargetQuestion::NotMacroFile &&
+      !IsOpenProjectFile(path.toStdString()) &&
+      Ask(QMessageBox::Question, text(kMacroNotMacroFile).arg(path), QMessageBox::Yes | QMessageBox::No,
+          text(kMacroSaveCaption)) != QMessageBox::Yes)
+    return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const IoError error =
       SaveBoardAsMacro(path.toStdString(), list, set == TMacroSaveSet::Selection, view_, project_.LayerState());

@@ -68,11 +68,14 @@ void MainWindow::BuildPropertiesPanel() {
     UpdateTitle();
     RefreshTabs();
     RefreshLayerControls();
-    if (outside > 0)
-      helpLine_->setText(
-          PropertiesPanel::tr("%1 element(s) now lie wholly outside the board; saving the project removes them.")
-              .arg(outside));
+    if (outside > 0) SayElementsOutside(static_cast<std::size_t>(outside));
   });
+}
+
+void MainWindow::SayElementsOutside(std::size_t count) {
+  helpLine_->setText(
+      PropertiesPanel::tr("%1 element(s) now lie wholly outside the board; saving the project removes them.")
+          .arg(count));
 }
 
 void MainWindow::SetPropertiesPanelShown(bool shown) {

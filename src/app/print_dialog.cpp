@@ -10,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -32,6 +33,8 @@
 #include "app/options_dialog_colours.h"
 #include "app/print_preview.h"
 #include "app/print_sub_dialogs.h"
+#include "io/file_bytes.h"
+#include "messages/messages.h"
 
 namespace corvane {
 
@@ -410,7 +413,13 @@ bool TDruckDlg::PrintJob() {
                                                           DialogFilter(tr("PDF files (*.pdf)|*.pdf")),
                                                           QStringLiteral("pdf"));
     if (path.isEmpty()) return false;
-    printer_->setOutputFileName(QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".pdf") : path);
+    const QString file = QFileInfo(path).suffix().isEmpty() ? path + QStringLiteral(".pdf") : path;
+    // The printing system writes the file itself: the open project is checked here.
+    if (const IoError e = CheckNotOpenProject(QFile::encodeName(file).toStdString()); !e.ok()) {
+      shellAsker_.Message(this, QMessageBox::Warning, QStringLiteral("Corvane"), IoErrorMessage(e), QMessageBox::Ok);
+      return false;
+    }
+    printer_->setOutputFileName(file);
   }
   printer_->setDocName(PrintDocumentTitle(projectFile_));
   QApplication::setOverrideCursor(Qt::WaitCursor);

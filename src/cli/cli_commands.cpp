@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "io/file_bytes.h"
 #include "io/lay_load.h"
 #include "io/lay_save.h"
 #include "io/macro_file.h"
@@ -64,6 +65,8 @@ TLoadResult LoadKeepingFontTexts(const std::string& file, int language, TProject
   TLoadOptions options;
   options.Language = language;
   options.FontTexts = &fontTexts;
+  // Nothing the command writes may land on the project it read.
+  SetOpenProjectFile([file] { return file; });
   return LoadLayout(file, project, options);
 }
 

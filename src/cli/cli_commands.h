@@ -25,7 +25,8 @@ void SetUsageStream(std::FILE* stream);
 // JSON document on stdout. A macro file (.lmk) is printed as
 // {"Kind":"macro", ...} with its version, text lines and elements.
 // Loads a project as the drawing and export commands do: font texts are kept
-// as they are (the conversion question is answered No).
+// as they are (the conversion question is answered No). The file becomes the
+// open project no output of the command may be written onto.
 TLoadResult LoadKeepingFontTexts(const std::string& file, int language, TProject& project);
 
 int DumpCommand(const std::string& file, int language, bool convertFontTexts = false);

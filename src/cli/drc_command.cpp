@@ -150,12 +150,6 @@ std::optional<TDrcArgs> Parse(int argc, char** argv, std::string& problem) {
 
 }  // namespace
 
-std::string DrcViolationLine(const TDrcViolation& v) {
-  const TIntRect& m = v.Marker;
-  return DrcFindingCaption(v.Finding).toStdString() + "\t" + std::to_string(v.Layer) + "\t" + std::to_string(m.left) +
-         "\t" + std::to_string(m.top) + "\t" + std::to_string(m.right) + "\t" + std::to_string(m.bottom);
-}
-
 int DrcMain(int argc, char** argv) {
   std::string problem;
   const std::optional<TDrcArgs> args = Parse(argc, argv, problem);

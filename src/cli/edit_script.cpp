@@ -1,5 +1,7 @@
 #include "cli/edit_script.h"
 
+#include <cstdio>
+
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -118,7 +120,7 @@ std::vector<std::string_view> Tokens(std::string_view line) {
   return tokens;
 }
 
-std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+std::string Quoted(std::string_view s) { return QuotedInput(s); }
 
 const char* ButtonName(uint8_t button) {
   return button == kRight ? "right" : button == kMiddle ? "middle" : "left";
@@ -127,6 +129,24 @@ const char* ButtonName(uint8_t button) {
 std::optional<double> Number(std::string_view token) { return ScriptNumber(token); }
 
 }  // namespace
+
+std::string QuotedInput(std::string_view s) {
+  constexpr std::size_t kMaxQuoted = 60;
+  std::string out = "\"";
+  for (std::size_t i = 0; i < s.size() && i < kMaxQuoted; ++i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    if (c < 0x20 || c == 0x7f) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02x", c);
+      out += hex;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  out += '"';
+  if (s.size() > kMaxQuoted) out += "...";
+  return out;
+}
 
 std::optional<double> ScriptNumber(std::string_view token) {
   std::string text(token);

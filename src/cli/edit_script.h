@@ -143,6 +143,10 @@ TScript ParseScript(const std::vector<std::string>& lines);
 // A number as the script writes it: "," or "." as decimal mark, finite.
 std::optional<double> ScriptNumber(std::string_view token);
 
+// Script input as messages quote it: in double quotes, control bytes as
+// \xNN, cut after 60 bytes with "..." (a damaged line may hold megabytes).
+std::string QuotedInput(std::string_view s);
+
 // The options the script may set (keys of the settings file).
 bool IsScriptOption(std::string_view key);
 

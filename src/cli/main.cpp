@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "cli/command_guard.h"
 #include "cli/drc_command.h"
 #include "cli/edit_command.h"
 #include "cli/export_command.h"
@@ -73,7 +74,7 @@ int Help(char* program, const char* name) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Run(int argc, char** argv) {
   if (AsksForHelp(argc, argv)) return Help(argv[0], argc >= 2 && argv[1][0] != '-' ? argv[1] : nullptr);
   if (argc >= 2 && (std::strcmp(argv[1], "--version") == 0 || std::strcmp(argv[1], "-v") == 0)) {
     std::printf("%s %s\n", corvane::kProgramName, corvane::kProgramVersion);
@@ -104,4 +105,8 @@ int main(int argc, char** argv) {
   if (args.size() == 3 && args[0] == "convert")
     return corvane::ConvertCommand(args[1], args[2], language, convertFontTexts);
   return Usage();
+}
+
+int main(int argc, char** argv) {
+  return corvane::RunCommandGuarded(argc >= 2 ? argv[1] : "", [&] { return Run(argc, argv); });
 }

@@ -100,6 +100,9 @@ class TBoardChange {
   bool Commit();
   // Puts the list back as it was before the change.
   void Cancel();
+  // Ends the change without touching the board again (it may be gone): no
+  // step is recorded and nothing is put back.
+  void Abandon() { open_ = false; }
 
  private:
   TPlatine& board_;

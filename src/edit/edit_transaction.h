@@ -59,6 +59,9 @@ class TEditTransaction {
   bool Commit();
   // Puts the list back; reports the areas to draw again; stacks untouched.
   void Cancel();
+  // Ends the change without touching the board or reporting (the board was
+  // replaced behind the change's back).
+  void Abandon() { change_.Abandon(); }
 
  private:
   TBoardChangeReport Report();

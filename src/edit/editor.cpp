@@ -1,9 +1,11 @@
 #include "edit/editor.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include "core/element_ops.h"
+#include "edit/properties_pages.h"
 #include "edit/selection.h"
 #include "edit/size_apply.h"
 #include "edit/rubber_band_hover.h"
@@ -18,6 +20,16 @@ namespace {
 
 // More elements than this changing their selection repaint as one hull.
 constexpr std::size_t kMaxSelectionAreas = 64;
+
+// Commands that only look (the view, the clipboard, panels): a gesture of a
+// held button goes on through them. Every other command may change or
+// remove the elements a gesture points at and ends it first.
+bool KeepsGesture(const std::string& name) {
+  static const char* const kLooking[] = {"copy",    "zoom-board",      "zoom-objects",       "zoom-selection",
+                                         "zoom-previous", "repaint", "properties", "origin-top-left",
+                                         "origin-bottom-left", "origin-click"};
+  return std::find(std::begin(kLooking), std::end(kLooking), name) != std::end(kLooking);
+}
 
 }  // namespace
 
@@ -35,7 +47,23 @@ TEditor::TEditor(TProject& project, TBoardView& view, TUndoControl& undo, TZwisc
 
 TEditor::~TEditor() { tool_.reset(); }
 
+void TEditor::CountOutside() {
+  checkOutside_ = false;
+  if (outsideCandidates_.empty()) return;
+  std::sort(outsideCandidates_.begin(), outsideCandidates_.end());
+  outsideCandidates_.erase(std::unique(outsideCandidates_.begin(), outsideCandidates_.end()), outsideCandidates_.end());
+  if (HasBoard()) {
+    const ElementList& list = List();
+    const TLayerState layers = Layers();
+    for (ObjRef ref : outsideCandidates_)
+      if (const TObjekt* e = list.Find(ref); e && WhollyOutsideBoard(*e, project_.View.Breite, project_.View.Hoehe, layers))
+        ++response_.OutsideBoard;
+  }
+  outsideCandidates_.clear();
+}
+
 TEditorResponse TEditor::Finish() {
+  CountOutside();
   if (liveEdited_) {
     // Once per input, after all its commits: drawing is never slowed between them.
     liveEdited_ = false;
@@ -56,6 +84,8 @@ std::unique_ptr<TEditTransaction> TEditor::Begin(bool recordUndo) {
 
 TEditorResponse TEditor::Change(const std::function<void(TEditTransaction&)>& edit, bool recordUndo) {
   if (!HasBoard()) return {};
+  CancelHeldGesture();
+  checkOutside_ = true;
   {
     const std::unique_ptr<TEditTransaction> change = Begin(recordUndo);
     edit(*change);
@@ -74,12 +104,33 @@ void TEditor::BoardChanged(const TBoardChangeReport& report) {
     index_.Invalidate();
   else
     index_.Refresh(List(), report.Changed);
-  if (report.ListChanged && tool_) tool_->ListChanged();
+  if (report.ListChanged && tool_) {
+    tool_->ListChanged();
+    DropStaleFeedback();
+  }
+  if (report.Committed && checkOutside_) {
+    outsideCandidates_.insert(outsideCandidates_.end(), report.Changed.begin(), report.Changed.end());
+    outsideCandidates_.insert(outsideCandidates_.end(), report.Added.begin(), report.Added.end());
+  }
   if (report.Committed && liveDrc_.On()) {
     liveTouched_.insert(liveTouched_.end(), report.Changed.begin(), report.Changed.end());
     liveTouched_.insert(liveTouched_.end(), report.Added.begin(), report.Added.end());
     liveEdited_ = true;
   }
+}
+
+void TEditor::CancelHeldGesture() {
+  if (tool_) tool_->CancelGesture();
+}
+
+void TEditor::DropStaleFeedback() {
+  if (feedback_.Ghost.empty() && feedback_.Highlighted.empty()) return;
+  std::unordered_set<const TObjekt*> present;
+  if (HasBoard())
+    for (const TObjekt& e : List()) present.insert(&e);
+  const auto gone = [&](const TObjekt* e) { return present.count(e) == 0; };
+  if (std::erase_if(feedback_.Ghost, gone) + std::erase_if(feedback_.Highlighted, gone) > 0)
+    response_.FeedbackChanged = true;
 }
 
 TEditorResponse TEditor::SetLiveDrc(bool on) {
@@ -303,7 +354,7 @@ TEditorResponse TEditor::ViewMoved() {
 }
 
 void TEditor::BoardReplaced() {
-  tool_->Leave();
+  tool_->Abandon();
   feedback_.Clear();
   index_.Invalidate();
   panning_ = false;
@@ -335,6 +386,10 @@ TEditorResponse TEditor::Key(TKey key, TModifiers modifiers) {
   }
   const TKeyAction a = DrawingAreaKeyAction(key, modifiers, KeyContext(), hotkeys_);
   lastKeyAction_ = a.Kind;
+  // Keys that change elements end a gesture of the held button first.
+  if (a.Kind == TKeyActionKind::MoveSelection || a.Kind == TKeyActionKind::Delete ||
+      a.Kind == TKeyActionKind::ThroughPad)
+    CancelHeldGesture();
   switch (a.Kind) {
     case TKeyActionKind::NotHandled:
     case TKeyActionKind::Ignored: break;
@@ -353,7 +408,10 @@ TEditorResponse TEditor::Key(TKey key, TModifiers modifiers) {
       response_.SizesChanged = true;
       tool_->InputsChanged();
       break;
-    case TKeyActionKind::MoveSelection: MoveSelection(a.Dx, a.Dy); break;
+    case TKeyActionKind::MoveSelection:
+      checkOutside_ = true;
+      MoveSelection(a.Dx, a.Dy);
+      break;
     case TKeyActionKind::Delete:
       if (a.RemoveLastCorner) tool_->RemoveLastCorner();
       if (a.DeleteSelection) RunCommand("delete");
@@ -427,6 +485,7 @@ bool TEditor::ThroughPadEnabled() const {
 }
 
 bool TEditor::RunCommand(const std::string& name) {
+  if (!KeepsGesture(name)) CancelHeldGesture();
   if (name == "undo" || name == "redo") {
     const bool done = name == "undo" ? Undo(project_, TrackBeingDrawn()) : Redo(project_, TrackBeingDrawn());
     if (done) {
@@ -543,8 +602,12 @@ bool TEditor::RunCommand(const std::string& name) {
 
 TEditorResponse TEditor::Command(const std::string& name, bool* handled) {
   bool known = false;
-  if (HasBoard() && CommandEnabled(name)) known = RunCommand(name);
-  else known = CommandKnown(name);
+  if (HasBoard() && CommandEnabled(name)) {
+    checkOutside_ = true;
+    known = RunCommand(name);
+  } else {
+    known = CommandKnown(name);
+  }
   if (handled) *handled = known;
   return Finish();
 }

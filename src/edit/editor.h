@@ -168,6 +168,10 @@ class TEditor : private TChangeListener {
   // changes made by the window (size fields, a dropped macro) take the same
   // repaint path as the editor's own.
   TEditorResponse Change(const std::function<void(TEditTransaction&)>& edit, bool recordUndo = true);
+  // The commits of the current input are checked for elements they leave
+  // wholly outside the board (commands do this by themselves; a tool that
+  // places what may not fit, such as a pasted clipboard, asks for it).
+  void CheckOutsideBoard() { checkOutside_ = true; }
   // PickElement on the active board at a world point.
   long Pick(TFloatPoint world, bool copperOnly);
   // The rubber-band connection under a world point: the indices of the two
@@ -222,6 +226,12 @@ class TEditor : private TChangeListener {
  private:
   void BoardChanged(const TBoardChangeReport& report) override;
   TEditorResponse Finish();
+  // Before a command changes the board: the gesture of a held button ends.
+  void CancelHeldGesture();
+  // Feedback that points at elements no longer in the list is dropped.
+  void DropStaleFeedback();
+  // The candidates that lie wholly outside the board go into the response.
+  void CountOutside();
   // The live markers go, their areas are repainted, pending checks dropped.
   void DropLiveMarkers();
   TViewMouseEvent Confine(const TViewMouseEvent& e) const;
@@ -297,6 +307,10 @@ class TEditor : private TChangeListener {
   TLiveDrc liveDrc_;
   std::vector<ObjRef> liveTouched_;
   bool liveEdited_ = false;
+  // While a command or a change from outside runs, the elements its commits
+  // changed or added: those left wholly outside the board are counted.
+  bool checkOutside_ = false;
+  std::vector<ObjRef> outsideCandidates_;
 };
 
 }  // namespace corvane

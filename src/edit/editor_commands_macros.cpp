@@ -1,5 +1,7 @@
 // Saving the selection as a macro and dropping a macro file: the editor's commands of this family.
 
+#include <filesystem>
+
 #include "edit/editor.h"
 #include "edit/edit_transaction.h"
 #include "edit/macro_commands.h"
@@ -7,8 +9,31 @@
 #include "edit/macro_panel.h"
 #include "edit/macro_save.h"
 #include "geom/element_bounds.h"
+#include "io/file_bytes.h"
 
 namespace corvane {
+
+namespace {
+
+// Why a file that SelectMacro passed over is not dropped: it does not exist,
+// or it is a folder, a device or a file of another kind.
+IoError NotAMacroFile(const std::string& file) {
+  IoError e;
+  e.File = file;
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(file, ec);
+  if (ec || !std::filesystem::exists(status)) {
+    e.Kind = IoErrorKind::FileNotFound;
+    return e;
+  }
+  e.Kind = IoErrorKind::Unsupported;
+  e.Detail = std::filesystem::is_directory(status)      ? "a folder, not a macro file"
+             : !std::filesystem::is_regular_file(status) ? "not a regular file"
+                                                          : "not a macro file (.lmk)";
+  return e;
+}
+
+}  // namespace
 
 bool TEditor::MacroCommandKnown(const std::string& name) { return ParseMacroCommand(name).has_value(); }
 
@@ -24,7 +49,18 @@ bool TEditor::RunMacroCommand(const std::string& name) {
       return true;
     }
     EraseFeedback();
+    // The open project is never replaced by a macro; any other file only when confirmed.
+    if (const IoError refused = CheckNotOpenProject(command->File); !refused.ok()) {
+      host_.FileFailed(refused);
+      return true;
+    }
     if (set == TMacroSaveSet::AskWholeBoard && !host_.AskYesNo(kMacroSaveWholeBoard, kMacroSaveCaption)) return true;
+    const TMacroTargetQuestion question = MacroTargetQuestion(command->File);
+    if (question != TMacroTargetQuestion::None) {
+      std::string text = question == TMacroTargetQuestion::Replace ? kMacroReplaceFile : kMacroNotMacroFile;
+      text.replace(text.find("%1"), 2, command->File);
+      if (!host_.AskYesNo(text, kMacroSaveCaption)) return true;
+    }
     const IoError error =
         SaveBoardAsMacro(command->File, List(), set == TMacroSaveSet::Selection, view_, Layers());
     if (!error.ok()) host_.FileFailed(error);
@@ -41,10 +77,7 @@ bool TEditor::RunMacroCommand(const std::string& name) {
   const TMacroSelectResult read = SelectMacro(panel, command->File, options);
   if (read.Outcome != TMacroSelect::Loaded) {
     IoError error = read.Error;
-    if (error.ok()) {  // not an existing .lmk file
-      error.Kind = IoErrorKind::FileNotFound;
-      error.File = command->File;
-    }
+    if (error.ok()) error = NotAMacroFile(command->File);
     host_.FileFailed(error);
     return true;
   }

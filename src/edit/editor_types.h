@@ -34,6 +34,9 @@ struct TEditorResponse {
   bool OriginChanged = false;     // the coordinate origin moved
   // "Copy" put the selection on the element clipboard: the window adds its picture to the system clipboard.
   bool Copied = false;
+  // Elements a command changed or added that now lie wholly outside the
+  // board (saving removes them): the window and the command line say so.
+  std::size_t OutsideBoard = 0;
 
   bool Any() const {
     return !Repaint.empty() || RepaintAll || ElementsChanged || SelectionChanged || FeedbackChanged || ViewChanged ||
@@ -54,6 +57,7 @@ struct TEditorResponse {
     SizesChanged |= o.SizesChanged;
     LayersChanged |= o.LayersChanged;
     OriginChanged |= o.OriginChanged;
+    OutsideBoard += o.OutsideBoard;
   }
 };
 

@@ -186,6 +186,14 @@ void TNodeDrag::Cancel() {
   Reset();
 }
 
+void TNodeDrag::Abandon() {
+  if (!armed_) return;
+  ClearFeedback();
+  if (change_) change_->Abandon();
+  change_.reset();
+  Reset();
+}
+
 void TNodeDrag::Reset() {
   armed_ = false;
   TInteractionState& s = editor_.MutableState();

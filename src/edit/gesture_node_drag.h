@@ -26,6 +26,8 @@ class TNodeDrag {
   void Finish();
   // Puts the element back as it was.
   void Cancel();
+  // Lets go of the drag without touching the list (it was replaced).
+  void Abandon();
   bool Active() const { return armed_; }
 
  private:

@@ -1,10 +1,12 @@
 #include "edit/macro_commands.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 
 #include "core/undo.h"
 #include "edit/macro_save.h"
+#include "io/file_bytes.h"
 
 namespace corvane {
 
@@ -14,6 +16,13 @@ IoError SaveBoardAsMacro(const std::string& path, ElementList& board, bool selec
   // The snapshot drops the selection; the set to save is chosen by it.
   for (std::size_t i = 0; i < board.size() && i < copy.size(); ++i) copy[i].Markiert = board[i].Markiert;
   return SaveAsMacro(path, copy, selectedOnly, view, state);
+}
+
+TMacroTargetQuestion MacroTargetQuestion(const std::string& path) {
+  std::string name = PathName(path);
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (name.size() < 5 || name.compare(name.size() - 4, 4, ".lmk") != 0) return TMacroTargetQuestion::NotMacroFile;
+  return FileExists(path) ? TMacroTargetQuestion::Replace : TMacroTargetQuestion::None;
 }
 
 namespace {

@@ -19,6 +19,14 @@ inline constexpr const char* kMacroNoElements = "There are no elements on the bo
 inline constexpr const char* kMacroNoElementsCaption = "Savce macro";
 inline constexpr const char* kMacroSaveWholeBoard = "No objects selected.\rSave whole layout as macro?";
 inline constexpr const char* kMacroSaveCaption = "Save as macro";
+inline constexpr const char* kMacroNotMacroFile =
+    "\"%1\" is not a macro file (*.lmk).\rSave the macro under this name anyway?";
+inline constexpr const char* kMacroReplaceFile = "The file \"%1\" already exists.\rReplace it?";
+
+// What is asked before a macro is written to `path`: a name that does not
+// end in ".lmk" (any case), else an existing file, else nothing.
+enum class TMacroTargetQuestion { None, NotMacroFile, Replace };
+TMacroTargetQuestion MacroTargetQuestion(const std::string& path);
 
 // Writes the selection of the board's list (or every element) as a macro
 // file relative to its reference point, with empty text lines. The clean-up

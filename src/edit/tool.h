@@ -46,6 +46,14 @@ class TTool {
   // change (not undo or a board switch, which end the gesture with Leave):
   // the mode drops or finds again what it points at.
   virtual void ListChanged() {}
+  // A command is about to change the board: a gesture of the held button
+  // (a frame, a move, a corner drag) ends without its change, so that
+  // nothing of it outlives the elements it points at. What the mode draws
+  // between clicks (a track, a zone, a pending text) goes on.
+  virtual void CancelGesture() {}
+  // The board the tool worked on was replaced behind the editor's back: the
+  // tool lets go of everything without touching any list.
+  virtual void Abandon() { Leave(); }
   virtual THint Hint() const = 0;
   virtual TCursorKind Cursor() const { return TCursorKind::Arrow; }
 

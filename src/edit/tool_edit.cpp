@@ -23,6 +23,11 @@ void TEditTool::Leave() {
   editor_.Host().ShowNameTip({}, {});
 }
 
+void TEditTool::Abandon() {
+  node_.Abandon();
+  Leave();
+}
+
 THint TEditTool::Hint() const {
   if (frame_) return THint::EditFrame;
   if (overNode_ || node_.Active()) return THint::EditNode;

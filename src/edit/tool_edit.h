@@ -15,6 +15,15 @@ class TEditTool : public TTool {
   explicit TEditTool(TEditor& editor) : TTool(editor), move_(editor), node_(editor) {}
 
   void Leave() override;
+  // A frame, a move or a corner drag points at elements: it ends before a
+  // command changes them, and when the list changes under it.
+  void CancelGesture() override {
+    if (Busy()) Leave();
+  }
+  void ListChanged() override {
+    if (Busy()) Leave();
+  }
+  void Abandon() override;
   void Mouse(const TViewMouseEvent& e) override;
   bool Busy() const override { return frame_ || move_.Active() || node_.Active(); }
   THint Hint() const override;

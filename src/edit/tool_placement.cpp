@@ -92,6 +92,8 @@ void TPlacementTool::Mouse(const TViewMouseEvent& e) {
   if (e.Action != TViewMouseAction::Press || e.Button != vbLeft) return;
   const TFloatPoint d = Displacement(e, snapped);
   if (bounds_) {
+    // A clipboard larger than the board cannot be kept on it.
+    editor_.CheckOutsideBoard();
     auto change = editor_.Begin();
     PasteClipboard(change->Change(), editor_.Clipboard(), d.x, d.y, editor_.Layers());
     change->Commit();

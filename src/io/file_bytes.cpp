@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -198,6 +199,60 @@ bool IsWriterLeftover(std::string_view fileName, std::string_view targetName) {
   return any;
 }
 
+std::vector<std::string> RemoveEarlierLeftovers(const std::string& target, const struct timespec& before,
+                                                const std::string& keep) {
+  std::vector<std::string> removed;
+  const std::string folder = PathFolder(target);
+  const std::string name = PathName(target);
+  DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (dir == nullptr) return removed;
+  const auto older = [&](const struct timespec& t) {
+    return t.tv_sec < before.tv_sec || (t.tv_sec == before.tv_sec && t.tv_nsec < before.tv_nsec);
+  };
+  while (const struct dirent* entry = ::readdir(dir)) {
+    const std::string_view entryName = entry->d_name;
+    if (!IsWriterLeftover(entryName, name)) continue;
+    const std::string path = folder.empty() ? std::string(entryName) : folder + "/" + std::string(entryName);
+    if (path == keep) continue;
+    struct stat st {};
+    // Never through a link, never another user's file or a newer one (a write running beside this one).
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || !older(st.st_mtim))
+      continue;
+    if (::unlink(path.c_str()) == 0) removed.push_back(path);
+  }
+  ::closedir(dir);
+  return removed;
+}
+
+namespace {
+
+std::function<std::string()>& OpenProjectName() {
+  static std::function<std::string()> name;
+  return name;
+}
+
+}  // namespace
+
+void SetOpenProjectFile(std::function<std::string()> name) { OpenProjectName() = std::move(name); }
+
+bool IsOpenProjectFile(const std::string& path) {
+  const std::function<std::string()>& name = OpenProjectName();
+  if (!name) return false;
+  const std::string project = name();
+  if (project.empty() || path.empty()) return false;
+  struct stat a {}, b {};
+  return ::stat(project.c_str(), &a) == 0 && ::stat(path.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
+         a.st_ino == b.st_ino;
+}
+
+IoError CheckNotOpenProject(const std::string& path) {
+  IoError e;
+  if (!IsOpenProjectFile(path)) return e;
+  e.Kind = IoErrorKind::OpenProject;
+  e.File = path;
+  return e;
+}
+
 IoError InspectTarget(const std::string& path, const TWriteOptions& options, TTargetFile& target) {
   target = TTargetFile{};
   if (path.empty()) return SystemError(IoErrorKind::CannotWrite, path, ENOENT);
@@ -212,6 +267,11 @@ IoError InspectTarget(const std::string& path, const TWriteOptions& options, TTa
     // A device or pipe is never replaced by a renamed file.
     IoError e = SystemError(IoErrorKind::CannotWrite, path, EINVAL);
     e.Detail = "not a regular file";
+    return e;
+  }
+  if (!options.ProjectSave && IsOpenProjectFile(target.Path)) {
+    IoError e = CheckNotOpenProject(target.Path);
+    e.File = path;
     return e;
   }
   target.Exists = true;
@@ -255,6 +315,8 @@ IoError TSafeFile::Open(const std::string& path, const TWriteOptions& options) {
     return error_;
   }
   TakeOverAttributes(fd_, target_);
+  struct stat st {};
+  if (::fstat(fd_, &st) == 0) started_ = st.st_mtim;
   return {};
 }
 
@@ -317,6 +379,8 @@ IoError TSafeFile::Commit() {
     tempPath_.clear();
     return error_;
   }
+  // What stopped earlier writes of this target left goes now that a whole file stands there.
+  RemoveEarlierLeftovers(target_.Path, started_, tempPath_);
   tempPath_.clear();
   SyncFolderOf(target_.Path);
   return {};

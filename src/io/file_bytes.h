@@ -11,10 +11,13 @@
 // where allowed, its owner and group); a new target gets 0666 less the umask.
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <time.h>
 
 #include "io/io_error.h"
 
@@ -33,7 +36,23 @@ struct TWriteOptions {
   // Replace a target whose mode has no write bit (or that this user may not
   // write). Without it such a target is refused with ReadOnly.
   bool OverwriteReadOnly = false;
+  // The bytes are a project being saved: the one output that may replace the
+  // open project's file.
+  bool ProjectSave = false;
 };
+
+// The open project's file is never replaced by other output (a macro, a
+// picture, a manufacturing file): the writer refuses such a target with
+// OpenProject. The window and the command line name the file for as long as
+// the project is open; `name` is asked at every write, so that it follows
+// Save As. The same file is found behind links and hard links (device and
+// inode). An empty function or name protects nothing.
+void SetOpenProjectFile(std::function<std::string()> name);
+// Whether `path` is the open project's file.
+bool IsOpenProjectFile(const std::string& path);
+// OpenProject naming `path` when it is the open project's file, else no error
+// (for outputs that a library writes itself, such as a printer's PDF file).
+IoError CheckNotOpenProject(const std::string& path);
 
 // Follows the chain of symbolic links that starts at `path` and sets `target`
 // to the name the chain ends at (which need not exist). CannotWrite on a loop
@@ -53,6 +72,13 @@ int CreateUniqueFile(const std::string& target, std::string_view kind, unsigned 
 // The file name (without folder) is one that the writers above leave behind
 // for `targetName` when they are stopped before they finish.
 bool IsWriterLeftover(std::string_view fileName, std::string_view targetName);
+
+// Removes what stopped earlier writes of `target` (the real target, links
+// followed) left beside it: only names of the writers' pattern, only regular
+// files of this user, only files last written before `before` (the start of
+// the running write, which made `keep`). Returns the names removed.
+std::vector<std::string> RemoveEarlierLeftovers(const std::string& target, const struct timespec& before,
+                                                const std::string& keep);
 
 // What is known of an existing target before it is replaced.
 struct TTargetFile {
@@ -106,6 +132,7 @@ class TSafeFile {
   int fd_ = -1;
   std::string path_;
   TTargetFile target_;
+  struct timespec started_ {};  // when the new file was made
   std::string tempPath_;
   std::string buffer_;
   IoError error_;

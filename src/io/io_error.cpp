@@ -24,6 +24,7 @@ const char* KindText(IoErrorKind kind) {
     case IoErrorKind::CannotWrite: return "cannot be written";
     case IoErrorKind::ReadOnly: return "is read-only";
     case IoErrorKind::Unsupported: return "this kind of file is not supported";
+    case IoErrorKind::OpenProject: return "is the open project; no other output is written onto it";
   }
   return "unknown error";
 }

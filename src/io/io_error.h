@@ -20,6 +20,7 @@ enum class IoErrorKind {
   CannotWrite,    // the file cannot be created or written (Detail: the system's reason)
   ReadOnly,       // the file to replace is marked read-only and no permission was given
   Unsupported,    // a kind of file this program part cannot read
+  OpenProject,    // output other than the project itself aimed at the open project's file
 };
 
 struct IoError {

@@ -31,9 +31,13 @@ std::size_t DeleteElementsOutsideBoard(ElementList& list, int32_t width, int32_t
 IoError SaveLayout(const std::string& path, TProject& project, const TSaveOptions& options) {
   if (project.HasActiveBoard()) {
     if (!options.AutoBackup) {
-      DeleteElementsOutsideBoard(project.ActiveElements(), project.View.Breite, project.View.Hoehe,
-                                 project.LayerState());
-      CleanUpBoard(project.ActiveElements());
+      const std::size_t outside = DeleteElementsOutsideBoard(project.ActiveElements(), project.View.Breite,
+                                                             project.View.Hoehe, project.LayerState());
+      const bool cleaned = CleanUpBoard(project.ActiveElements());
+      if (options.Report) {
+        options.Report->RemovedOutside += outside;
+        options.Report->ListChanged |= outside > 0 || cleaned;
+      }
     }
     CompactGroupIds(project);
     project.StoreViewState();
@@ -41,6 +45,7 @@ IoError SaveLayout(const std::string& path, TProject& project, const TSaveOption
   const std::vector<uint8_t> bytes = EncodeLayout(project);
   TWriteOptions write;
   write.OverwriteReadOnly = options.OverwriteReadOnly;
+  write.ProjectSave = true;
   IoError error = WriteFileReplacing(path, bytes, write);
   project.Saved = error.ok();
   if (!error.ok()) return error;

@@ -9,10 +9,17 @@
 
 namespace corvane {
 
+// What the save did to the shown board before writing it.
+struct TSaveReport {
+  std::size_t RemovedOutside = 0;  // elements wholly outside the board, removed
+  bool ListChanged = false;        // elements were removed (outside, or empty ones)
+};
+
 struct TSaveOptions {
   bool AutoBackup = false;        // the automatic backup: nothing is removed, the modified mark stays
   RecentFiles* Recent = nullptr;  // gets the file after a successful save
   bool OverwriteReadOnly = false;  // the user agreed to replace a read-only file
+  TSaveReport* Report = nullptr;   // gets what was removed, also when the write fails
 };
 
 // 1. Unless it is the automatic backup: removes the elements of the shown

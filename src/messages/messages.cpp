@@ -22,6 +22,9 @@ const char* const CannotWrite = QT_TRANSLATE_NOOP("Messages", "The file \"%1\" c
 const char* const ReadOnly = QT_TRANSLATE_NOOP("Messages", "The file \"%1\" is read-only.");
 const char* const ReplaceReadOnly = QT_TRANSLATE_NOOP("Messages", "Replace it anyway?");
 const char* const CannotWriteOutput = QT_TRANSLATE_NOOP("Messages", "The output can not be written.");
+const char* const RemovedOutside = QT_TRANSLATE_NOOP("Messages", "%1 element(s) lay wholly outside the board and were removed when the project was saved.");
+const char* const OutOfMemory = QT_TRANSLATE_NOOP("Messages", "There is not enough memory to finish the command; it was stopped.");
+const char* const OpenProject = QT_TRANSLATE_NOOP("Messages", "\"%1\" is the open project. No other output is written onto it: choose another file.");
 const char* const CannotRead = QT_TRANSLATE_NOOP("Messages", "The file \"%1\" can not be read.");
 const char* const DoesNotExist = QT_TRANSLATE_NOOP("Messages", "The file \"%1\" does not exist.");
 const char* const Unsupported = QT_TRANSLATE_NOOP("Messages", "\"%1\" cannot be opened: files of this kind are not supported yet.");
@@ -129,6 +132,7 @@ QString IoErrorMessage(const IoError& e) {
     case IoErrorKind::CannotRead: return Tr(text::CannotRead).arg(path);
     case IoErrorKind::FileNotFound: return Tr(text::DoesNotExist).arg(path);
     case IoErrorKind::Unsupported: return Tr(text::Unsupported).arg(name);
+    case IoErrorKind::OpenProject: return Tr(text::OpenProject).arg(path);
     case IoErrorKind::EndsEarly:
     case IoErrorKind::CountTooLarge:
     case IoErrorKind::BadIndex:
@@ -146,6 +150,10 @@ QString ReadOnlyQuestion(const IoError& error) {
 QString OutputWriteError(const std::string& reason) {
   return Tr(text::CannotWriteOutput) + kLineBreak + QString::fromLocal8Bit(reason.c_str());
 }
+
+QString OutOfMemoryMessage() { return Tr(text::OutOfMemory); }
+
+QString RemovedOutsideMessage(std::size_t count) { return Tr(text::RemovedOutside).arg(count); }
 
 QString CaptionCorvane() { return QStringLiteral("Corvane"); }
 QString CaptionOpen() { return Tr(text::Open); }
@@ -179,7 +187,7 @@ const std::vector<const char*>& MessageSourceTexts() {
       text::OlderVersion,  text::Exchanged,       text::NewLayers,     text::FontTexts,     text::NotSupported,
       text::ReplaceFontTexts, text::Converted,    text::SaveChanges,   text::BoardAdded,    text::DeleteBoard,
       text::OnlyBoard,     text::Autosave,        text::ReadOnly,      text::ReplaceReadOnly,
-      text::CannotWriteOutput,
+      text::CannotWriteOutput, text::OpenProject, text::RemovedOutside, text::OutOfMemory,
   };
   return all;
 }

@@ -29,6 +29,10 @@ QString IoErrorMessage(const IoError& error);
 QString ReadOnlyQuestion(const IoError& error);
 // Standard output could not be written, with the system's reason.
 QString OutputWriteError(const std::string& reason);
+// An event or command ran out of memory and was stopped.
+QString OutOfMemoryMessage();
+// The save removed `count` elements that lay wholly outside the board.
+QString RemovedOutsideMessage(std::size_t count);
 
 // Captions of message boxes.
 QString CaptionCorvane();

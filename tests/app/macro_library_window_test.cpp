@@ -370,7 +370,7 @@ TEST_P(MacrosTranslationFile, IsComplete) {
   }
   // Every text "Save as macro" shows.
   for (const char* text : {kMacroNoElements, kMacroNoElementsCaption, kMacroSaveWholeBoard, kMacroSaveCaption,
-                           "Layout-Macros (*.lmk)"})
+                           kMacroNotMacroFile, kMacroReplaceFile, "Layout-Macros (*.lmk)"})
     EXPECT_TRUE(sources.count(text)) << text;
 }
 

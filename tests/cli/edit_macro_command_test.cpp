@@ -85,5 +85,58 @@ TEST_F(EditMacro, FailuresAndTheirExitStatus) {
   EXPECT_FALSE(fs::exists(dir_ / "x.lmk"));
 }
 
+// A macro never replaces the open project, an existing file only after a
+// yes, and a name that is not a macro file's only after a yes.
+TEST_F(EditMacro, SaveTargetsAreCheckedBeforeWriting) {
+  const std::string project = Slurp(dir_ / "board.lay");
+  fs::create_symlink(dir_ / "board.lay", dir_ / "link.lay");
+  const std::string select = "click 2540 -2540\n";
+  for (const char* target : {"board.lay", "link.lay"}) {
+    const Outcome r = Run(select + "answer yes\ndo save-macro " + Path(target) + "\n");
+    EXPECT_EQ(r.status, 1) << target;
+    EXPECT_NE(r.err.find("is the open project"), std::string::npos) << r.err;
+    EXPECT_EQ(Slurp(dir_ / "board.lay"), project);
+  }
+
+  std::ofstream(dir_ / "pair.lmk") << "old";
+  const Outcome unanswered = Run(select + "do save-macro " + Path("pair.lmk") + "\n");
+  EXPECT_EQ(unanswered.status, 1);
+  EXPECT_NE(unanswered.err.find("unanswered question: The file \"" + Path("pair.lmk") + "\" already exists."),
+            std::string::npos)
+      << unanswered.err;
+  EXPECT_EQ(Run(select + "answer no\ndo save-macro " + Path("pair.lmk") + "\n").status, 0);
+  EXPECT_EQ(Slurp(dir_ / "pair.lmk"), "old");
+  ASSERT_EQ(Run(select + "answer yes\ndo save-macro " + Path("pair.lmk") + "\n").status, 0);
+  TMacroData data;
+  EXPECT_TRUE(ReadMacroFile(Path("pair.lmk"), TMacroReadOptions{}, data).ok());
+
+  const Outcome other = Run(select + "do save-macro " + Path("notes.txt") + "\n");
+  EXPECT_EQ(other.status, 1);
+  EXPECT_NE(other.err.find("is not a macro file (*.lmk)"), std::string::npos) << other.err;
+  EXPECT_EQ(Run(select + "answer no\ndo save-macro " + Path("notes.txt") + "\n").status, 0);
+  EXPECT_FALSE(fs::exists(dir_ / "notes.txt"));
+  EXPECT_EQ(Run(select + "answer yes\ndo save-macro " + Path("notes.txt") + "\n").status, 0);
+  EXPECT_TRUE(fs::exists(dir_ / "notes.txt"));
+}
+
+// Dropping something that is not a macro says what it is.
+TEST_F(EditMacro, DroppingWhatIsNoMacroSaysWhy) {
+  fs::create_directory(dir_ / "folder.lmk");
+  const struct {
+    std::string file;
+    const char* reason;
+  } cases[] = {
+      {Path("none.lmk"), "file not found"},
+      {Path("board.lay"), "not a macro file (.lmk)"},
+      {Path("folder.lmk"), "a folder, not a macro file"},
+      {"/dev/zero", "not a regular file"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Run("do drop-macro " + c.file + " 2540 -2540\n");
+    EXPECT_EQ(r.status, 1) << c.file;
+    EXPECT_NE(r.err.find(c.reason), std::string::npos) << c.file << ": " << r.err;
+  }
+}
+
 }  // namespace
 }  // namespace corvane

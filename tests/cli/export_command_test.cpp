@@ -191,5 +191,25 @@ TEST_F(ExportCli, Errors) {
   EXPECT_FALSE(fs::exists(Path("s2.gbr")));
 }
 
+// No export replaces the project it read, also when named through a link or a hard link;
+// the project stays byte for byte.
+TEST_F(ExportCli, NothingIsWrittenOntoTheProjectItRead) {
+  fs::copy_file(kDemo, Path("x.lay"));
+  fs::create_symlink(Path("x.lay"), Path("link.lay"));
+  fs::create_hard_link(Path("x.lay"), Path("hard.lay"));
+  const std::string project = Text("x.lay");
+  for (const char* out : {"x.lay", "link.lay", "hard.lay"}) {
+    for (const std::string& kind :
+         {std::string("gerber --target C1"), std::string("excellon"), std::string("contour"),
+          std::string("isolation")}) {
+      const Outcome r = Run(kind + " " + Path("x.lay") + " -o " + Path(out));
+      EXPECT_EQ(r.status, 1) << kind << " -o " << out << "\n" << r.err;
+      EXPECT_NE(r.err.find("is the open project"), std::string::npos) << kind << "\n" << r.err;
+      EXPECT_EQ(Text("x.lay"), project) << kind;
+    }
+  }
+  for (const std::string& name : Files("")) EXPECT_EQ(name.find(".corvane-"), std::string::npos) << name;
+}
+
 }  // namespace
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -285,6 +286,71 @@ TEST_F(SafeWriter, EveryWriterOfTheProgramHasItsProperties) {
     EXPECT_EQ(Mode(w.name), 0600u);
   }
   EXPECT_EQ(Entries().size(), std::size(writers));
+}
+
+// The open project's file is refused to every output but the project save,
+// also when the output is named through a link or a hard link; other files
+// and the time without an open project are not affected.
+TEST_F(SafeWriter, OutputIsNeverWrittenOntoTheOpenProject) {
+  Put("board.lay", "project");
+  fs::create_symlink(Path("board.lay"), Path("link.lay"));
+  fs::create_hard_link(Path("board.lay"), Path("hard.lay"));
+  Put("other.gbr", "other");
+  std::string open = Path("board.lay");
+  SetOpenProjectFile([&open] { return open; });
+  for (const char* target : {"board.lay", "link.lay", "hard.lay"}) {
+    SCOPED_TRACE(target);
+    const IoError e = WriteFileReplacing(Path(target), std::string_view("G04 gerber*"));
+    EXPECT_EQ(e.Kind, IoErrorKind::OpenProject);
+    EXPECT_EQ(e.File, Path(target));
+    EXPECT_NE(e.Describe().find("open project"), std::string::npos);
+    EXPECT_EQ(CheckNotOpenProject(Path(target)).Kind, IoErrorKind::OpenProject);
+  }
+  EXPECT_EQ(Text("board.lay"), "project");
+  EXPECT_TRUE(WriteFileReplacing(Path("other.gbr"), std::string_view("new")).ok());
+  EXPECT_TRUE(CheckNotOpenProject(Path("other.gbr")).ok());
+  // Saving the project itself replaces it.
+  TProject project = fixtures::SampleProject();
+  EXPECT_TRUE(SaveLayout(Path("board.lay"), project).ok());
+  EXPECT_NE(Text("board.lay"), "project");
+  // Save As: the name asked at the write is the current one.
+  open = Path("other.gbr");
+  EXPECT_TRUE(WriteFileReplacing(Path("board.lay"), std::string_view("free again")).ok());
+  EXPECT_EQ(WriteFileReplacing(Path("other.gbr"), std::string_view("x")).Kind, IoErrorKind::OpenProject);
+  SetOpenProjectFile({});
+  EXPECT_TRUE(WriteFileReplacing(Path("other.gbr"), std::string_view("x")).ok());
+  EXPECT_FALSE(IsOpenProjectFile(Path("other.gbr")));
+}
+
+// A finished write removes what stopped earlier writes of the same target
+// left, and nothing else: not a newer one (a write running beside it), not
+// another target's, not a link, not a folder.
+TEST_F(SafeWriter, LeftoversOfEarlierWritesOfTheTargetGo) {
+  const auto age = [this](const std::string& name, int seconds) {
+    const auto t = fs::file_time_type::clock::now() - std::chrono::seconds(seconds);
+    fs::last_write_time(Path(name), t);
+  };
+  Put("out.png.corvane-tmp-Ab3dE5fG", std::string(1000, 'x'));
+  age("out.png.corvane-tmp-Ab3dE5fG", 60);
+  Put("out.png.corvane-set-00000000", "staged");
+  age("out.png.corvane-set-00000000", 60);
+  Put("out.png.corvane-tmp-Zz9Yy8Xx", "newer");
+  age("out.png.corvane-tmp-Zz9Yy8Xx", -60);
+  Put("out.gbr.corvane-tmp-Ab3dE5fG", "another target");
+  age("out.gbr.corvane-tmp-Ab3dE5fG", 60);
+  Put("keep.txt", "not ours");
+  fs::create_symlink(Path("keep.txt"), Path("out.png.corvane-tmp-LinkLink"));
+  fs::create_directory(Path("out.png.corvane-tmp-DirDirDi"));
+  ASSERT_TRUE(WriteFileReplacing(Path("out.png"), std::string_view("picture")).ok());
+  EXPECT_EQ(Entries(), (std::set<std::string>{"out.png", "out.png.corvane-tmp-Zz9Yy8Xx", "out.gbr.corvane-tmp-Ab3dE5fG",
+                                               "keep.txt", "out.png.corvane-tmp-LinkLink",
+                                               "out.png.corvane-tmp-DirDirDi"}));
+  EXPECT_EQ(Text("keep.txt"), "not ours");
+  // A failed write removes nothing.
+  age("out.png.corvane-tmp-Zz9Yy8Xx", 60);
+  fs::permissions(Path("out.png"), fs::perms::owner_read);
+  EXPECT_EQ(WriteFileReplacing(Path("out.png"), std::string_view("again")).Kind, IoErrorKind::ReadOnly);
+  EXPECT_TRUE(Entries().count("out.png.corvane-tmp-Zz9Yy8Xx"));
 }
 
 }  // namespace
