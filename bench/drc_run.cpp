@@ -1,19 +1,25 @@
 // The design rule check on the 100,000-element board with a ground plane and
-// nets: a complete run with every rule on; the check of one edited track
+// nets: a complete run with every rule on (its 84,000 violations listed
+// whole, past the limit of a run, and the run as it stops at the limit);
+// the check of one edited track
 // (near copper of another net, away from the plane nets, next to a
 // through-plated thermal pad, and in the plane beside that pad, where the
 // plane decides the net); the demo
-// project; and the plain list-order loops against the engine on a part of
-// the board.
+// project; the demo tiled 20 x 20 and 40 x 40 on top of itself, where every
+// copy meets every other and the findings run into the millions; and the
+// plain list-order loops against the engine on a part of the board.
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <string>
 
 #include "bench/bench_board.h"
 #include "bench/qt_bench_main.h"
+#include "core/element_ops.h"
 #include "core/project.h"
 #include "drc/drc_check.h"
+#include "drc/drc_detail.h"
 #include "drc/literal_drc.h"  // tests/drc
 #include "geom/element_create.h"
 #include "geom/element_index.h"
@@ -55,15 +61,37 @@ struct TDrcScene {
 void BM_CompleteRun100k(benchmark::State& st) {
   TDrcScene scene;
   std::size_t found = 0;
+  // Every violation: no limit on the findings or the pair search.
+  const drc::TDrcLimits unlimited{SIZE_MAX, SIZE_MAX};
   for (auto _ : st) {
-    const TDrcResult r = RunDrc(scene.board, scene.state, DefaultDrcRules(), DrcBoardWindow(scene.board), nullptr,
-                                &scene.index);
-    found = r.Violations.size();
-    benchmark::DoNotOptimize(r.Violations.data());
+    bool cancelled = false;
+    TDrcStop stopped = TDrcStop::None;
+    const std::vector<drc::TFound> r = drc::RunDrcFound(scene.board, scene.state, DefaultDrcRules(),
+                                                        DrcBoardWindow(scene.board), nullptr, &scene.index, cancelled,
+                                                        stopped, unlimited);
+    found = r.size();
+    benchmark::DoNotOptimize(r.data());
   }
   st.counters["violations"] = static_cast<double>(found);
 }
 BENCHMARK(BM_CompleteRun100k)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same board as a run goes: it stops at the limit.
+void BM_BoundedRun100k(benchmark::State& st) {
+  TDrcScene scene;
+  std::size_t found = 0;
+  bool stopped = false;
+  for (auto _ : st) {
+    const TDrcResult r = RunDrc(scene.board, scene.state, DefaultDrcRules(), DrcBoardWindow(scene.board), nullptr,
+                                &scene.index);
+    found = r.Violations.size();
+    stopped = r.Stopped == TDrcStop::Findings;
+    benchmark::DoNotOptimize(r.Violations.data());
+  }
+  st.counters["violations"] = static_cast<double>(found);
+  st.counters["limit_reached"] = stopped ? 1 : 0;
+}
+BENCHMARK(BM_BoundedRun100k)->Unit(benchmark::kMillisecond);
 
 // Cell k of the board's grid: its centre.
 TFloatPoint Cell(int k) {
@@ -131,6 +159,70 @@ void BM_CompleteRunDemo(benchmark::State& st) {
   st.counters["violations"] = static_cast<double>(found);
 }
 BENCHMARK(BM_CompleteRunDemo)->Unit(benchmark::kMillisecond);
+
+// Peak resident memory of the process so far, in MB.
+double PeakRssMb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+// The demo tiled n x n on top of itself: n * n copies of its elements at
+// their own places, in copy order, connections kept within each copy.
+// Every rule on (the second argument 0): the drill-to-drill check alone
+// finds millions. Or the clearance alone (1): the thousands of copies of each
+// net are one net, nothing to list for most pairs, and the net search meets
+// every copy of the other nets nearby: at 20 x 20 the limit of findings comes
+// first, at 40 x 40 the pair search runs out of its budget. Counters: the findings
+// listed, why the run stopped (1 at the limit of findings, 2 out of budget),
+// the peak memory before the run (the board built) and after it. The peak
+// is the process's: run one case alone (--benchmark_filter=TiledDemo/40/0)
+// for its own figure.
+void BM_CompleteRunTiledDemo(benchmark::State& st) {
+  TProject project;
+  TLoadOptions options;
+  options.Language = 1;
+  if (!LoadLayout(std::string(CORVANE_SOURCE_DIR) + "/examples/demo.lay", project, options).ok()) {
+    st.SkipWithError("demo.lay not read");
+    return;
+  }
+  TPlatine& board = project.Boards()[0];
+  const TLayerState state = board.Kopf.LayerState();
+  ElementList demo = std::move(board.Elemente);
+  board.Elemente = ElementList();
+  const auto n = static_cast<std::size_t>(st.range(0));
+  board.Elemente.Reserve(demo.size() * n * n);
+  for (std::size_t k = 0; k < n * n; ++k) CopyList(demo, board.Elemente);
+  for (TObjekt& e : demo) e.Kopiert = 0;
+  TElementIndex index;
+  index.Query(board.Elemente, DrcBoardWindow(board));
+  TDrcRules rules = DefaultDrcRules();
+  if (st.range(1) == 1) {
+    rules.On.fill(false);
+    rules.Set(TDrcRule::Copper, true);
+  }
+  const double before = PeakRssMb();
+  std::size_t found = 0;
+  TDrcStop stopped = TDrcStop::None;
+  for (auto _ : st) {
+    const TDrcResult r = RunDrc(board, state, rules, DrcBoardWindow(board), nullptr, &index);
+    found = r.Violations.size();
+    stopped = r.Stopped;
+    benchmark::DoNotOptimize(r.Violations.data());
+  }
+  st.counters["elements"] = static_cast<double>(board.Elemente.size());
+  st.counters["violations"] = static_cast<double>(found);
+  st.counters["stopped"] = static_cast<double>(static_cast<int>(stopped));
+  st.counters["rss_board_MB"] = before;
+  st.counters["rss_peak_MB"] = PeakRssMb();
+}
+BENCHMARK(BM_CompleteRunTiledDemo)
+    ->Args({20, 0})
+    ->Args({40, 0})
+    ->Args({20, 1})
+    ->Args({40, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 constexpr std::size_t kSmall = 3000;
 

@@ -59,5 +59,13 @@
         <source>%1 Entries</source>
         <translation>%1 Einträge</translation>
     </message>
+    <message>
+        <source>The check stopped after %1 findings.</source>
+        <translation>Die Prüfung wurde nach %1 Befunden beendet.</translation>
+    </message>
+    <message>
+        <source>The check stopped: too many elements lie on top of each other.</source>
+        <translation>Die Prüfung wurde beendet: Zu viele Elemente liegen übereinander.</translation>
+    </message>
 </context>
 </TS>

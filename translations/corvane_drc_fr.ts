@@ -59,5 +59,13 @@
         <source>%1 Entries</source>
         <translation>%1 entrées</translation>
     </message>
+    <message>
+        <source>The check stopped after %1 findings.</source>
+        <translation>La vérification s&apos;est arrêtée après %1 constats.</translation>
+    </message>
+    <message>
+        <source>The check stopped: too many elements lie on top of each other.</source>
+        <translation>La vérification s&apos;est arrêtée : trop d&apos;éléments sont superposés.</translation>
+    </message>
 </context>
 </TS>

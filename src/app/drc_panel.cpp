@@ -70,7 +70,8 @@ QColor FromColorRef(int32_t v) {
 
 // A list line: a white 13 x 13 square at the left holding a 9 x 9 rectangle
 // in the colour of the violation's layer, outlined with the scheme's first
-// colour; the text from x = 16.
+// colour; the text from x = 16. The line of a stopped run has no layer and
+// no square.
 class TDrcLineDelegate : public QStyledItemDelegate {
  public:
   TDrcLineDelegate(TDRC_Dlg::TSchemeSource scheme, QObject* parent)
@@ -81,6 +82,12 @@ class TDrcLineDelegate : public QStyledItemDelegate {
     const bool selected = option.state & QStyle::State_Selected;
     const QRect r = option.rect;
     painter->fillRect(r, selected ? option.palette.highlight() : option.palette.base());
+    if (!index.data(kLayerRole).isValid()) {
+      painter->setPen(option.palette.text().color());
+      painter->drawText(r.adjusted(16, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, index.data().toString());
+      painter->restore();
+      return;
+    }
     const QRect square(r.left(), r.top() + (r.height() - 13) / 2, 13, 13);
     painter->fillRect(square, Qt::white);
     const TFarbschema& scheme = scheme_();
@@ -287,6 +294,7 @@ void TDRC_Dlg::ClearList() {
     if (markerShown_[i]) area_.InvalidateWorld(DrcMarkerBounds(violations_[i].Marker, violations_[i].Outlines));
   violations_.clear();
   markerShown_.clear();
+  stop_ = TDrcStop::None;
   list_->clear();
   count_->clear();
   selectAll_->setEnabled(false);
@@ -332,6 +340,7 @@ void TDRC_Dlg::Run(const TIntRect& window) {
   area_.setUpdatesEnabled(true);
   running_ = false;
   cancelled_ = cancelled_ || result.Cancelled;
+  stop_ = result.Stopped;
   progress_->setValue(progress_->maximum());
   violations_ = std::move(result.Violations);
   markerShown_.assign(violations_.size(), false);
@@ -355,6 +364,12 @@ void TDRC_Dlg::FillList() {
     item->setData(kLayerRole, v.Layer);
     list_->addItem(item);
   }
+  // The last line of a stopped run: no marker behind it, so it is not selected.
+  const QString note = DrcStopNote(stop_);
+  if (note.isEmpty()) return;
+  auto* item = new QListWidgetItem(note);
+  item->setFlags(Qt::ItemIsEnabled);
+  list_->addItem(item);
 }
 
 void TDRC_Dlg::LB_ErrorsClick() { RedrawMarkers(); }

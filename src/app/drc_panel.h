@@ -6,7 +6,10 @@
 // surface or over the visible part. The result list shows one owner-drawn
 // line per violation; the selected lines' markers are drawn over the layout
 // through the drawing area's DRC seam (DrawMarkers), a double click zooms
-// onto a violation. A run blocks the window: the progress pumps the event
+// onto a violation. A run that stopped early (more than kDrcMaxFindings
+// violations, or thousands of elements on top of each other) lists what it
+// found and then a last line that says why it stopped; that line has no
+// marker and cannot be selected. A run blocks the window: the progress pumps the event
 // queue at intervals while an application event filter swallows user input
 // and watches for Escape, which cancels the run.
 #include <QWidget>
@@ -63,6 +66,8 @@ class TDRC_Dlg : public QWidget {
   void Run(const TIntRect& window);
   bool Running() const { return running_; }
   bool LastRunCancelled() const { return cancelled_; }
+  // Why the last run stopped before its end (TDrcStop::None: it did not).
+  TDrcStop LastRunStop() const { return stop_; }
 
   // The list: the selection changed, "Select all", a double click on a line.
   void LB_ErrorsClick();
@@ -117,6 +122,7 @@ class TDRC_Dlg : public QWidget {
   bool shown_ = false;
   bool running_ = false;
   bool cancelled_ = false;
+  TDrcStop stop_ = TDrcStop::None;
 };
 
 }  // namespace corvane

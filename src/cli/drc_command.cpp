@@ -179,6 +179,9 @@ int DrcMain(int argc, char** argv) {
   std::string out;
   for (const TDrcViolation& v : result.Violations) out += DrcViolationLine(v) + "\n";
   out += DrcEntriesCaption(result.Violations.size()).toStdString() + "\n";
+  // A stopped check says so on its last line.
+  const QString note = DrcStopNote(result.Stopped);
+  if (!note.isEmpty()) out += note.toStdString() + "\n";
   std::fwrite(out.data(), 1, out.size(), stdout);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

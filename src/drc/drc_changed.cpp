@@ -9,7 +9,9 @@
 namespace corvane::drc {
 
 std::vector<TFound> CheckChangedFound(TPlatine& board, const TLayerState& state, const TDrcRules& rules,
-                                      const std::vector<ObjRef>& changed, TElementIndex* index) {
+                                      const std::vector<ObjRef>& changed, TElementIndex* index,
+                                      TDrcStop& stopped, const TDrcLimits& limits) {
+  stopped = TDrcStop::None;
   TChangedScope scope;
   ElementList& list = board.Elemente;
   scope.IsChanged.assign(list.size(), 0);
@@ -25,7 +27,7 @@ std::vector<TFound> CheckChangedFound(TPlatine& board, const TLayerState& state,
   TElementIndex ownIndex;
   scope.Index = index ? index : &ownIndex;
 
-  TDrcContext ctx(board, state, rules, DrcBoardWindow(board), false);
+  TDrcContext ctx(board, state, rules, DrcBoardWindow(board), false, limits);
   ChangedDrillings(ctx, scope, found);
   ChangedDrillSizes(ctx, scope, found);
   ChangedCopperWidth(ctx, scope, found);
@@ -34,6 +36,7 @@ std::vector<TFound> CheckChangedFound(TPlatine& board, const TLayerState& state,
   ChangedSilkOnPad(ctx, scope, found);
   ChangedHoleOnSmd(ctx, scope, found);
   ChangedSolderMask(ctx, scope, found);
+  stopped = ctx.Stopped();
   return found;
 }
 
@@ -42,10 +45,13 @@ std::vector<TFound> CheckChangedFound(TPlatine& board, const TLayerState& state,
 namespace corvane {
 
 std::vector<TDrcViolation> CheckChangedElements(TPlatine& board, const TLayerState& state, const TDrcRules& rules,
-                                                const std::vector<ObjRef>& changed, TElementIndex* index) {
+                                                const std::vector<ObjRef>& changed, TElementIndex* index,
+                                                TDrcStop* stopped) {
   std::vector<TDrcViolation> out;
-  for (drc::TFound& f : drc::CheckChangedFound(board, state, rules, changed, index))
+  TDrcStop stop = TDrcStop::None;
+  for (drc::TFound& f : drc::CheckChangedFound(board, state, rules, changed, index, stop))
     out.push_back(std::move(f.Violation));
+  if (stopped) *stopped = stop;
   return out;
 }
 

@@ -100,9 +100,27 @@ class TDrcProgress {
   virtual bool Cancelled() { return false; }
 };
 
+// A run lists at most this many violations: no real check needs more, and a
+// board of thousands of copies on top of each other has millions. The run
+// stops at the next violation it finds.
+inline constexpr std::size_t kDrcMaxFindings = 10000;
+
+// Why a run stopped before its end.
+enum class TDrcStop : uint8_t {
+  None,      // it ran to its end (or was cancelled)
+  Findings,  // a violation past kDrcMaxFindings was found
+  // Elements lie on top of each other by the thousand: the pairs to look at
+  // grow with the square of their number, far beyond what any real board
+  // asks of a run (see TDrcBudget).
+  Overlaps,
+};
+
 struct TDrcResult {
   std::vector<TDrcViolation> Violations;  // in the order of the checks
   bool Cancelled = false;
+  // A stopped run lists the violations found before it stopped: the first
+  // ones of the complete list, at most kDrcMaxFindings.
+  TDrcStop Stopped = TDrcStop::None;
 };
 
 // A run over the elements of `board` whose bounds meet `window`; a violation
@@ -118,10 +136,13 @@ TDrcResult RunDrc(TPlatine& board, const TLayerState& state, const TDrcRules& ru
 TIntRect DrcBoardWindow(const TPlatine& board);
 
 // The check while drawing: the violations the enabled rules find in which at
-// least one of `changed` takes part, as a complete run would list them.
+// least one of `changed` takes part, as a complete run would list them. It
+// stops as a run does (`stopped`, when given, says why): the violations it
+// lists then are those found first, in the run's order.
 std::vector<TDrcViolation> CheckChangedElements(TPlatine& board, const TLayerState& state,
                                                 const TDrcRules& rules,
                                                 const std::vector<ObjRef>& changed,
-                                                TElementIndex* index = nullptr);
+                                                TElementIndex* index = nullptr,
+                                                TDrcStop* stopped = nullptr);
 
 }  // namespace corvane

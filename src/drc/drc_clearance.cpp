@@ -57,6 +57,10 @@ class TClearance {
   }
 
   void Pair(std::size_t i, std::size_t j, TDrcNets& nets, std::vector<TFound>& out) {
+    // One net is never a violation: decided without the shapes when the
+    // nets are known (elements on top of each other meet thousands of their
+    // own net).
+    if (nets.KnownSame(i, j) || !ctx_.RegionTest()) return;
     const TObjekt& a = ctx_.At(i);
     const TObjekt& b = ctx_.At(j);
     const bool rebuildA = ThroughThermal(a) && TakesPartnerLayer(b) && b.Layer != ctx_.State.AktiverLayer;
@@ -84,6 +88,8 @@ class TClearance {
       }
     }
     if (!sa->Intersects(*sb) || nets.Same(i, j)) return;
+    // A net search that spent the pass's budget has no answer.
+    if (ctx_.Full()) return;
     const Area common = Intersection(*sa, *sb);
     if (common.IsEmpty()) return;
     TFound f;
@@ -131,7 +137,7 @@ class TClearance {
 }  // namespace
 
 bool RunClearance(TDrcContext& ctx, TDrcProgress* progress, TElementIndex* index, std::vector<TFound>& out) {
-  if (!ctx.Rules.IsOn(TDrcRule::Copper)) return true;
+  if (!ctx.Rules.IsOn(TDrcRule::Copper) || ctx.Full()) return true;
   ClearTransient(ctx.List);
   TClearance check(ctx, true);
   TDrcGrid grid;
@@ -139,12 +145,17 @@ bool RunClearance(TDrcContext& ctx, TDrcProgress* progress, TElementIndex* index
     if (check.Candidate(i)) grid.Add(static_cast<uint32_t>(i), check.Grown(i));
   grid.Build();
   TElementIndex ownIndex;
-  TRunNets nets(ctx.Board, ctx.State, index ? *index : ownIndex);
-  const bool done = ForEachElement(ctx.Size(), progress, [&](std::size_t i) {
+  TRunNets nets(ctx.Board, ctx.State, index ? *index : ownIndex, &ctx.Budget);
+  const bool done = ForEachElement(ctx, progress, [&](std::size_t i) {
     if (!check.Candidate(i) || !RectsMeet(check.Grown(i), ctx.Window)) return;
     const TObjekt& a = ctx.At(i);
-    for (uint32_t j : grid.Query(check.Grown(i)))
-      if (j > i && SameLayer(a, ctx.At(j))) check.Pair(i, j, nets, out);
+    const std::vector<uint32_t>& near = grid.Query(check.Grown(i));
+    if (!ctx.Visit(near.size())) return;
+    for (uint32_t j : near) {
+      if (j <= i || !SameLayer(a, ctx.At(j))) continue;
+      check.Pair(i, j, nets, out);
+      if (ctx.Full()) return;
+    }
     check.GroundPlane(i, out);
   });
   // Nothing stays selected or cached.
@@ -153,19 +164,23 @@ bool RunClearance(TDrcContext& ctx, TDrcProgress* progress, TElementIndex* index
 }
 
 void ChangedClearance(TDrcContext& ctx, const TChangedScope& scope, std::vector<TFound>& out) {
-  if (!ctx.Rules.IsOn(TDrcRule::Copper)) return;
+  if (!ctx.Rules.IsOn(TDrcRule::Copper) || ctx.Full()) return;
   TClearance check(ctx, false);
-  TChangedNets nets(ctx.Board, ctx.State, *scope.Index);
+  TChangedNets nets(ctx.Board, ctx.State, *scope.Index, &ctx.Budget);
   // How far a grown bound reaches beyond the index's bound: half of d for
   // the outline, up to d more for the spokes of an oval thermal pad.
   const int64_t reach = 2 * std::abs(int64_t{check.D()}) + 4;
   std::vector<TFound> found;
   for (std::size_t c : scope.Changed) {
+    if (ctx.Full()) break;
     if (!check.Candidate(c)) continue;
     const TIntRect rc = check.Grown(c);
     const bool outer = RectsMeet(rc, ctx.Window);
     const TObjekt& e = ctx.At(c);
-    for (std::size_t k : scope.Near(ctx.List, GrowRect(rc, reach))) {
+    const std::vector<std::size_t> near = scope.Near(ctx.List, GrowRect(rc, reach));
+    if (!ctx.Visit(near.size())) break;
+    for (std::size_t k : near) {
+      if (ctx.Full()) break;
       if (k == c || !check.Candidate(k) || !SameLayer(e, ctx.At(k)) || !RectsMeet(check.Grown(k), rc)) continue;
       if (k > c && outer)
         check.Pair(c, k, nets, found);

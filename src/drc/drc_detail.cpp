@@ -54,21 +54,31 @@ void SortByLoopOrder(std::vector<TFound>& found) {
 }
 
 TDrcContext::TDrcContext(TPlatine& board, const TLayerState& state, const TDrcRules& rules, const TIntRect& window,
-                         bool dense)
+                         bool dense, const TDrcLimits& limits)
     : Board(board),
       List(board.Elemente),
       State(state),
       Rules(rules),
       Window(NormaliseRect(window)),
-      bounds_(board.Elemente.size(), dense) {}
+      Budget(limits.Visits != 0 ? limits.Visits : DrcVisitLimit(board.Elemente.size())),
+      bounds_(board.Elemente.size(), dense),
+      maxFindings_(limits.Findings) {}
 
 const TIntRect& TDrcContext::Bounds(std::size_t i) {
   return bounds_.Get(i, [&] { return NormaliseRect(ElementBounds(List[i], State)); });
 }
 
-void TDrcContext::Emit(std::vector<TFound>& out, TFound f) const {
+void TDrcContext::Emit(std::vector<TFound>& out, TFound f) {
   f.Violation.Marker = NormaliseRect(f.Violation.Marker);
-  if (RectsMeet(f.Violation.Marker, Window)) out.push_back(std::move(f));
+  if (Full() || !RectsMeet(f.Violation.Marker, Window)) return;
+  // Counted here rather than by out.size(): the check of changed elements
+  // collects each check's findings apart before sorting them in.
+  if (emitted_ >= maxFindings_) {
+    full_ = true;
+    return;
+  }
+  ++emitted_;
+  out.push_back(std::move(f));
 }
 
 std::vector<std::size_t> TChangedScope::Near(const ElementList& list, const TIntRect& r) const {

@@ -91,11 +91,51 @@ class TLazy {
   std::unordered_map<std::size_t, T> sparse_;
 };
 
-// One pass of checks over a board.
+// The work of the pair search a pass may do: the candidates it visits (the
+// elements whose rectangles meet the one asked about, in the pair loops of
+// the checks and in the net search), and for each pair whose shapes are
+// compared the cost of kDrcRegionTestCost visits. It grows with the square
+// of the number of elements lying on one spot; a board of thousands of
+// copies on top of each other would keep a run busy for hours. Real boards
+// spend a few dozen per element (the 100,000-element benchmark board about
+// 25, the demo project about 11); the budget is far above that.
+inline constexpr std::size_t kDrcVisitAllowance = 32'000'000;
+inline constexpr std::size_t kDrcVisitsPerElement = 128;
+inline constexpr std::size_t kDrcRegionTestCost = 8;
+inline std::size_t DrcVisitLimit(std::size_t elements) {
+  return kDrcVisitAllowance + kDrcVisitsPerElement * elements;
+}
+
+class TDrcBudget {
+ public:
+  explicit TDrcBudget(std::size_t limit) : limit_(limit) {}
+  // Takes `visits` more; false once the budget is spent.
+  bool Spend(std::size_t visits) {
+    used_ += visits;
+    if (used_ > limit_) spent_ = true;
+    return !spent_;
+  }
+  bool Spent() const { return spent_; }
+  std::size_t Used() const { return used_; }
+
+ private:
+  std::size_t limit_;
+  std::size_t used_ = 0;
+  bool spent_ = false;
+};
+
+// What a pass may list and do before it stops.
+struct TDrcLimits {
+  std::size_t Findings = kDrcMaxFindings;
+  std::size_t Visits = 0;  // 0: DrcVisitLimit of the board's element count
+};
+
+// One pass of checks over a board, counting its findings and its pair search
+// against the limits.
 class TDrcContext {
  public:
   TDrcContext(TPlatine& board, const TLayerState& state, const TDrcRules& rules, const TIntRect& window,
-              bool dense);
+              bool dense, const TDrcLimits& limits = {});
 
   TPlatine& Board;
   ElementList& List;
@@ -108,11 +148,27 @@ class TDrcContext {
   // ElementBounds of the element, normalised.
   const TIntRect& Bounds(std::size_t i);
   bool MeetsWindow(std::size_t i) { return RectsMeet(Bounds(i), Window); }
-  // Adds the finding when its marker meets the window.
-  void Emit(std::vector<TFound>& out, TFound f) const;
+  // Adds the finding when its marker meets the window, unless the limit is
+  // reached: then the finding is dropped and the pass is full.
+  void Emit(std::vector<TFound>& out, TFound f);
+  // The pair search visits `visits` candidates, or compares the shapes of a
+  // pair; false when the budget is spent and the pass stops.
+  bool Visit(std::size_t visits) { return Budget.Spend(visits); }
+  bool RegionTest() { return Budget.Spend(kDrcRegionTestCost); }
+  // A finding past the limit was found or the budget is spent: every loop
+  // of the checks ends, and the checks not yet run do not start.
+  bool Full() const { return full_ || Budget.Spent(); }
+  TDrcStop Stopped() const {
+    return full_ ? TDrcStop::Findings : Budget.Spent() ? TDrcStop::Overlaps : TDrcStop::None;
+  }
+
+  TDrcBudget Budget;
 
  private:
   TLazy<TIntRect> bounds_;
+  std::size_t maxFindings_;
+  std::size_t emitted_ = 0;
+  bool full_ = false;
 };
 
 // Where the elements of a check while drawing come from: the changed
@@ -126,11 +182,13 @@ struct TChangedScope {
 };
 
 // The complete-pass loop of a check: Begin, then per element a poll of the
-// cancel flag and a step. False when the run was cancelled.
+// cancel flag and a step; the loop ends when the pass is full. False when
+// the run was cancelled.
 template <typename F>
-bool ForEachElement(std::size_t n, TDrcProgress* progress, F each) {
+bool ForEachElement(TDrcContext& ctx, TDrcProgress* progress, F each) {
+  const std::size_t n = ctx.Size();
   if (progress) progress->Begin(n);
-  for (std::size_t i = 0; i < n; ++i) {
+  for (std::size_t i = 0; i < n && !ctx.Full(); ++i) {
     if (progress && progress->Cancelled()) return false;
     each(i);
     if (progress) progress->Step();
@@ -139,7 +197,8 @@ bool ForEachElement(std::size_t n, TDrcProgress* progress, F each) {
 }
 
 // The checks in the order of a run. Each has a complete pass (false when
-// cancelled) and the pass over the changed elements.
+// cancelled) and the pass over the changed elements; neither starts when the
+// pass is full.
 bool RunDrillings(TDrcContext& ctx, TDrcProgress* progress, std::vector<TFound>& out);
 void ChangedDrillings(TDrcContext& ctx, const TChangedScope& scope, std::vector<TFound>& out);
 
@@ -164,12 +223,16 @@ void ChangedHoleOnSmd(TDrcContext& ctx, const TChangedScope& scope, std::vector<
 bool RunSolderMask(TDrcContext& ctx, TDrcProgress* progress, std::vector<TFound>& out);
 void ChangedSolderMask(TDrcContext& ctx, const TChangedScope& scope, std::vector<TFound>& out);
 
-// A complete run with the elements taking part in each violation.
+// A complete run with the elements taking part in each violation. A run
+// that stops (`stopped`) lists the violations before the stop: the first ones
+// of the complete list, at most limits.Findings.
 std::vector<TFound> RunDrcFound(TPlatine& board, const TLayerState& state, const TDrcRules& rules,
                                 const TIntRect& window, TDrcProgress* progress, TElementIndex* index,
-                                bool& cancelled);
+                                bool& cancelled, TDrcStop& stopped, const TDrcLimits& limits = {});
 // The check of changed elements with the elements taking part (positions).
+// Stopped, it lists those found first, in the run's order.
 std::vector<TFound> CheckChangedFound(TPlatine& board, const TLayerState& state, const TDrcRules& rules,
-                                      const std::vector<ObjRef>& changed, TElementIndex* index);
+                                      const std::vector<ObjRef>& changed, TElementIndex* index,
+                                      TDrcStop& stopped, const TDrcLimits& limits = {});
 
 }  // namespace corvane::drc

@@ -71,28 +71,37 @@ bool AnySizeRule(const TDrcContext& ctx) {
 }  // namespace
 
 bool RunDrillings(TDrcContext& ctx, TDrcProgress* progress, std::vector<TFound>& out) {
-  if (!ctx.Rules.IsOn(TDrcRule::Drillings)) return true;
+  if (!ctx.Rules.IsOn(TDrcRule::Drillings) || ctx.Full()) return true;
   TDrcGrid grid;
   for (std::size_t i = 0; i < ctx.Size(); ++i)
     if (DrilledPad(ctx.At(i))) grid.Add(static_cast<uint32_t>(i), DrillSquare(ctx.At(i)));
   grid.Build();
   const int64_t reach = DrillReach(ctx);
-  return ForEachElement(ctx.Size(), progress, [&](std::size_t i) {
+  return ForEachElement(ctx, progress, [&](std::size_t i) {
     if (!DrilledPad(ctx.At(i)) || !ctx.MeetsWindow(i)) return;
-    for (uint32_t j : grid.Query(GrowRect(DrillSquare(ctx.At(i)), reach)))
-      if (j > i) DrillPair(ctx, i, j, out);
+    const std::vector<uint32_t>& near = grid.Query(GrowRect(DrillSquare(ctx.At(i)), reach));
+    if (!ctx.Visit(near.size())) return;
+    for (uint32_t j : near) {
+      if (j <= i) continue;
+      DrillPair(ctx, i, j, out);
+      if (ctx.Full()) return;
+    }
   });
 }
 
 void ChangedDrillings(TDrcContext& ctx, const TChangedScope& scope, std::vector<TFound>& out) {
-  if (!ctx.Rules.IsOn(TDrcRule::Drillings)) return;
+  if (!ctx.Rules.IsOn(TDrcRule::Drillings) || ctx.Full()) return;
   std::vector<TFound> found;
   const int64_t reach = DrillReach(ctx);
   for (std::size_t c : scope.Changed) {
+    if (ctx.Full()) break;
     if (!DrilledPad(ctx.At(c))) continue;
     const bool outer = ctx.MeetsWindow(c);
     // The index holds pad bounds, which cover the drill square.
-    for (std::size_t k : scope.Near(ctx.List, GrowRect(DrillSquare(ctx.At(c)), reach))) {
+    const std::vector<std::size_t> near = scope.Near(ctx.List, GrowRect(DrillSquare(ctx.At(c)), reach));
+    if (!ctx.Visit(near.size())) break;
+    for (std::size_t k : near) {
+      if (ctx.Full()) break;
       if (k == c || !DrilledPad(ctx.At(k))) continue;
       if (k > c && outer)
         DrillPair(ctx, c, k, found);
@@ -105,13 +114,13 @@ void ChangedDrillings(TDrcContext& ctx, const TChangedScope& scope, std::vector<
 }
 
 bool RunDrillSizes(TDrcContext& ctx, TDrcProgress* progress, std::vector<TFound>& out) {
-  if (!AnySizeRule(ctx)) return true;
-  return ForEachElement(ctx.Size(), progress, [&](std::size_t i) { DrillSizes(ctx, i, out); });
+  if (!AnySizeRule(ctx) || ctx.Full()) return true;
+  return ForEachElement(ctx, progress, [&](std::size_t i) { DrillSizes(ctx, i, out); });
 }
 
 void ChangedDrillSizes(TDrcContext& ctx, const TChangedScope& scope, std::vector<TFound>& out) {
   if (!AnySizeRule(ctx)) return;
-  for (std::size_t c : scope.Changed) DrillSizes(ctx, c, out);
+  for (std::size_t k = 0; k < scope.Changed.size() && !ctx.Full(); ++k) DrillSizes(ctx, scope.Changed[k], out);
 }
 
 }  // namespace corvane::drc

@@ -80,6 +80,12 @@ void TDrcGrid::Build() {
 }
 
 const std::vector<uint32_t>& TDrcGrid::Query(const TIntRect& r) {
+  QueryAnyOrder(r);
+  std::sort(result_.begin(), result_.end());
+  return result_;
+}
+
+const std::vector<uint32_t>& TDrcGrid::QueryAnyOrder(const TIntRect& r) {
   result_.clear();
   if (items_.empty()) return result_;
   if (++stamp_ == 0) {
@@ -101,7 +107,6 @@ const std::vector<uint32_t>& TDrcGrid::Query(const TIntRect& r) {
       }
   }
   for (uint32_t k : large_) take(k);
-  std::sort(result_.begin(), result_.end());
   return result_;
 }
 

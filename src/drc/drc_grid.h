@@ -18,6 +18,8 @@ class TDrcGrid {
   void Build();
   // The items whose rectangles meet `r` (closed), ascending.
   const std::vector<uint32_t>& Query(const TIntRect& r);
+  // The same items in no particular order, without the sort.
+  const std::vector<uint32_t>& QueryAnyOrder(const TIntRect& r);
 
  private:
   struct TItem {

@@ -55,23 +55,23 @@ void CheckWidth(TDrcContext& ctx, std::size_t i, bool copper, std::vector<TFound
 }  // namespace
 
 bool RunCopperWidth(TDrcContext& ctx, TDrcProgress* progress, std::vector<TFound>& out) {
-  if (!ctx.Rules.IsOn(TDrcRule::TrackMin)) return true;
-  return ForEachElement(ctx.Size(), progress, [&](std::size_t i) { CheckWidth(ctx, i, true, out); });
+  if (!ctx.Rules.IsOn(TDrcRule::TrackMin) || ctx.Full()) return true;
+  return ForEachElement(ctx, progress, [&](std::size_t i) { CheckWidth(ctx, i, true, out); });
 }
 
 void ChangedCopperWidth(TDrcContext& ctx, const TChangedScope& scope, std::vector<TFound>& out) {
   if (!ctx.Rules.IsOn(TDrcRule::TrackMin)) return;
-  for (std::size_t c : scope.Changed) CheckWidth(ctx, c, true, out);
+  for (std::size_t k = 0; k < scope.Changed.size() && !ctx.Full(); ++k) CheckWidth(ctx, scope.Changed[k], true, out);
 }
 
 bool RunSilkWidth(TDrcContext& ctx, TDrcProgress* progress, std::vector<TFound>& out) {
-  if (!ctx.Rules.IsOn(TDrcRule::SilkMin)) return true;
-  return ForEachElement(ctx.Size(), progress, [&](std::size_t i) { CheckWidth(ctx, i, false, out); });
+  if (!ctx.Rules.IsOn(TDrcRule::SilkMin) || ctx.Full()) return true;
+  return ForEachElement(ctx, progress, [&](std::size_t i) { CheckWidth(ctx, i, false, out); });
 }
 
 void ChangedSilkWidth(TDrcContext& ctx, const TChangedScope& scope, std::vector<TFound>& out) {
   if (!ctx.Rules.IsOn(TDrcRule::SilkMin)) return;
-  for (std::size_t c : scope.Changed) CheckWidth(ctx, c, false, out);
+  for (std::size_t k = 0; k < scope.Changed.size() && !ctx.Full(); ++k) CheckWidth(ctx, scope.Changed[k], false, out);
 }
 
 }  // namespace corvane::drc

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cmath>
+#include <numeric>
 #include <unordered_set>
 
+#include "core/element_ops.h"
 #include "drc/drc_detail.h"
 #include "geom/element_bounds.h"
 #include "geom/element_points.h"
@@ -22,25 +24,30 @@ constexpr int kWindowTries = 3;
 // plane's joins, in `reached` (start first). Stops early and returns true
 // when `target` is reached. `planeMet` tells whether a reached element takes
 // part in a ground plane that is on: only then can the plane add more.
-// `visit` marks an element and says whether it was new.
-template <typename Visit>
-bool TouchClosure(TFloodSession& session, TElementIndex& index, const TLayerState& state, std::size_t start,
-                  std::size_t target, Visit visit, std::vector<std::size_t>& reached, bool& planeMet) {
+// `near(e)` gives the candidates of e: at least every element whose bounds
+// with spokes meet e's, as the flood's step asks for them.
+// `visit` marks an element and says whether it was new; `known` says whether
+// it is marked, without marking it, so that the touch test is left out for
+// the elements reached before (on elements lying on top of each other each
+// one finds all the others).
+// The candidates are spent from `budget`; once it is spent the search stops.
+template <typename Near, typename Visit, typename Known>
+bool TouchClosure(TFloodSession& session, Near near, TDrcBudget* budget, std::size_t start, std::size_t target,
+                  Visit visit, Known known, std::vector<std::size_t>& reached, bool& planeMet) {
   const ElementList& list = session.List();
   reached.clear();
   reached.push_back(start);
   visit(start);
   planeMet = false;
-  // The candidates are those of the flood's step: the index by bounds with spokes.
   for (std::size_t next = 0; next < reached.size(); ++next) {
     const std::size_t e = reached[next];
     if (session.PlaneMember(e) && !session.PlaneLayers(e).empty()) planeMet = true;
-    const TIntRect box = NormaliseRect(ElementBounds(list[e], state, true));
-    for (const TObjekt* found : index.Query(list, box)) {
-      const long at = list.IndexOf(found->Id());
-      if (at < 0) continue;
-      const std::size_t c = static_cast<std::size_t>(at);
-      if (c == e || !session.Touches(e, c) || !visit(c)) continue;
+    const auto& candidates = near(e);
+    if (budget && !budget->Spend(candidates.size())) return false;
+    for (const std::size_t c : candidates) {
+      if (c == e || known(c) || !SameLayer(list[e], list[c])) continue;
+      if (budget && !budget->Spend(kDrcRegionTestCost)) return false;
+      if (!session.Touches(e, c) || !visit(c)) continue;
       reached.push_back(c);
       if (c == target) return true;
     }
@@ -50,29 +57,63 @@ bool TouchClosure(TFloodSession& session, TElementIndex& index, const TLayerStat
 
 }  // namespace
 
-TRunNets::TRunNets(const TPlatine& board, const TLayerState& state, TElementIndex& index)
+TRunNets::TRunNets(const TPlatine& board, const TLayerState& state, TElementIndex& index, TDrcBudget* budget)
     : session_(board, state, index),
-      index_(index),
       state_(state),
+      budget_(budget),
       netOf_(board.Elemente.size(), -1),
-      seen_(board.Elemente.size(), 0) {}
+      joined_(board.Elemente.size()),
+      seen_(board.Elemente.size(), 0) {
+  std::iota(joined_.begin(), joined_.end(), std::size_t{0});
+}
+
+std::size_t TRunNets::Joined(std::size_t a) {
+  while (joined_[a] != a) {
+    joined_[a] = joined_[joined_[a]];
+    a = joined_[a];
+  }
+  return a;
+}
+
+const std::vector<uint32_t>& TRunNets::Near(std::size_t e) {
+  const ElementList& list = session_.List();
+  if (!nearBuilt_) {
+    // Every element by its bounds with spokes, as the flood's step takes them.
+    for (std::size_t i = 0; i < list.size(); ++i)
+      near_.Add(static_cast<uint32_t>(i), NormaliseRect(ElementBounds(list[i], state_, true)));
+    near_.Build();
+    nearBuilt_ = true;
+  }
+  return near_.QueryAnyOrder(NormaliseRect(ElementBounds(list[e], state_, true)));
+}
+
+bool TRunNets::KnownSame(std::size_t a, std::size_t b) {
+  return (netOf_[a] >= 0 && netOf_[a] == netOf_[b]) || Joined(a) == Joined(b);
+}
 
 bool TRunNets::Same(std::size_t a, std::size_t b) {
   if (netOf_[a] >= 0) return netOf_[a] == netOf_[b];
   if (netOf_[b] >= 0) return false;
+  const std::size_t ja = Joined(a), jb = Joined(b);
+  if (ja == jb) return true;
   // Touching copper is one net without a search.
-  if (session_.Touches(a, b)) return true;
+  if (session_.Touches(a, b)) {
+    joined_[ja] = jb;
+    return true;
+  }
   // The copper reached through touching is the whole net unless it meets a
   // plane; only then the flood with the plane masks is needed.
   const uint32_t mark = ++search_;
   bool planeMet = false;
-  TouchClosure(session_, index_, state_, a, kNoElement,
+  TouchClosure(session_, [&](std::size_t e) -> const std::vector<uint32_t>& { return Near(e); }, budget_, a,
+               kNoElement,
                [&](std::size_t c) {
                  if (seen_[c] == mark) return false;
                  seen_[c] = mark;
                  return true;
                },
-               reached_, planeMet);
+               [&](std::size_t c) { return seen_[c] == mark; }, reached_, planeMet);
+  if (budget_ && budget_->Spent()) return false;
   const int32_t net = nextNet_++;
   if (!planeMet) {
     for (std::size_t c : reached_) netOf_[c] = net;
@@ -84,8 +125,11 @@ bool TRunNets::Same(std::size_t a, std::size_t b) {
   return netOf_[b] == net;
 }
 
-TChangedNets::TChangedNets(const TPlatine& board, const TLayerState& state, TElementIndex& index)
-    : board_(board), state_(state), index_(index) {}
+TChangedNets::TChangedNets(const TPlatine& board, const TLayerState& state, TElementIndex& index,
+                           TDrcBudget* budget)
+    : board_(board), state_(state), index_(index), budget_(budget) {}
+
+bool TChangedNets::Spent() const { return budget_ && budget_->Spent(); }
 
 TFloodSession& TChangedNets::Session() {
   if (!session_) session_ = std::make_unique<TFloodSession>(board_, state_, index_);
@@ -94,9 +138,29 @@ TFloodSession& TChangedNets::Session() {
 
 bool TChangedNets::ReachedByTouch(std::size_t start, std::size_t target, bool& planeMet,
                                   std::vector<std::size_t>& reached) {
+  TFloodSession& session = Session();
+  const ElementList& list = session.List();
+  // The candidates from the element index, by bounds with spokes.
+  auto near = [&](std::size_t e) {
+    std::vector<std::size_t> out;
+    const TIntRect box = NormaliseRect(ElementBounds(list[e], state_, true));
+    for (const TObjekt* found : index_.Query(list, box)) {
+      const long at = list.IndexOf(found->Id());
+      if (at >= 0) out.push_back(static_cast<std::size_t>(at));
+    }
+    return out;
+  };
   std::unordered_set<std::size_t> seen;
-  return TouchClosure(Session(), index_, state_, start, target,
-                      [&](std::size_t c) { return seen.insert(c).second; }, reached, planeMet);
+  return TouchClosure(session, near, budget_, start, target,
+                      [&](std::size_t c) { return seen.insert(c).second; },
+                      [&](std::size_t c) { return seen.count(c) != 0; }, reached, planeMet);
+}
+
+bool TChangedNets::KnownSame(std::size_t a, std::size_t b) {
+  const auto na = netOf_.find(a);
+  if (na == netOf_.end()) return false;
+  const auto nb = netOf_.find(b);
+  return nb != netOf_.end() && na->second == nb->second;
 }
 
 int32_t TChangedNets::MaxClearance() {
@@ -155,6 +219,7 @@ bool TChangedNets::OneAreaInWindow(const std::vector<std::size_t>& sideA, const 
       const TIntRect clip{world(x0 * kPlaneMaskUnit - reach), world(-(y1 + 1) * kPlaneMaskUnit - reach),
                           world((x1 + 1) * kPlaneMaskUnit + reach), world(-y0 * kPlaneMaskUnit + reach)};
       const std::vector<const TObjekt*> candidates = index_.Query(list, clip);
+      if (budget_ && !budget_->Spend(candidates.size())) return false;
       const TPlaneMask mask(board_, layer, window, candidates);
       std::unordered_set<int32_t> areasA;
       for (std::size_t e : onA[slot]) {
@@ -186,10 +251,11 @@ bool TChangedNets::Same(std::size_t a, std::size_t b) {
   std::vector<std::size_t> sideA, sideB;
   if (ReachedByTouch(a, b, planeA, sideA)) return true;
   // Without a plane member on either side the plane joins nothing.
-  if (!planeA) return false;
+  if (!planeA || Spent()) return false;
   if (ReachedByTouch(b, a, planeB, sideB)) return true;
-  if (!planeB) return false;
+  if (!planeB || Spent()) return false;
   if (OneAreaInWindow(sideA, sideB)) return true;
+  if (Spent()) return false;
   const std::vector<uint8_t> reached = s.FloodFrom(a);
   const int32_t net = nextNet_++;
   for (std::size_t i = 0; i < reached.size(); ++i)

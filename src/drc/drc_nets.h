@@ -12,15 +12,23 @@
 
 #include "core/board.h"
 #include "core/layers.h"
+#include "drc/drc_grid.h"
 #include "geom/element_index.h"
 #include "route/flood.h"
 
 namespace corvane::drc {
 
+class TDrcBudget;
+
+// The net search spends the candidates it visits from `budget` (when given);
+// once it is spent, a search stops and its answer means nothing: the pass
+// that asked stops too.
 class TDrcNets {
  public:
   virtual ~TDrcNets() = default;
   virtual bool Same(std::size_t a, std::size_t b) = 0;
+  // Same without any search: true when both are known members of one net.
+  virtual bool KnownSame(std::size_t a, std::size_t b) = 0;
 };
 
 // A complete run: each net is found once and its number shared by every
@@ -29,18 +37,30 @@ class TDrcNets {
 // whole net unless it meets a plane; only then the flood with the plane
 // masks runs. Nets are the connected sets of the flood's relation, which is
 // symmetric: an element outside a known net is never reached from it, so the
-// run needs no skip of elements whose net is known.
+// run needs no skip of elements whose net is known. Pairs found touching are
+// joined as they are asked about, so that many elements on top of each other
+// are known to be one net after a pass over them, without a search.
 class TRunNets : public TDrcNets {
  public:
-  TRunNets(const TPlatine& board, const TLayerState& state, TElementIndex& index);
+  TRunNets(const TPlatine& board, const TLayerState& state, TElementIndex& index, TDrcBudget* budget = nullptr);
   bool Same(std::size_t a, std::size_t b) override;
+  bool KnownSame(std::size_t a, std::size_t b) override;
 
  private:
+  // The representative of the set of elements known to touch a's.
+  std::size_t Joined(std::size_t a);
+  // The elements whose bounds with spokes meet e's, in no particular order
+  // (a net is a set); from a grid of list positions built on first need.
+  const std::vector<uint32_t>& Near(std::size_t e);
+
   TFloodSession session_;
-  TElementIndex& index_;
   const TLayerState& state_;
+  TDrcBudget* budget_;
   std::vector<int32_t> netOf_;  // -1 while not known
   int32_t nextNet_ = 0;
+  std::vector<std::size_t> joined_;  // sets of elements found touching, by parent
+  TDrcGrid near_;
+  bool nearBuilt_ = false;
   std::vector<uint32_t> seen_;  // search marks, by search number
   uint32_t search_ = 0;
   std::vector<std::size_t> reached_;
@@ -55,8 +75,9 @@ class TRunNets : public TDrcNets {
 // with the whole-board masks decides.
 class TChangedNets : public TDrcNets {
  public:
-  TChangedNets(const TPlatine& board, const TLayerState& state, TElementIndex& index);
+  TChangedNets(const TPlatine& board, const TLayerState& state, TElementIndex& index, TDrcBudget* budget = nullptr);
   bool Same(std::size_t a, std::size_t b) override;
+  bool KnownSame(std::size_t a, std::size_t b) override;
   // How many whole-board plane masks the answers so far have needed.
   int WholeBoardMasks() const { return session_ ? session_->MaskBuilds() : 0; }
 
@@ -66,9 +87,12 @@ class TChangedNets : public TDrcNets {
   bool OneAreaInWindow(const std::vector<std::size_t>& sideA, const std::vector<std::size_t>& sideB);
   int32_t MaxClearance();
 
+  bool Spent() const;
+
   const TPlatine& board_;
   const TLayerState& state_;
   TElementIndex& index_;
+  TDrcBudget* budget_;
   std::unique_ptr<TFloodSession> session_;
   std::unordered_map<std::size_t, int32_t> netOf_;  // fully flooded nets
   int32_t nextNet_ = 0;

@@ -38,6 +38,7 @@ class TRegions {
 };
 
 void SilkPair(TDrcContext& ctx, TRegions& regions, std::size_t p, std::size_t s, std::vector<TFound>& out) {
+  if (!ctx.RegionTest()) return;
   const Area& a = regions.Of(p);
   const Area& b = regions.Of(s);
   if (!a.Intersects(b)) return;
@@ -69,6 +70,7 @@ Area DrillDisc(const TObjekt& pad) {
 }
 
 void HolePair(TDrcContext& ctx, TRegions& regions, std::size_t s, std::size_t h, std::vector<TFound>& out) {
+  if (!ctx.RegionTest()) return;
   const Area& a = regions.Of(s);
   const Area disc = DrillDisc(ctx.At(h));
   if (!a.Intersects(disc)) return;
@@ -110,29 +112,38 @@ bool AnyMaskRule(const TDrcContext& ctx) {
 }  // namespace
 
 bool RunSilkOnPad(TDrcContext& ctx, TDrcProgress* progress, std::vector<TFound>& out) {
-  if (!ctx.Rules.IsOn(TDrcRule::SilkOnPad)) return true;
+  if (!ctx.Rules.IsOn(TDrcRule::SilkOnPad) || ctx.Full()) return true;
   TDrcGrid grid;
   for (std::size_t i = 0; i < ctx.Size(); ++i)
     if (IsSilk(ctx.At(i))) grid.Add(static_cast<uint32_t>(i), ctx.Bounds(i));
   grid.Build();
   TRegions regions(ctx, true);
-  return ForEachElement(ctx.Size(), progress, [&](std::size_t p) {
+  return ForEachElement(ctx, progress, [&](std::size_t p) {
     if (!SilkPad(ctx.At(p)) || !ctx.MeetsWindow(p)) return;
-    for (uint32_t s : grid.Query(ctx.Bounds(p)))
-      if (SilkOver(ctx.At(p), ctx.At(s))) SilkPair(ctx, regions, p, s, out);
+    const std::vector<uint32_t>& near = grid.Query(ctx.Bounds(p));
+    if (!ctx.Visit(near.size())) return;
+    for (uint32_t s : near) {
+      if (!SilkOver(ctx.At(p), ctx.At(s))) continue;
+      SilkPair(ctx, regions, p, s, out);
+      if (ctx.Full()) return;
+    }
   });
 }
 
 void ChangedSilkOnPad(TDrcContext& ctx, const TChangedScope& scope, std::vector<TFound>& out) {
-  if (!ctx.Rules.IsOn(TDrcRule::SilkOnPad)) return;
+  if (!ctx.Rules.IsOn(TDrcRule::SilkOnPad) || ctx.Full()) return;
   TRegions regions(ctx, false);
   std::vector<TFound> found;
   for (std::size_t c : scope.Changed) {
+    if (ctx.Full()) break;
     const TObjekt& e = ctx.At(c);
     const bool pad = SilkPad(e) && ctx.MeetsWindow(c);
     if (!pad && !IsSilk(e)) continue;
     // The index bounds hold the ElementBounds of every element.
-    for (std::size_t k : scope.Near(ctx.List, ctx.Bounds(c))) {
+    const std::vector<std::size_t> near = scope.Near(ctx.List, ctx.Bounds(c));
+    if (!ctx.Visit(near.size())) break;
+    for (std::size_t k : near) {
+      if (ctx.Full()) break;
       if (!RectsMeet(ctx.Bounds(k), ctx.Bounds(c))) continue;
       if (pad && IsSilk(ctx.At(k)) && SilkOver(e, ctx.At(k)))
         SilkPair(ctx, regions, c, k, found);
@@ -145,27 +156,36 @@ void ChangedSilkOnPad(TDrcContext& ctx, const TChangedScope& scope, std::vector<
 }
 
 bool RunHoleOnSmd(TDrcContext& ctx, TDrcProgress* progress, std::vector<TFound>& out) {
-  if (!ctx.Rules.IsOn(TDrcRule::HoleOnSmd)) return true;
+  if (!ctx.Rules.IsOn(TDrcRule::HoleOnSmd) || ctx.Full()) return true;
   TDrcGrid grid;
   for (std::size_t i = 0; i < ctx.Size(); ++i)
     if (Drilled(ctx.At(i))) grid.Add(static_cast<uint32_t>(i), ctx.Bounds(i));
   grid.Build();
   TRegions regions(ctx, true);
-  return ForEachElement(ctx.Size(), progress, [&](std::size_t s) {
+  return ForEachElement(ctx, progress, [&](std::size_t s) {
     if (!SmdOnCopper(ctx.At(s)) || !ctx.MeetsWindow(s)) return;
-    for (uint32_t h : grid.Query(ctx.Bounds(s))) HolePair(ctx, regions, s, h, out);
+    const std::vector<uint32_t>& near = grid.Query(ctx.Bounds(s));
+    if (!ctx.Visit(near.size())) return;
+    for (uint32_t h : near) {
+      HolePair(ctx, regions, s, h, out);
+      if (ctx.Full()) return;
+    }
   });
 }
 
 void ChangedHoleOnSmd(TDrcContext& ctx, const TChangedScope& scope, std::vector<TFound>& out) {
-  if (!ctx.Rules.IsOn(TDrcRule::HoleOnSmd)) return;
+  if (!ctx.Rules.IsOn(TDrcRule::HoleOnSmd) || ctx.Full()) return;
   TRegions regions(ctx, false);
   std::vector<TFound> found;
   for (std::size_t c : scope.Changed) {
+    if (ctx.Full()) break;
     const TObjekt& e = ctx.At(c);
     const bool smd = SmdOnCopper(e) && ctx.MeetsWindow(c);
     if (!smd && !Drilled(e)) continue;
-    for (std::size_t k : scope.Near(ctx.List, ctx.Bounds(c))) {
+    const std::vector<std::size_t> near = scope.Near(ctx.List, ctx.Bounds(c));
+    if (!ctx.Visit(near.size())) break;
+    for (std::size_t k : near) {
+      if (ctx.Full()) break;
       if (!RectsMeet(ctx.Bounds(k), ctx.Bounds(c))) continue;
       if (smd && Drilled(ctx.At(k)))
         HolePair(ctx, regions, c, k, found);
@@ -178,13 +198,13 @@ void ChangedHoleOnSmd(TDrcContext& ctx, const TChangedScope& scope, std::vector<
 }
 
 bool RunSolderMask(TDrcContext& ctx, TDrcProgress* progress, std::vector<TFound>& out) {
-  if (!AnyMaskRule(ctx)) return true;
-  return ForEachElement(ctx.Size(), progress, [&](std::size_t i) { SolderMask(ctx, i, out); });
+  if (!AnyMaskRule(ctx) || ctx.Full()) return true;
+  return ForEachElement(ctx, progress, [&](std::size_t i) { SolderMask(ctx, i, out); });
 }
 
 void ChangedSolderMask(TDrcContext& ctx, const TChangedScope& scope, std::vector<TFound>& out) {
   if (!AnyMaskRule(ctx)) return;
-  for (std::size_t c : scope.Changed) SolderMask(ctx, c, out);
+  for (std::size_t k = 0; k < scope.Changed.size() && !ctx.Full(); ++k) SolderMask(ctx, scope.Changed[k], out);
 }
 
 }  // namespace corvane::drc

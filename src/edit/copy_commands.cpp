@@ -32,16 +32,37 @@ std::vector<TFloatPoint> TileOffsets(const TTileParams& p) {
 
 namespace {
 
+// The largest outermost group id of the list, counted on as ids are added:
+// one more than it is what NewGroupId would answer. The list only grows by
+// appended elements (and their new outermost ids) while it is kept, so each
+// element is looked at once instead of the whole list per new id.
+class TLargestGroupId {
+ public:
+  explicit TLargestGroupId(const ElementList& list) : largest_(NewGroupId(list) - 1) {}
+  // Takes in the outermost ids of elements [first, last).
+  void Take(const ElementList& list, std::size_t first, std::size_t last) {
+    for (std::size_t i = first; i < last; ++i) largest_ = std::max(largest_, list[i].LastGroupId());
+  }
+  // NewGroupId of the list as it is now.
+  int32_t Next() const { return largest_ + 1; }
+  // The id Next() answered became the outermost id of some elements.
+  void Used() { largest_ = Next(); }
+
+ private:
+  int32_t largest_;
+};
+
 // Appends a new outermost group id to elements [first, last) of the list
 // unless they already share one (the grouping rule of pasting).
-void GroupRange(ElementList& list, std::size_t first, std::size_t last) {
+void GroupRange(ElementList& list, std::size_t first, std::size_t last, TLargestGroupId& largest) {
   if (last - first < 2) return;
   const int32_t outer = list[first].LastGroupId();
   bool shared = outer != 0;
   for (std::size_t i = first + 1; shared && i < last; ++i) shared = list[i].LastGroupId() == outer;
   if (shared) return;
-  const int32_t id = NewGroupId(list);
+  const int32_t id = largest.Next();
   for (std::size_t i = first; i < last; ++i) list[i].Gruppen.push_back(id);
+  largest.Used();
 }
 
 }  // namespace
@@ -55,15 +76,27 @@ std::size_t TileSelection(TBoardChange& change, TZwischenablage& clipboard, cons
   // every id in use, connections among its elements kept, the group ids
   // compacted, its elements one group. Compacting once for all copies gives
   // the same groups as pasting them one by one, only numbered differently,
-  // and saves a pass over the whole list per copy.
+  // and saves a pass over the whole list per copy. For the same reason the
+  // list is deselected once, room is made once, and the next free group id
+  // is counted on rather than searched for: the command costs time in
+  // proportion to the elements it makes.
+  for (TObjekt& e : list) e.Markiert = 0;
+  const std::vector<TFloatPoint> offsets = TileOffsets(p);
+  list.Reserve(n + offsets.size() * clipboard.size());
+  TLargestGroupId largest(list);
   std::vector<std::size_t> starts;
-  for (const TFloatPoint& d : TileOffsets(p))
-    starts.push_back(AppendMovedCopies(change, clipboard, d.x, d.y, NewGroupId(list), true));
+  starts.reserve(offsets.size() + 1);
+  for (const TFloatPoint& d : offsets) {
+    const std::size_t first = AppendMovedCopiesKeepingSelection(change, clipboard, d.x, d.y, largest.Next(), true);
+    largest.Take(list, first, list.size());
+    starts.push_back(first);
+  }
   CompactGroupIds(change);
   starts.push_back(list.size());
-  for (std::size_t k = 0; k + 1 < starts.size(); ++k) GroupRange(list, starts[k], starts[k + 1]);
-  for (std::size_t i = 0; i < list.size(); ++i) list[i].Markiert = i >= n ? 1 : 0;
-  GroupRange(list, n, list.size());
+  TLargestGroupId compacted(list);
+  for (std::size_t k = 0; k + 1 < starts.size(); ++k) GroupRange(list, starts[k], starts[k + 1], compacted);
+  // The copies were inserted selected, the rest deselected above.
+  GroupRange(list, n, list.size(), compacted);
   return list.size() - n;
 }
 

@@ -7,6 +7,9 @@ namespace corvane {
 namespace {
 
 constexpr const char* kEntries = QT_TRANSLATE_NOOP("TDRC_Dlg", "%1 Entries");
+constexpr const char* kStoppedAtFindings = QT_TRANSLATE_NOOP("TDRC_Dlg", "The check stopped after %1 findings.");
+constexpr const char* kStoppedAtOverlaps =
+    QT_TRANSLATE_NOOP("TDRC_Dlg", "The check stopped: too many elements lie on top of each other.");
 
 }  // namespace
 
@@ -16,6 +19,16 @@ QString DrcFindingCaption(TDrcFinding finding) {
 
 QString DrcEntriesCaption(std::size_t count) {
   return QCoreApplication::translate(kDrcContext, kEntries).arg(static_cast<qulonglong>(count));
+}
+
+QString DrcStopNote(TDrcStop stop) {
+  switch (stop) {
+    case TDrcStop::None: break;
+    case TDrcStop::Findings:
+      return QCoreApplication::translate(kDrcContext, kStoppedAtFindings).arg(static_cast<qulonglong>(kDrcMaxFindings));
+    case TDrcStop::Overlaps: return QCoreApplication::translate(kDrcContext, kStoppedAtOverlaps);
+  }
+  return {};
 }
 
 const std::vector<const char*>& DrcSourceTexts() {
@@ -35,6 +48,8 @@ const std::vector<const char*>& DrcSourceTexts() {
       QT_TRANSLATE_NOOP("TDRC_Dlg", "Non-pad with soldermask"),
       QT_TRANSLATE_NOOP("TDRC_Dlg", " Entries"),
       kEntries,
+      kStoppedAtFindings,
+      kStoppedAtOverlaps,
   };
   return texts;
 }

@@ -18,6 +18,9 @@ inline constexpr const char* kDrcContext = "TDRC_Dlg";
 QString DrcFindingCaption(TDrcFinding finding);
 // The count caption after a run: "12 Entries".
 QString DrcEntriesCaption(std::size_t count);
+// The last line of a run that stopped early ("The check stopped after 10000
+// findings."); empty for one that ran to its end.
+QString DrcStopNote(TDrcStop stop);
 
 // Every source text of the context, for checking the translations.
 const std::vector<const char*>& DrcSourceTexts();

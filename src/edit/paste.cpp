@@ -14,8 +14,13 @@ namespace corvane {
 
 std::size_t AppendMovedCopies(TBoardChange& change, ElementList& source, double dx, double dy, int32_t groupOffset,
                               bool clearAltGruppe) {
+  for (TObjekt& e : change.List()) e.Markiert = 0;
+  return AppendMovedCopiesKeepingSelection(change, source, dx, dy, groupOffset, clearAltGruppe);
+}
+
+std::size_t AppendMovedCopiesKeepingSelection(TBoardChange& change, ElementList& source, double dx, double dy,
+                                              int32_t groupOffset, bool clearAltGruppe) {
   ElementList& list = change.List();
-  for (TObjekt& e : list) e.Markiert = 0;
   const std::size_t first = list.size();
   list.Reserve(first + source.size());
   for (TObjekt& e : source) {

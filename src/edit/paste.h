@@ -23,6 +23,13 @@ namespace corvane {
 std::size_t AppendMovedCopies(TBoardChange& change, ElementList& source, double dx, double dy, int32_t groupOffset,
                               bool clearAltGruppe);
 
+// AppendMovedCopies without deselecting the list first: the elements already
+// in it keep their selection. For inserting many copies in one change (tile),
+// where deselecting the growing list before each copy would cost a pass over
+// it per copy.
+std::size_t AppendMovedCopiesKeepingSelection(TBoardChange& change, ElementList& source, double dx, double dy,
+                                              int32_t groupOffset, bool clearAltGruppe);
+
 struct TPasteResult {
   std::size_t First = 0;  // index of the first inserted element
   std::size_t Count = 0;  // number inserted; 0 when the clipboard was empty

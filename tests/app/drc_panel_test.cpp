@@ -95,6 +95,49 @@ TEST_F(DrcPanel, CommandShowsPanelAndCompleteRunListsEveryViolationSelected) {
   EXPECT_EQ(list->selectedItems().size(), 2);
 }
 
+// 10,001 pads with too small drills: the list holds the first 10,000
+// violations and then a line that says the check stopped, which has no layer
+// square and cannot be selected.
+TEST_F(DrcPanel, MoreViolationsThanTheLimitEndTheListWithTheLineThatTheCheckStopped) {
+  TDRC_Dlg* panel = OpenPanel();
+  for (int k = 0; k <= 10000; ++k)
+    List().Add(CreatePad({static_cast<float>(100 + 100 * (k % 125)), -static_cast<float>(100 + 100 * (k / 125))},
+                         lyC2, psCircular, 10, 30));
+  ShowBoardAt(0.1, 8000, 5000);
+  for (std::size_t i = 0; i < kDrcRuleCount; ++i)
+    panel->RuleBox(static_cast<TDrcRule>(i))->setChecked(static_cast<TDrcRule>(i) == TDrcRule::DrillMin);
+  panel->CompleteButton()->click();
+  EXPECT_EQ(panel->LastRunStop(), TDrcStop::Findings);
+  ASSERT_EQ(panel->Violations().size(), kDrcMaxFindings);
+  QListWidget* list = panel->ErrorList();
+  ASSERT_EQ(list->count(), 10001);
+  EXPECT_EQ(list->item(9999)->text(), "Drilling too small");
+  EXPECT_EQ(list->item(10000)->text(), "The check stopped after 10000 findings.");
+  EXPECT_EQ(panel->CountCaption()->text(), "10000 Entries");
+  EXPECT_EQ(list->selectedItems().size(), 10000);
+  EXPECT_FALSE(list->item(10000)->flags() & Qt::ItemIsSelectable);
+
+  list->clearSelection();
+  list->scrollToItem(list->item(10000));
+  QApplication::processEvents();
+  const QRect line = list->visualItemRect(list->item(10000));
+  const QImage shot = list->viewport()->grab().toImage();
+  const int mid = line.top() + (line.height() - 13) / 2;
+  const QColor base = list->palette().base().color();
+  for (int x : {0, 2, 6}) EXPECT_EQ(shot.pixelColor(line.left() + x, mid + 6), base) << x;
+  // The violation above it keeps its square.
+  const QRect above = list->visualItemRect(list->item(9999));
+  EXPECT_EQ(shot.pixelColor(above.left() + 6, above.top() + (above.height() - 13) / 2 + 6),
+            Colour(LayerColour(window_->Scheme(), lyC2)));
+
+  // A run below the limit lists no such line.
+  panel->RuleBox(TDrcRule::DrillMin)->setChecked(false);
+  panel->CompleteButton()->click();
+  EXPECT_EQ(panel->LastRunStop(), TDrcStop::None);
+  EXPECT_EQ(list->count(), 0);
+  EXPECT_EQ(panel->CountCaption()->text(), "0 Entries");
+}
+
 TEST_F(DrcPanel, BoardWithoutViolationsGivesZeroEntriesAndRuleBoxesDecide) {
   TDRC_Dlg* panel = OpenPanel();
   AddPadsWithDrillFaults();

@@ -3,6 +3,8 @@
 // language, and the exit status of damaged files and bad usage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -166,6 +168,36 @@ TEST_F(DrcCommandTest, EditScriptPrintsTheLiveViolationsAsTheCommandDoes) {
   // Bad rule names and values stop before anything runs.
   for (const char* line : {"set drc nothing on", "set drc copper 100", "set drc silk-on-pad 0.1", "set drc copper"})
     EXPECT_EQ(Run(std::string(line) + "\n").status, 2) << line;
+}
+
+
+// 10,001 pads whose drills are too small, 1 mm apart: the check lists the
+// first 10,000 in list order, the count, and a last line saying it stopped.
+TEST_F(DrcCommandTest, MoreThanTenThousandViolationsEndWithTheLineThatTheCheckStopped) {
+  TProject many;
+  many.NewProject(1);
+  for (int k = 0; k <= 10000; ++k)
+    many.ActiveElements().Add(CreatePad({static_cast<float>(100 + 100 * (k % 125)),
+                                         -static_cast<float>(100 + 100 * (k / 125))},
+                                        lyC1, psCircular, 10, 30));
+  WriteBoard(many);
+  const test_support::CliOutcome r = Drc("--lang 1", "board.lay");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> lines;
+  std::istringstream in(r.out);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 10002u);
+  EXPECT_EQ(lines[0], "Drilling too small\t1\t70\t-130\t130\t-70");
+  // Pad 9999: column 124, row 79.
+  EXPECT_EQ(lines[9999], "Drilling too small\t1\t12470\t-8030\t12530\t-7970");
+  EXPECT_EQ(lines[10000], "10000 Entries");
+  EXPECT_EQ(lines[10001], "The check stopped after 10000 findings.");
+  const std::string tail = "\n10000 Einträge\nDie Prüfung wurde nach 10000 Befunden beendet.\n";
+  std::string out = Drc("--lang 0", "board.lay").out;
+  EXPECT_EQ(out.substr(out.size() - std::min(out.size(), tail.size())), tail);
+  const std::string queue = "\n10000 entrées\nLa vérification s'est arrêtée après 10000 constats.\n";
+  out = Drc("--lang 2", "board.lay").out;
+  EXPECT_EQ(out.substr(out.size() - std::min(out.size(), queue.size())), queue);
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/units.h"
 #include "drc/drc_check.h"
+#include "drc/drc_detail.h"
 #include "drc_test_util.h"
 #include "geom/capsule.h"
 #include "geom/element_create.h"
@@ -291,6 +294,85 @@ TEST(DrcChanged, OnlyViolationsOfTheChangedElementComeBack) {
   ASSERT_EQ(v.size(), 1u);
   EXPECT_GT(v[0].Marker.left, 700);
   EXPECT_TRUE(CheckChangedElements(board, {}, rules, {}, &index).empty());
+}
+
+
+// Pads 1 mm apart in rows of 100, each with a drill of 0.20 mm: one
+// "Drilling too small" per pad, its marker centred on the pad.
+TPlatine PadsWithSmallDrills(std::size_t pads) {
+  TPlatine board = DrcBoard(12000, 12000);
+  for (std::size_t k = 0; k < pads; ++k)
+    board.Elemente.Add(CreatePad({static_cast<float>(100 + 100 * (k % 100)), -static_cast<float>(100 + 100 * (k / 100))},
+                                 lyC1, psCircular, 10, 30));
+  return board;
+}
+
+TEST(DrcRun, MoreViolationsThanTheLimitListTheFirstTenThousand) {
+  for (const std::size_t pads : {kDrcMaxFindings, kDrcMaxFindings + 1, kDrcMaxFindings + 40}) {
+    SCOPED_TRACE(pads);
+    TPlatine board = PadsWithSmallDrills(pads);
+    const TDrcResult r = RunOver(board, OnlyRule(TDrcRule::DrillMin));
+    ASSERT_EQ(r.Violations.size(), std::min(pads, kDrcMaxFindings));
+    EXPECT_EQ(r.Stopped, pads > kDrcMaxFindings ? TDrcStop::Findings : TDrcStop::None);
+    EXPECT_FALSE(r.Cancelled);
+    // In list order: the last one listed is the last pad's, or pad 9999's.
+    const TObjekt& last = board.Elemente[r.Violations.size() - 1];
+    const TIntRect m = r.Violations.back().Marker;
+    EXPECT_EQ(m.left, Rnd(last.X) - 30);
+    EXPECT_EQ(m.top, Rnd(last.Y) - 30);
+    EXPECT_EQ(r.Violations.back().Finding, TDrcFinding::DrillingTooSmall);
+  }
+}
+
+// A progress that counts the checks begun and the elements stepped.
+class TCountingProgress : public TDrcProgress {
+ public:
+  void Begin(std::size_t) override { ++begins; }
+  void Step() override { ++steps; }
+  int begins = 0;
+  int steps = 0;
+};
+
+// Every pad on top of the first: the drill-to-drill check finds more than
+// the limit with the first pad. The run stops there: not one more element,
+// not one more check (every rule is on).
+TEST(DrcRun, AtTheLimitTheRunStopsWorking) {
+  TPlatine board = DrcBoard();
+  for (std::size_t k = 0; k < kDrcMaxFindings + 50; ++k)
+    board.Elemente.Add(CreatePad({500, -500}, lyC1, psCircular, 15, 40));
+  TCountingProgress progress;
+  const TDrcResult r = RunDrc(board, {}, DefaultDrcRules(), DrcBoardWindow(board), &progress);
+  EXPECT_EQ(r.Stopped, TDrcStop::Findings);
+  ASSERT_EQ(r.Violations.size(), kDrcMaxFindings);
+  EXPECT_EQ(r.Violations.back().Finding, TDrcFinding::DrillingsTooClose);
+  EXPECT_EQ(progress.begins, 1);
+  EXPECT_EQ(progress.steps, 1);
+  // The check of changed elements stops the same way.
+  std::vector<ObjRef> all;
+  for (const TObjekt& e : board.Elemente) all.push_back(e.Id());
+  TDrcStop stopped = TDrcStop::None;
+  EXPECT_EQ(CheckChangedElements(board, {}, DefaultDrcRules(), all, nullptr, &stopped).size(), kDrcMaxFindings);
+  EXPECT_EQ(stopped, TDrcStop::Findings);
+}
+
+// Two thousand pads of one net on one spot: pair after pair of one net and
+// no violation, four million pairs in all. With a small budget for the pair
+// search the run stops early instead of visiting every pair.
+TEST(DrcRun, ElementsOnTopOfEachOtherStopTheRunWhenThePairSearchIsOverBudget) {
+  TPlatine board = DrcBoard();
+  for (int k = 0; k < 2000; ++k) board.Elemente.Add(CreatePad({500, -500}, lyC1, psCircular, 15, 40));
+  const TDrcRules rules = OnlyRule(TDrcRule::Copper);
+  TCountingProgress progress;
+  bool cancelled = false;
+  TDrcStop stopped = TDrcStop::None;
+  const std::vector<drc::TFound> part = drc::RunDrcFound(board, {}, rules, DrcBoardWindow(board), &progress, nullptr,
+                                                         cancelled, stopped, {kDrcMaxFindings, 100'000});
+  EXPECT_TRUE(part.empty());
+  EXPECT_EQ(stopped, TDrcStop::Overlaps);
+  EXPECT_FALSE(cancelled);
+  // Each pad meets all 2000: the budget of 100,000 lasts about 50 of them.
+  EXPECT_GT(progress.steps, 20);
+  EXPECT_LT(progress.steps, 100);
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
+#include "core/element_ops.h"
 #include "drc/drc_check.h"
 #include "drc/drc_detail.h"
 #include "drc_test_util.h"
@@ -18,12 +20,41 @@ using drc::TFound;
 using test::Describe;
 using test::TRandomBoard;
 
-bool SameFindings(const std::vector<TFound>& a, const std::vector<TFound>& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t k = 0; k < a.size(); ++k)
-    if (!(a[k].Violation == b[k].Violation) || a[k].First != b[k].First || a[k].Second != b[k].Second) return false;
-  return true;
+bool SameFinding(const TFound& a, const TFound& b) {
+  return a.Violation == b.Violation && a.First == b.First && a.Second == b.Second;
 }
+
+bool SameFindings(const std::vector<TFound>& a, const std::vector<TFound>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), SameFinding);
+}
+
+// The first `n` findings of `all`.
+std::vector<TFound> First(const std::vector<TFound>& all, std::size_t n) {
+  return {all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(n, all.size()))};
+}
+
+// `part` is `whole` with some findings left out, the rest in their order.
+bool InOrderWithin(const std::vector<TFound>& part, const std::vector<TFound>& whole) {
+  std::size_t k = 0;
+  for (const TFound& f : whole)
+    if (k < part.size() && SameFinding(part[k], f)) ++k;
+  return k == part.size();
+}
+
+// A random board with two more copies of each element on top of it, the
+// connections kept within each copy: clusters of one net that meet each
+// other pair after pair.
+TPlatine StackedBoard(TRandomBoard& gen) {
+  TPlatine board = gen.Board();
+  ElementList base;
+  CopyList(board.Elemente, base);
+  for (int k = 0; k < 2; ++k) CopyList(base, board.Elemente);
+  for (ElementList* list : {&board.Elemente, &base})
+    for (TObjekt& e : *list) e.Kopiert = 0;
+  return board;
+}
+
+constexpr std::size_t kUnlimited = SIZE_MAX;
 
 // A cancel after a given number of polls, counting the steps.
 class TCancelAfter : public TDrcProgress {
@@ -50,12 +81,14 @@ TEST(DrcOracle, RunEqualsTheListOrderLoopsOnRandomBoards) {
     const TIntRect windows[] = {DrcBoardWindow(board), {gen.Int(0, 700), -gen.Int(700, 1400), gen.Int(800, 1500), -gen.Int(0, 600)}};
     for (const TIntRect& window : windows) {
       bool literalCancelled = true, cancelled = true;
+      TDrcStop stopped = TDrcStop::Findings;
       const std::vector<TFound> expected = test::LiteralDrc(board, state, rules, window, nullptr, literalCancelled);
       TElementIndex index;
       const std::vector<TFound> got =
-          drc::RunDrcFound(board, state, rules, window, nullptr, seed % 2 ? &index : nullptr, cancelled);
+          drc::RunDrcFound(board, state, rules, window, nullptr, seed % 2 ? &index : nullptr, cancelled, stopped);
       ASSERT_FALSE(cancelled);
       ASSERT_FALSE(literalCancelled);
+      ASSERT_EQ(stopped, TDrcStop::None);
       ASSERT_TRUE(SameFindings(expected, got)) << "seed " << seed << "\nexpected:\n"
                                                << Describe(expected) << "got:\n"
                                                << Describe(got);
@@ -81,8 +114,10 @@ TEST(DrcOracle, CancelStopsBothAfterTheSameElementWithTheSameFindings) {
     const int polls = gen.Int(0, static_cast<int>(board.Elemente.size()) - 1);
     TCancelAfter a(polls), b(polls);
     bool ca = false, cb = false;
+    TDrcStop stopped = TDrcStop::None;
     const std::vector<TFound> expected = test::LiteralDrc(board, state, rules, DrcBoardWindow(board), &a, ca);
-    const std::vector<TFound> got = drc::RunDrcFound(board, state, rules, DrcBoardWindow(board), &b, nullptr, cb);
+    const std::vector<TFound> got =
+        drc::RunDrcFound(board, state, rules, DrcBoardWindow(board), &b, nullptr, cb, stopped);
     EXPECT_TRUE(ca);
     EXPECT_TRUE(cb);
     EXPECT_EQ(b.steps, polls);
@@ -121,7 +156,10 @@ TEST(DrcOracle, ChangedElementsGiveTheCompleteRunsViolationsTheyTakePartIn) {
       std::vector<TFound> expected;
       for (const TFound& f : all)
         if (isChanged[f.First] || (f.Second != drc::kNoElement && isChanged[f.Second])) expected.push_back(f);
-      const std::vector<TFound> got = drc::CheckChangedFound(board, state, rules, changed, round == 0 ? nullptr : &index);
+      TDrcStop stopped = TDrcStop::Findings;
+      const std::vector<TFound> got =
+          drc::CheckChangedFound(board, state, rules, changed, round == 0 ? nullptr : &index, stopped);
+      ASSERT_EQ(stopped, TDrcStop::None);
       ASSERT_TRUE(SameFindings(expected, got)) << "seed " << seed << " round " << round << "\nexpected:\n"
                                                << Describe(expected) << "got:\n"
                                                << Describe(got);
@@ -129,6 +167,103 @@ TEST(DrcOracle, ChangedElementsGiveTheCompleteRunsViolationsTheyTakePartIn) {
     }
   }
   EXPECT_GT(compared, 500);
+}
+
+
+// A run stopped at a limit of findings lists the first ones of the complete
+// list; out of pair-search budget, a beginning of it. Half the boards have
+// every element three times on top of itself.
+TEST(DrcOracle, StoppedRunsListTheBeginningOfTheCompleteList) {
+  int atFindings = 0, outOfBudget = 0, partsListed = 0, whole = 0;
+  for (uint32_t seed = 2000; seed < 2040; ++seed) {
+    TRandomBoard gen(seed);
+    TPlatine board = seed % 2 ? StackedBoard(gen) : gen.Board();
+    const TLayerState state = gen.State();
+    const TDrcRules rules = gen.Rules();
+    const TIntRect window = DrcBoardWindow(board);
+    bool cancelled = false;
+    const std::vector<TFound> all = test::LiteralDrc(board, state, rules, window, nullptr, cancelled);
+    auto run = [&](const drc::TDrcLimits& limits, TDrcStop& stopped) {
+      TElementIndex index;
+      return drc::RunDrcFound(board, state, rules, window, nullptr, &index, cancelled, stopped, limits);
+    };
+    TDrcStop stopped = TDrcStop::Findings;
+    ASSERT_TRUE(SameFindings(all, run({kUnlimited, kUnlimited}, stopped))) << "seed " << seed << "\n"
+                                                                          << Describe(all);
+    ASSERT_EQ(stopped, TDrcStop::None);
+    const std::size_t n = all.size();
+    for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, n / 2, n > 0 ? n - 1 : 0, n, n + 1}) {
+      const std::vector<TFound> got = run({limit, kUnlimited}, stopped);
+      ASSERT_EQ(stopped, n > limit ? TDrcStop::Findings : TDrcStop::None) << "seed " << seed << " limit " << limit;
+      ASSERT_TRUE(SameFindings(First(all, limit), got)) << "seed " << seed << " limit " << limit << "\n"
+                                                       << Describe(got);
+      atFindings += n > limit;
+    }
+    for (const std::size_t visits : {1, 40, 400, 4000}) {
+      const std::vector<TFound> got = run({kUnlimited, visits}, stopped);
+      if (stopped == TDrcStop::None) {
+        ASSERT_TRUE(SameFindings(all, got)) << "seed " << seed << " visits " << visits;
+        ++whole;
+        continue;
+      }
+      ASSERT_EQ(stopped, TDrcStop::Overlaps);
+      ASSERT_TRUE(SameFindings(First(all, got.size()), got)) << "seed " << seed << " visits " << visits;
+      ++outOfBudget;
+      partsListed += !got.empty() && got.size() < n;
+    }
+  }
+  // Every kind of ending was met.
+  EXPECT_GT(atFindings, 100);
+  EXPECT_GT(outOfBudget, 40);
+  EXPECT_GT(partsListed, 10);
+  EXPECT_GT(whole, 10);
+}
+
+// The check of changed elements, stopped, lists some of their violations in
+// the order of the complete run, and never one they do not take part in.
+TEST(DrcOracle, StoppedChecksOfChangedElementsListPartOfTheirViolationsInOrder) {
+  int atFindings = 0, outOfBudget = 0;
+  for (uint32_t seed = 2100; seed < 2140; ++seed) {
+    TRandomBoard gen(seed);
+    TPlatine board = seed % 2 ? StackedBoard(gen) : gen.Board();
+    const TLayerState state = gen.State();
+    const TDrcRules rules = gen.Rules();
+    bool cancelled = false;
+    const std::vector<TFound> all = test::LiteralDrc(board, state, rules, DrcBoardWindow(board), nullptr, cancelled);
+    const std::size_t n = board.Elemente.size();
+    std::vector<uint8_t> isChanged(n, 0);
+    std::vector<ObjRef> changed;
+    for (int k = gen.Int(2, 8); k > 0; --k) {
+      const auto at = static_cast<std::size_t>(gen.Int(0, static_cast<int>(n) - 1));
+      isChanged[at] = 1;
+      changed.push_back(board.Elemente[at].Id());
+    }
+    std::vector<TFound> expected;
+    for (const TFound& f : all)
+      if (isChanged[f.First] || (f.Second != drc::kNoElement && isChanged[f.Second])) expected.push_back(f);
+    TElementIndex index;
+    TDrcStop stopped = TDrcStop::None;
+    for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, expected.size() / 2, expected.size()}) {
+      const std::vector<TFound> got = drc::CheckChangedFound(board, state, rules, changed, &index, stopped, {limit, 0});
+      ASSERT_EQ(stopped, expected.size() > limit ? TDrcStop::Findings : TDrcStop::None) << "seed " << seed;
+      ASSERT_EQ(got.size(), std::min(limit, expected.size())) << "seed " << seed;
+      ASSERT_TRUE(InOrderWithin(got, expected)) << "seed " << seed << " limit " << limit << "\n" << Describe(got);
+      atFindings += stopped == TDrcStop::Findings;
+    }
+    for (const std::size_t visits : {1, 40, 400}) {
+      const std::vector<TFound> got =
+          drc::CheckChangedFound(board, state, rules, changed, &index, stopped, {kUnlimited, visits});
+      ASSERT_NE(stopped, TDrcStop::Findings);
+      if (stopped == TDrcStop::None) {
+        ASSERT_TRUE(SameFindings(expected, got)) << "seed " << seed << " visits " << visits;
+      } else {
+        ASSERT_TRUE(InOrderWithin(got, expected)) << "seed " << seed << " visits " << visits;
+        ++outOfBudget;
+      }
+    }
+  }
+  EXPECT_GT(atFindings, 30);
+  EXPECT_GT(outOfBudget, 20);
 }
 
 }  // namespace

@@ -6,14 +6,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <map>
 #include <set>
+#include <sstream>
+#include <string>
 
 #include "core/element_ops.h"
 #include "core/grouping.h"
 #include "edit/paste.h"
 #include "edit/copy_commands.h"
 #include "edit/dialog_values.h"
+#include "edit/selection.h"
+#include "geom/text_strokes.h"
+#include "io/lay_load.h"
+#include "io/lay_write.h"
 #include "editor_fixture.h"
 
 namespace corvane::test {
@@ -242,6 +249,165 @@ TEST(TileSelection, GivesTheGroupsOfPastingEachCopy) {
     }
     EXPECT_EQ(CanonicalGroups(fast.Elemente), CanonicalGroups(literal.Elemente));
     EXPECT_EQ(clipFast.size(), clipLiteral.size());
+  }
+}
+
+// The tile as it was first written, the oracle of TileSelection: each copy
+// asks for its group offset with a pass over the whole list and deselects
+// the whole list before it is appended, each copy's group asks for its id
+// with another pass.
+void PassPerCopyGroupRange(ElementList& list, std::size_t first, std::size_t last) {
+  if (last - first < 2) return;
+  const int32_t outer = list[first].LastGroupId();
+  bool shared = outer != 0;
+  for (std::size_t i = first + 1; shared && i < last; ++i) shared = list[i].LastGroupId() == outer;
+  if (shared) return;
+  const int32_t id = NewGroupId(list);
+  for (std::size_t i = first; i < last; ++i) list[i].Gruppen.push_back(id);
+}
+
+std::size_t PassPerCopyTile(TBoardChange& change, TZwischenablage& clipboard, const TTileParams& p) {
+  ElementList& list = change.List();
+  if (!TileMakesCopies(p) || !AnySelected(list)) return 0;
+  CutSelection(change, clipboard);
+  const std::size_t n = list.size();
+  std::vector<std::size_t> starts;
+  for (const TFloatPoint& d : TileOffsets(p))
+    starts.push_back(AppendMovedCopies(change, clipboard, d.x, d.y, NewGroupId(list), true));
+  CompactGroupIds(change);
+  starts.push_back(list.size());
+  for (std::size_t k = 0; k + 1 < starts.size(); ++k) PassPerCopyGroupRange(list, starts[k], starts[k + 1]);
+  for (std::size_t i = 0; i < list.size(); ++i) list[i].Markiert = i >= n ? 1 : 0;
+  PassPerCopyGroupRange(list, n, list.size());
+  return list.size() - n;
+}
+
+// Every field the tile sets or keeps, references as list positions.
+std::vector<std::string> Described(const ElementList& list) {
+  std::vector<std::string> out;
+  auto at = [&](ObjRef r) { return list.IndexOf(r); };
+  for (const TObjekt& e : list) {
+    std::ostringstream s;
+    s << std::setprecision(9) << int{e.Typ} << ' ' << int{e.Layer} << ' ' << int{e.Form} << ' ' << e.X << ' ' << e.Y
+      << ' ' << e.Mass1 << ' ' << e.Mass2 << ' ' << e.Wert1 << ' ' << e.Wert2 << ' ' << e.Wert3 << ' ' << e.Freistanz
+      << " sel " << int{e.Markiert} << " alt " << e.AltGruppe << " auto " << int{e.Autoroute} << " groups";
+    for (int32_t id : e.Gruppen) s << ' ' << id;
+    s << " points";
+    for (const TFloatPoint& q : e.Punkte) s << ' ' << q.x << ':' << q.y;
+    s << " links";
+    for (ObjRef r : e.Luftlinien) s << ' ' << at(r);
+    s << " route " << at(e.RouteStart) << ' ' << at(e.RouteEnde) << " strokes " << e.Striche.size() << " text "
+      << e.Text << " name " << e.Name;
+    out.push_back(s.str());
+  }
+  return out;
+}
+
+// "" when both lists are described alike, else the first line that differs.
+std::string FirstDifference(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  for (std::size_t k = 0; k < std::max(a.size(), b.size()); ++k) {
+    const std::string x = k < a.size() ? a[k] : "(none)", y = k < b.size() ? b[k] : "(none)";
+    if (x != y) return "element " + std::to_string(k) + ":\n  " + x + "\n  " + y;
+  }
+  return {};
+}
+
+// Boards with groups (nested, shared with unselected elements, high ids
+// left by elements outside the selection), rubber bands among the selected
+// pads and to unselected ones, autorouted tracks between selected pads, a
+// zone off the grid, a text with strokes and an old group number.
+void GroupsAndLinks(TProject& project) {
+  ElementList& list = project.ActiveElements();
+  auto add = [&](TObjekt e, std::vector<int32_t> groups, bool selected) -> TObjekt& {
+    e.Gruppen = std::move(groups);
+    e.Markiert = selected ? 1 : 0;
+    return list.Add(std::move(e));
+  };
+  auto pad = [](float x) { return CreatePad({x, -1000}, lyC1, psCircular, 20, 50); };
+  add(pad(100), {2}, false);
+  TObjekt& a = add(pad(300), {2, 5}, true);
+  TObjekt& b = add(pad(400), {3, 5}, true);
+  TObjekt& c = add(pad(500), {7}, true);
+  TObjekt& outside = add(pad(600), {40}, false);
+  a.Luftlinien = {b.Id(), outside.Id()};
+  b.Luftlinien = {a.Id()};
+  outside.Luftlinien = {a.Id()};
+  c.AltGruppe = 3;
+  TObjekt track = CreateTrack(25, lyC1);
+  track.Punkte = {{300, -1000}, {500, -1000}};
+  track.Autoroute = 1;
+  track.RouteStart = a.Id();
+  track.RouteEnde = c.Id();
+  add(std::move(track), {7}, true);
+  TObjekt zone = CreateZone(10, lyC2);
+  zone.Punkte = {{100.5f, -200.5f}, {300, -200}, {300, -400.5f}};
+  add(std::move(zone), {}, true);
+  TObjekt text = CreateText({800, -800}, {"R1", 100, 1, 1, false, false, 0}, lyS1);
+  GenerateTextStrokes(text, {lyS1, 20});
+  text.Name = "R1";
+  add(std::move(text), {9, 11, 12}, true);
+  add(pad(900), {}, true);
+}
+
+// Only ungrouped elements, two of them selected: each copy becomes a group.
+void Ungrouped(TProject& project) {
+  for (float x : {100.0f, 200.0f, 300.0f}) {
+    TObjekt& e = project.ActiveElements().Add(CreatePad({x, -500}, lyC2, psSquare, 10, 40));
+    e.Markiert = x > 100 ? 1 : 0;
+  }
+}
+
+// The demo project, every element selected.
+void Demo(TProject& project) {
+  TLoadOptions options;
+  options.Language = 1;
+  ASSERT_TRUE(LoadLayout(std::string(CORVANE_SOURCE_DIR) + "/examples/demo.lay", project, options).ok());
+  for (TObjekt& e : project.ActiveElements()) e.Markiert = 1;
+}
+
+TEST(TileSelection, GivesTheListGroupsUndoStepAndFileOfTheTileThatPassedOverTheListPerCopy) {
+  const std::vector<std::pair<const char*, void (*)(TProject&)>> boards = {
+      {"groups and links", GroupsAndLinks}, {"ungrouped", Ungrouped}, {"demo", Demo}};
+  const TTileParams shapes[] = {{false, 3, 2, 2, 500, 500}, {false, 1, 4, 2, 0, -250}, {true, 9, 9, 3, 100, 300},
+                                {true, 1, 1, 2, 0, 0}, {false, 2, 2, 2, -300, 50}};
+  for (const auto& [name, build] : boards) {
+    for (const TTileParams& p : shapes) {
+      SCOPED_TRACE(std::string(name) + " " + std::to_string(p.Row) + " " + std::to_string(p.Columns) + "x" +
+                   std::to_string(p.Rows) + "/" + std::to_string(p.Count));
+      TProject fast, oracle;
+      fast.NewProject(1);
+      oracle.NewProject(1);
+      build(fast);
+      build(oracle);
+      ASSERT_FALSE(testing::Test::HasFatalFailure());
+      const std::vector<std::string> before = Described(fast.ActiveElements());
+      TUndoControl undo;
+      TZwischenablage clipFast, clipOracle;
+      TBoardChange a(fast.ActiveBoard(), undo);
+      const std::size_t made = TileSelection(a, clipFast, p);
+      ASSERT_TRUE(a.Commit());
+      TBoardChange b(oracle.ActiveBoard(), undo);
+      EXPECT_EQ(made, PassPerCopyTile(b, clipOracle, p));
+      ASSERT_TRUE(b.Commit());
+
+      EXPECT_EQ(FirstDifference(Described(fast.ActiveElements()), Described(oracle.ActiveElements())), "");
+      EXPECT_EQ(FirstDifference(Described(clipFast), Described(clipOracle)), "");
+      EXPECT_TRUE(EncodeLayout(fast) == EncodeLayout(oracle)) << "the file bytes differ";
+      EXPECT_EQ(fast.ActiveBoard().Undo.back().ChangeCount(), oracle.ActiveBoard().Undo.back().ChangeCount());
+      // The undo step takes both back to the board before, the redo step
+      // brings both tiles back.
+      ASSERT_TRUE(Undo(fast.ActiveBoard(), false));
+      ASSERT_TRUE(Undo(oracle.ActiveBoard(), false));
+      EXPECT_EQ(FirstDifference(Described(fast.ActiveElements()), Described(oracle.ActiveElements())), "");
+      std::vector<std::string> deselected = before;
+      for (std::string& line : deselected)
+        if (const std::size_t at = line.find(" sel 1 "); at != std::string::npos) line.replace(at, 7, " sel 0 ");
+      EXPECT_EQ(FirstDifference(Described(fast.ActiveElements()), deselected), "");
+      ASSERT_TRUE(Redo(fast.ActiveBoard(), false));
+      ASSERT_TRUE(Redo(oracle.ActiveBoard(), false));
+      EXPECT_EQ(FirstDifference(Described(fast.ActiveElements()), Described(oracle.ActiveElements())), "");
+      EXPECT_TRUE(EncodeLayout(fast) == EncodeLayout(oracle)) << "the file bytes differ after redo";
+    }
   }
 }
 
