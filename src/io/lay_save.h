@@ -32,7 +32,14 @@ struct TSaveOptions {
 // and adds the file to the recent files. Failure clears the saved flag and
 // leaves an existing file as it was: CannotWrite with the system's reason, or
 // ReadOnly for a read-only file without OverwriteReadOnly.
+// A project beyond the limits the reader accepts is not written (CannotWrite,
+// Detail naming the count): the file could not be opened again.
 IoError SaveLayout(const std::string& path, TProject& project, const TSaveOptions& options = {});
+
+// Why a file of the project would be refused on reading (TReadLimits), or
+// empty: the elements and text strokes, the points, group ids and
+// connections in all, the points and group ids of one element.
+std::string BeyondReadLimits(const TProject& project);
 
 // Step 1 on its own: removes the elements of the list that lie wholly outside
 // the board of the given size. Returns the number removed.

@@ -10,6 +10,7 @@
 
 #include "io/lay_load.h"
 #include "io/lay_parse.h"
+#include "io/lay_save.h"
 #include "io/lay_write.h"
 #include "io/macro_file.h"
 #include "lay_fixtures.h"
@@ -166,6 +167,33 @@ TEST(LayLimits, TheDefaultLimitsHold) {
   const IoError big = CheckFileSize(limits.FileBytes + 1, "big.lay");
   EXPECT_EQ(big.Kind, IoErrorKind::CountTooLarge);
   EXPECT_EQ(big.Field, "file size");
+}
+
+// The program writes no file it would refuse to open: a project beyond a
+// limit stays unsaved, and the message names the count.
+TEST(LayLimits, WhatCouldNotBeReadAgainIsNotSaved) {
+  const TReadLimits limits;
+  const std::string path = (std::filesystem::path(::testing::TempDir()) /
+                            ("beyond_" + std::to_string(::getpid()) + ".lay")).string();
+  for (int64_t groups : {limits.ElementGroups, limits.ElementGroups + 1}) {
+    TProject p = OneBoard();
+    TObjekt& track = p.ActiveElements().Add(Track({{100, -100}, {200, -200}}));
+    for (int64_t g = 1; g <= groups; ++g) track.Gruppen.push_back(static_cast<int32_t>(g));
+    std::filesystem::remove(path);
+    const IoError e = SaveLayout(path, p);
+    if (groups == limits.ElementGroups) {
+      EXPECT_TRUE(e.ok()) << e.Describe();
+      TProject read;
+      EXPECT_TRUE(LoadLayout(path, read, {}).ok());
+    } else {
+      EXPECT_EQ(e.Kind, IoErrorKind::CannotWrite);
+      EXPECT_EQ(e.Detail, "an element has more group ids than the 1000 a project file may hold");
+      EXPECT_FALSE(std::filesystem::exists(path));
+      EXPECT_FALSE(p.Saved);
+    }
+  }
+  std::filesystem::remove(path);
+  EXPECT_EQ(BeyondReadLimits(OneBoard()), "");
 }
 
 // Opening a file above the size limit refuses it without reading it into
