@@ -321,80 +321,48 @@ void MainWindow::RefreshAll() {
 
 namespace {
 
-// How a command of the menus and the tool bar is enabled.
+// How a command of the window (not one of the editor's table) is enabled.
 enum class TEnableRule {
-  Editor,     // the editor carries it out: its CommandEnabled
   Board,      // opens something for the shown board: while there is one
   Available,  // carried out by another part of the window once it says so (SetCommandAvailable)
 };
 
 struct TCommandEntry {
   QAction* Action;
-  const char* Command;  // the editor's command name (rule Editor)
   TEnableRule Rule;
 };
 
 std::vector<TCommandEntry> CommandTable(const TMainActions& a) {
   using R = TEnableRule;
   return {
-      {a.Undo, "undo", R::Editor},
-      {a.Redo, "redo", R::Editor},
-      {a.Copy, "copy", R::Editor},
-      {a.Cut, "cut", R::Editor},
-      {a.Delete, "delete", R::Editor},
-      {a.SelectAll, "select-all", R::Editor},
-      {a.ZoomBoard, "zoom-board", R::Editor},
-      {a.ZoomObjects, "zoom-objects", R::Editor},
-      {a.ZoomSelection, "zoom-selection", R::Editor},
-      {a.ZoomPrevious, "zoom-previous", R::Editor},
-      {a.Repaint, "repaint", R::Editor},
-      {a.Duplicate, "duplicate", R::Editor},
-      {a.Paste, "paste", R::Editor},
-      {a.Tile, "tile", R::Editor},
-      {a.Rotate, "rotate", R::Editor},
-      {a.MirrorHorizontal, "mirror-h", R::Editor},
-      {a.MirrorVertical, "mirror-v", R::Editor},
-      {a.BuildGroup, "group", R::Editor},
-      {a.SplitGroup, "ungroup", R::Editor},
-      {a.ChangeBoardSide, "change-side", R::Editor},
-      {a.AdjustToGrid, "snap-to-grid", R::Editor},
-      {a.DeleteOutside, "delete-outside", R::Editor},
-      {a.ResetSolderMask, "reset-solder-mask", R::Editor},
-      {a.FootprintWizard, "footprint-wizard", R::Editor},
-      {a.RemoveConnections, "remove-connections", R::Editor},
-      {a.ZoomFunctions, nullptr, R::Board},
+      {a.ZoomFunctions, R::Board},
       // Commands of later parts of the program stay disabled until they exist.
-      {a.SaveAsMacro, nullptr, R::Available},
-      {a.ExportGerber, nullptr, R::Available},
-      {a.ExportDrill, nullptr, R::Available},
-      {a.ExportBitmap, nullptr, R::Available},
-      {a.ExportJpg, nullptr, R::Available},
-      {a.ExportGif, nullptr, R::Available},
-      {a.ExportEmf, nullptr, R::Available},
-      {a.IsolationMilling, nullptr, R::Available},
-      {a.OutlineMilling, nullptr, R::Available},
-      {a.Directories, nullptr, R::Available},
-      {a.PrinterSetup, nullptr, R::Available},
-      {a.Print, nullptr, R::Available},
-      {a.BoardProperties, nullptr, R::Available},
-      {a.GeneralSettings, nullptr, R::Available},
-      {a.ShowProperties, nullptr, R::Available},
-      {a.ShowDrc, nullptr, R::Available},
-      {a.ShowMacros, nullptr, R::Available},
-      {a.ScannedCopy, nullptr, R::Available},
-      {a.ListDrillings, nullptr, R::Available},
-      {a.InternetUpdate, nullptr, R::Available},
+      {a.SaveAsMacro, R::Available},
+      {a.ExportGerber, R::Available},
+      {a.ExportDrill, R::Available},
+      {a.ExportBitmap, R::Available},
+      {a.ExportJpg, R::Available},
+      {a.ExportGif, R::Available},
+      {a.ExportEmf, R::Available},
+      {a.IsolationMilling, R::Available},
+      {a.OutlineMilling, R::Available},
+      {a.Directories, R::Available},
+      {a.PrinterSetup, R::Available},
+      {a.Print, R::Available},
+      {a.BoardProperties, R::Available},
+      {a.GeneralSettings, R::Available},
+      {a.ShowProperties, R::Available},
+      {a.ShowDrc, R::Available},
+      {a.ShowMacros, R::Available},
+      {a.ScannedCopy, R::Available},
+      {a.ListDrillings, R::Available},
+      {a.InternetUpdate, R::Available},
   };
 }
 
 }  // namespace
 
 void MainWindow::ConnectEditorCommands() {
-  for (const TCommandEntry& c : CommandTable(actions_)) {
-    if (c.Rule != TEnableRule::Editor) continue;
-    const std::string name = c.Command;
-    connect(c.Action, &QAction::triggered, this, [this, name] { editing_->Command(name); });
-  }
   connect(actions_.ZoomFunctions, &QAction::triggered, this, &MainWindow::ShowZoomMenu);
 }
 
@@ -406,12 +374,11 @@ void MainWindow::ShowZoomMenu() {
 }
 
 void MainWindow::RefreshCommandStates() {
-  states_ = ComputeCommandStates(project_, !clipboard_.empty());
-  const TCommandStates& s = states_;
+  sizeFieldStates_ = ComputeSizeFieldStates(project_);
   TMainActions& a = actions_;
+  for (const auto& [name, action] : commandActions_) action->setEnabled(editing_->CommandEnabled(name));
   for (const TCommandEntry& c : CommandTable(a)) {
     switch (c.Rule) {
-      case TEnableRule::Editor: c.Action->setEnabled(editing_->CommandEnabled(c.Command)); break;
       case TEnableRule::Board: c.Action->setEnabled(project_.HasActiveBoard()); break;
       case TEnableRule::Available:
         c.Action->setEnabled(std::find(availableCommands_.begin(), availableCommands_.end(), c.Action) !=
@@ -419,11 +386,9 @@ void MainWindow::RefreshCommandStates() {
         break;
     }
   }
-  a.DeleteBoard->setEnabled(s.DeleteBoard);
-  a.BoardToEnd->setEnabled(s.MoveBoardToEnd);
-  a.BoardToFront->setEnabled(s.MoveBoardToFront);
-  a.BoardRight->setEnabled(s.MoveBoardRight);
-  a.BoardLeft->setEnabled(s.MoveBoardLeft);
+  // "Delete board" and the four board moves need a second board.
+  for (QAction* board : {a.DeleteBoard, a.BoardToEnd, a.BoardToFront, a.BoardRight, a.BoardLeft})
+    board->setEnabled(project_.BoardCount() > 1);
   RefreshEditCommandMenus();
   a.GroundPlane->setChecked(project_.HasActiveBoard() && project_.GroundPlaneOn());
   RefreshSizeFields();

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <map>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -18,7 +19,8 @@
 #include "core/clipboard.h"
 #include "core/project.h"
 #include "core/undo.h"
-#include "edit/command_states.h"
+#include "edit/command_table.h"
+#include "edit/size_field_states.h"
 #include "edit/editor_types.h"
 #include "edit/hotkeys.h"
 #include "edit/keyboard.h"
@@ -300,6 +302,11 @@ class MainWindow : public QMainWindow {
   void BuildStatusBar();
   void BuildCentre();
   QAction* MakeAction(const QString& caption, const QString& hint, const char* name);
+  // The action of an editor command (made on first use from the command
+  // table: caption, shortcut, triggering the command); nullptr for an unknown name.
+  QAction* CommandAction(const std::string& name);
+  // Fills a main menu with the table's commands of `which`.
+  void AddCommandMenu(QMenu& menu, TCommandMenu which);
   void SetHint(QObject* target, const QString& hint);
   // Files (main_window_files.cpp)
   void NewProject();
@@ -400,7 +407,9 @@ class MainWindow : public QMainWindow {
   int32_t clearance_ = kDefaultClearance;
   TUndoControl undo_;
   TBoardView view_;
-  TCommandStates states_;
+  TSizeFieldStates sizeFieldStates_;
+  // The actions of the editor's commands by name (CommandAction).
+  std::map<std::string, QAction*> commandActions_;
   QString programFolder_;
   QString configFolder_;
   QString settingsWritePath_;

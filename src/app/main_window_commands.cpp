@@ -29,8 +29,6 @@ constexpr TAlignEntry kAlignEntries[] = {
     {"align-vcentre", QT_TRANSLATE_NOOP("corvane::MainWindow", "Align vertical-centre")},
 };
 
-std::string LayerCommand(int layer) { return "set-layer " + std::to_string(layer); }
-
 }  // namespace
 
 void MainWindow::BuildEditCommandMenus() {
@@ -64,13 +62,6 @@ void MainWindow::BuildEditCommandMenus() {
     QWidget* button = findChild<QWidget*>(QStringLiteral("TB_Ausrichten"));
     alignMenu_->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
   });
-
-  int layer = lyC1;
-  for (QAction* item : a.SetToLayer->actions()) {
-    const std::string command = LayerCommand(layer++);
-    item->setData(QString::fromStdString(command));
-    connect(item, &QAction::triggered, this, [this, command] { editing_->Command(command); });
-  }
 }
 
 void MainWindow::RefreshEditCommandMenus() {

@@ -29,6 +29,7 @@
 #include "app/unit_button.h"
 #include "app/main_window.h"
 #include "core/layers.h"
+#include "edit/command_table.h"
 
 namespace corvane {
 
@@ -62,6 +63,43 @@ QAction* MainWindow::MakeAction(const QString& caption, const QString& hint, con
   action->setObjectName(QLatin1String(name));
   if (!hint.isEmpty()) SetHint(action, hint);
   return action;
+}
+
+QAction* MainWindow::CommandAction(const std::string& name) {
+  if (const auto found = commandActions_.find(name); found != commandActions_.end()) return found->second;
+  const TEditorCommand* command = EditorCommandNamed(name);
+  if (!command) return nullptr;
+  auto* action = new QAction(tr(command->MenuCaption), this);
+  if (*command->Shortcut) action->setShortcut(QKeySequence::fromString(QString::fromLatin1(command->Shortcut), QKeySequence::PortableText));
+  connect(action, &QAction::triggered, this, [this, name] { editing_->Command(name); });
+  commandActions_.emplace(name, action);
+  return action;
+}
+
+void MainWindow::AddCommandMenu(QMenu& menu, TCommandMenu which) {
+  std::vector<const TEditorCommand*> entries;
+  for (const TEditorCommand& c : EditorCommands())
+    if (c.Menu == which) entries.push_back(&c);
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const TEditorCommand* a, const TEditorCommand* b) { return a->MenuOrder < b->MenuOrder; });
+  int section = entries.empty() ? 0 : entries.front()->MenuOrder / 100;
+  for (const TEditorCommand* c : entries) {
+    if (c->MenuOrder / 100 != section) menu.addSeparator();
+    section = c->MenuOrder / 100;
+    if (c->Argument != TCommandArgument::Layer) {
+      menu.addAction(CommandAction(c->Name));
+      continue;
+    }
+    // A submenu of the layers, each entry the command with its layer.
+    QMenu* layers = menu.addMenu(tr(c->MenuCaption));
+    if (std::string(c->Name) == "set-layer") actions_.SetToLayer = layers;
+    for (int layer = lyC1; layer <= lyO; ++layer) {
+      QAction* item = layers->addAction(QString::fromLatin1(LayerLabelEnglish(layer)));
+      const std::string line = std::string(c->Name) + ' ' + std::to_string(layer);
+      item->setData(QString::fromStdString(line));
+      connect(item, &QAction::triggered, this, [this, line] { editing_->Command(line); });
+    }
+  }
 }
 
 void MainWindow::BuildMenus() {
@@ -105,25 +143,7 @@ void MainWindow::BuildMenus() {
   file->addSeparator();
   a.Exit = file->addAction(tr("E&xit"));
 
-  QMenu* edit = bar->addMenu(tr("&Edit"));
-  a.Undo = edit->addAction(tr("&Undo"));
-  a.Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  a.Redo = edit->addAction(tr("&Redo"));
-  a.Redo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
-  edit->addSeparator();
-  a.Copy = edit->addAction(tr("C&opy"));
-  a.Copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
-  a.Cut = edit->addAction(tr("&Cut"));
-  a.Cut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-  a.Paste = edit->addAction(tr("&Paste"));
-  a.Paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
-  a.Duplicate = edit->addAction(tr("D&uplicate"));
-  a.Duplicate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
-  a.Tile = edit->addAction(tr("Tile..."));
-  a.Delete = edit->addAction(tr("&Delete [Del]"));
-  edit->addSeparator();
-  a.SelectAll = edit->addAction(tr("Select &all"));
-  a.SelectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+  AddCommandMenu(*bar->addMenu(tr("&Edit")), TCommandMenu::Edit);
 
   QMenu* board = bar->addMenu(tr("&Board"));
   a.AddBoard = board->addAction(tr("&Add new board..."));
@@ -139,31 +159,7 @@ void MainWindow::BuildMenus() {
   board->addSeparator();
   a.ImportBoards = board->addAction(tr("&Import boards from file..."));
 
-  QMenu* functions = bar->addMenu(tr("F&unctions"));
-  a.Rotate = functions->addAction(tr("&Rotate"));
-  a.Rotate->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-  functions->addSeparator();
-  a.MirrorHorizontal = functions->addAction(tr("Mirror &horizontal"));
-  a.MirrorHorizontal->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-  a.MirrorVertical = functions->addAction(tr("Mirror &vertical"));
-  a.MirrorVertical->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-  functions->addSeparator();
-  a.BuildGroup = functions->addAction(tr("Build &group"));
-  a.BuildGroup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-  a.SplitGroup = functions->addAction(tr("Split gro&up"));
-  a.SplitGroup->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
-  functions->addSeparator();
-  a.ChangeBoardSide = functions->addAction(tr("Change board side"));
-  a.ChangeBoardSide->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
-  a.SetToLayer = functions->addMenu(tr("Set to layer"));
-  for (const char* layer : {"C1", "S1", "C2", "S2", "I1", "I2", "O"}) a.SetToLayer->addAction(QLatin1String(layer));
-  functions->addSeparator();
-  a.AdjustToGrid = functions->addAction(tr("&Adjust to grid"));
-  functions->addSeparator();
-  a.RemoveConnections = functions->addAction(tr("&Remove connections (rubberbands)"));
-  functions->addSeparator();
-  a.DeleteOutside = functions->addAction(tr("Delete elements outside the board"));
-  a.ResetSolderMask = functions->addAction(tr("Reset solder mask..."));
+  AddCommandMenu(*bar->addMenu(tr("F&unctions")), TCommandMenu::Functions);
 
   QMenu* options = bar->addMenu(tr("&Options"));
   a.GeneralSettings = options->addAction(tr("General settings..."));
@@ -197,16 +193,13 @@ void MainWindow::BuildMenus() {
     a.ActiveLayer[static_cast<std::size_t>(layer - 1)] = active;
   }
   options->addSeparator();
-  a.ZoomBoard = options->addAction(tr("Zoom &board"));
-  a.ZoomObjects = options->addAction(tr("Zoom &objects"));
-  a.ZoomSelection = options->addAction(tr("Zoom &selection"));
-  a.ZoomPrevious = options->addAction(tr("Zoom previous"));
-  a.Repaint = options->addAction(tr("&Repaint"));
+  for (const char* zoom : {"zoom-board", "zoom-objects", "zoom-selection", "zoom-previous", "repaint"})
+    options->addAction(CommandAction(zoom));
   options->addSeparator();
   a.ProjectInfo = options->addAction(tr("Project info..."));
   a.ListDrillings = options->addAction(tr("List drillings..."));
   options->addSeparator();
-  a.FootprintWizard = options->addAction(tr("Footprint-Wizard..."));
+  options->addAction(CommandAction("footprint-wizard"));
 
   QMenu* help = bar->addMenu(tr("&?"));
   a.HelpIndex = help->addAction(tr("&Index..."));
@@ -214,6 +207,18 @@ void MainWindow::BuildMenus() {
   a.InternetUpdate = help->addAction(QStringLiteral("Internet Update..."));
   help->addSeparator();
   a.Info = help->addAction(QStringLiteral("I&nfo..."));
+
+  // The editor's commands under the names the rest of the window uses.
+  const std::pair<QAction**, const char*> named[] = {
+      {&a.Undo, "undo"}, {&a.Redo, "redo"}, {&a.Copy, "copy"}, {&a.Cut, "cut"}, {&a.Paste, "paste"},
+      {&a.Duplicate, "duplicate"}, {&a.Tile, "tile"}, {&a.Delete, "delete"}, {&a.SelectAll, "select-all"},
+      {&a.Rotate, "rotate"}, {&a.MirrorHorizontal, "mirror-h"}, {&a.MirrorVertical, "mirror-v"},
+      {&a.BuildGroup, "group"}, {&a.SplitGroup, "ungroup"}, {&a.ChangeBoardSide, "change-side"},
+      {&a.AdjustToGrid, "snap-to-grid"}, {&a.RemoveConnections, "remove-connections"},
+      {&a.DeleteOutside, "delete-outside"}, {&a.ResetSolderMask, "reset-solder-mask"},
+      {&a.ZoomBoard, "zoom-board"}, {&a.ZoomObjects, "zoom-objects"}, {&a.ZoomSelection, "zoom-selection"},
+      {&a.ZoomPrevious, "zoom-previous"}, {&a.Repaint, "repaint"}, {&a.FootprintWizard, "footprint-wizard"}};
+  for (const auto& [field, name] : named) *field = CommandAction(name);
 
   // Tool bar buttons of their own.
   a.AlignElements = MakeAction(QString(), tr("Align elements"), "TB_Ausrichten");

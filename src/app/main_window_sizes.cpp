@@ -73,13 +73,13 @@ void MainWindow::RefreshSizeFields() {
   if (!sizeFields_ || !editing_) return;
   const TEditor& editor = editing_->Editor();
   sizeFields_->ShowSizes(editor.Sizes());
-  sizeFields_->SetApplies(states_);
+  sizeFields_->SetApplies(sizeFieldStates_);
   // The clearance field is shown while the active layer's ground plane is on
   // and is red while its value applies to the selection.
   clearance_ = editor.Clearance();
   const bool plane = project_.HasActiveBoard() && project_.GroundPlaneOn();
   clearanceField_->setVisible(plane);
-  clearanceField_->SetApplies(states_.ClearanceField);
+  clearanceField_->SetApplies(sizeFieldStates_.ClearanceField);
   const bool typing = clearanceField_->Edit()->hasFocus() && Rnd(clearanceField_->GetValue() * 100.0) == clearance_;
   if (!typing) clearanceField_->SetValue(clearance_ / 100.0);
   // The shape menu, "Through pad" and the Pad tool button's glyph.

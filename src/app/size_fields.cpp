@@ -355,7 +355,7 @@ void SizeFields::SetUnit(TUnitMode unit) {
   for (int k = 0; k < 3; ++k) RebuildPresetMenu(static_cast<TPresetKind>(k));
 }
 
-void SizeFields::SetApplies(const TCommandStates& states) {
+void SizeFields::SetApplies(const TSizeFieldStates& states) {
   Field(sfTrack)->SetApplies(states.TrackWidthField);
   Field(sfPadOuter)->SetApplies(states.PadFields);
   Field(sfPadDrill)->SetApplies(states.PadFields);

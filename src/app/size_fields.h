@@ -9,7 +9,7 @@
 #include <array>
 #include <vector>
 
-#include "edit/command_states.h"
+#include "edit/size_field_states.h"
 #include "edit/keyboard.h"
 #include "edit/size_edit.h"
 #include "edit/size_presets.h"
@@ -131,7 +131,7 @@ class SizeFields : public QWidget {
   TToolSizes FieldSizes() const;
   void SetUnit(TUnitMode unit);
   // Highlights the fields whose values apply to the selection.
-  void SetApplies(const TCommandStates& states);
+  void SetApplies(const TSizeFieldStates& states);
 
   // The preset lists of the settings sections and back.
   void LoadPresets(const TSettings& settings);

@@ -70,14 +70,4 @@ std::size_t CutSelection(TBoardChange& change, TZwischenablage& clipboard) {
   return DeleteSelection(change);
 }
 
-TEditCommandStates EditCommandStates(const TPlatine& board, const TZwischenablage& clipboard) {
-  TEditCommandStates s;
-  s.Undo = !board.Undo.empty();
-  s.Redo = !board.Redo.empty();
-  s.Paste = !clipboard.empty();
-  const bool selected = AnySelected(board.Elemente);
-  s.Copy = s.Cut = s.Delete = s.Duplicate = selected;
-  return s;
-}
-
 }  // namespace corvane

@@ -32,18 +32,4 @@ std::size_t DeleteSelection(TBoardChange& change);
 // "&Cut": CopySelection, then DeleteSelection. Returns the number deleted.
 std::size_t CutSelection(TBoardChange& change, TZwischenablage& clipboard);
 
-// Which edit commands are enabled.
-struct TEditCommandStates {
-  bool Undo = false;       // the undo stack is not empty
-  bool Redo = false;       // the redo stack is not empty
-  bool Paste = false;      // the clipboard is not empty
-  bool Copy = false;       // Copy, Cut, Delete and Duplicate: an element is selected
-  bool Cut = false;
-  bool Delete = false;
-  bool Duplicate = false;
-  friend bool operator==(const TEditCommandStates&, const TEditCommandStates&) = default;
-};
-
-TEditCommandStates EditCommandStates(const TPlatine& board, const TZwischenablage& clipboard);
-
 }  // namespace corvane

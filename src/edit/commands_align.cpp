@@ -9,16 +9,6 @@
 
 namespace corvane {
 
-std::optional<TAlign> AlignFromCommand(const std::string& name) {
-  static const std::pair<const char*, TAlign> kNames[] = {
-      {"align-top", TAlign::Top},     {"align-bottom", TAlign::Bottom},
-      {"align-left", TAlign::Left},   {"align-right", TAlign::Right},
-      {"align-hcentre", TAlign::HorizontalCentre}, {"align-vcentre", TAlign::VerticalCentre}};
-  for (const auto& [text, align] : kNames)
-    if (name == text) return align;
-  return std::nullopt;
-}
-
 namespace {
 
 // Displacement of a unit with box u inside the selection's box r.

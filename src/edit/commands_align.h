@@ -12,10 +12,6 @@ namespace corvane {
 
 enum class TAlign { Top, Bottom, Left, Right, HorizontalCentre, VerticalCentre };
 
-// "align-top", "align-bottom", "align-left", "align-right", "align-hcentre",
-// "align-vcentre"; none for any other name.
-std::optional<TAlign> AlignFromCommand(const std::string& name);
-
 // Boxes are the region boxes without spokes; the top is the largest y. The
 // centre alignments move by the rounded difference of the centres. Returns
 // whether anything moved.

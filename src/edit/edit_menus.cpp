@@ -1,16 +1,24 @@
 #include "edit/edit_menus.h"
 
 #include "core/layers.h"
+#include "edit/command_table.h"
 #include "edit/editor.h"
 
 namespace corvane {
 
 namespace {
 
-TMenuItem Entry(const TEditor& editor, const char* command, const char* caption, bool rule = true) {
+// The context-menu caption of a command line's command ("select-name R1": "Select: ").
+std::string CaptionOf(const std::string& command) {
+  const TEditorCommand* c = FindEditorCommand(command).Command;
+  if (!c) c = EditorCommandNamed(command.substr(0, command.find(' ')));
+  return c ? c->Caption : "";
+}
+
+TMenuItem Entry(const TEditor& editor, const std::string& command, bool rule = true) {
   TMenuItem item;
   item.Command = command;
-  item.Caption = caption;
+  item.Caption = CaptionOf(command);
   item.Enabled = rule && editor.CommandEnabled(command);
   return item;
 }
@@ -29,20 +37,18 @@ std::vector<TMenuItem> CornerMenu(const TEditor& editor, const TObjekt& e, int n
   const bool track = e.Typ == otLeiterbahn;
   const bool removable = track ? corners > 2 : corners > 3;
   const bool inner = track && node > 0 && static_cast<std::size_t>(node) + 1 < corners;
-  return {Entry(editor, "remove-corner", "Remove corner", removable), Entry(editor, "add-corner", "Add corner"),
-          Entry(editor, "corner-to-grid", "Adjust corner to grid"),
-          Entry(editor, "all-corners-to-grid", "Adjust all corners to grid"),
-          Entry(editor, "split-track", "Split track", inner)};
+  return {Entry(editor, "remove-corner", removable), Entry(editor, "add-corner"), Entry(editor, "corner-to-grid"),
+          Entry(editor, "all-corners-to-grid"), Entry(editor, "split-track", inner)};
 }
 
 std::vector<TMenuItem> ElementMenu(const TEditor& editor, const std::string& selectName, bool innerLayers,
                                    bool propertiesShown) {
-  TMenuItem properties = Entry(editor, "properties", "Properties");
+  TMenuItem properties = Entry(editor, "properties");
   properties.Checkable = true;
   properties.Checked = propertiesShown;
   // The command carries the name: "select-name R1".
   const std::string selectCommand = "select-name " + selectName;
-  TMenuItem select = Entry(editor, selectCommand.c_str(), "Select: ", !selectName.empty());
+  TMenuItem select = Entry(editor, selectCommand, !selectName.empty());
   select.Suffix = selectName;
   std::vector<TMenuItem> layers;
   for (int layer = lyC1; layer <= lyO; ++layer) {
@@ -54,25 +60,17 @@ std::vector<TMenuItem> ElementMenu(const TEditor& editor, const std::string& sel
     item.Enabled = (!inner || innerLayers) && editor.CommandEnabled(command);
     layers.push_back(item);
   }
-  return {properties,
-          Entry(editor, "copy", "Copy"),
-          Entry(editor, "cut", "Cut"),
-          Entry(editor, "paste", "Paste"),
-          Entry(editor, "duplicate", "Duplicate"),
-          Entry(editor, "tile", "Tile..."),
-          Entry(editor, "delete", "Delete"),
-          Entry(editor, "name", "Name..."),
-          select,
-          Entry(editor, "rotate", "Rotate"),
-          Entry(editor, "mirror-horizontal", "Mirror horizontal"),
-          Entry(editor, "mirror-vertical", "Mirror vertical"),
-          Entry(editor, "change-board-side", "Change board side"),
-          Submenu("Set to layer", std::move(layers)),
-          Entry(editor, "build-group", "Build group"),
-          Entry(editor, "split-group", "Split group"),
-          Submenu("Set origin", {Entry(editor, "origin-top-left", "Set to top/left"),
-                                 Entry(editor, "origin-bottom-left", "Set to bottom/left"),
-                                 Entry(editor, "origin-click", "Set to click-position")})};
+  std::vector<TMenuItem> items = {properties};
+  for (const char* name : {"copy", "cut", "paste", "duplicate", "tile", "delete", "name"})
+    items.push_back(Entry(editor, name));
+  items.push_back(select);
+  for (const char* name : {"rotate", "mirror-horizontal", "mirror-vertical", "change-board-side"})
+    items.push_back(Entry(editor, name));
+  items.push_back(Submenu(EditorCommandNamed("set-layer")->Caption, std::move(layers)));
+  for (const char* name : {"build-group", "split-group"}) items.push_back(Entry(editor, name));
+  items.push_back(Submenu("Set origin", {Entry(editor, "origin-top-left"), Entry(editor, "origin-bottom-left"),
+                                         Entry(editor, "origin-click")}));
+  return items;
 }
 
 }  // namespace corvane

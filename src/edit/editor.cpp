@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/element_ops.h"
+#include "edit/command_context.h"
+#include "edit/command_table.h"
 #include "edit/properties_pages.h"
 #include "edit/selection.h"
 #include "edit/size_apply.h"
@@ -20,16 +22,6 @@ namespace {
 
 // More elements than this changing their selection repaint as one hull.
 constexpr std::size_t kMaxSelectionAreas = 64;
-
-// Commands that only look (the view, the clipboard, panels): a gesture of a
-// held button goes on through them. Every other command may change or
-// remove the elements a gesture points at and ends it first.
-bool KeepsGesture(const std::string& name) {
-  static const char* const kLooking[] = {"copy",    "zoom-board",      "zoom-objects",       "zoom-selection",
-                                         "zoom-previous", "repaint", "properties", "origin-top-left",
-                                         "origin-bottom-left", "origin-click"};
-  return std::find(std::begin(kLooking), std::end(kLooking), name) != std::end(kLooking);
-}
 
 }  // namespace
 
@@ -452,24 +444,8 @@ void TEditor::MoveSelection(double dx, double dy) {
 
 bool TEditor::CommandEnabled(const std::string& name) const {
   if (!project_.HasActiveBoard()) return false;
-  const TPlatine& board = project_.ActiveBoard();
-  const bool selected = AnySelected(board.Elemente);
-  if (name == "undo") return !board.Undo.empty() && !TrackBeingDrawn();
-  if (name == "redo") return !board.Redo.empty() && !TrackBeingDrawn();
-  if (name == "copy" || name == "duplicate") return selected;
-  if (name == "paste") return !clipboard_.empty();
-  if (name == "cut" || name == "delete") return selected && state_.Mode != ToolMode::Connections;
-  if (name == "select-all" || name == "zoom-objects") return !board.Elemente.empty();
-  if (name == "zoom-selection") return selected;
-  if (name == "zoom-previous") return !view_.ZoomHistory().empty();
-  if (name == "through-pad") return ThroughPadEnabled();
-  if (TransformCommandKnown(name)) return TransformCommandEnabled(name);
-  if (CopyCommandKnown(name)) return CopyCommandEnabled(name);
-  if (ShapeCommandKnown(name)) return ShapeCommandEnabled(name);
-  if (MacroCommandKnown(name)) return MacroCommandEnabled(name);
-  if (RouteCommandKnown(name)) return RouteCommandEnabled(name);
-  return name == "zoom-board" || name == "repaint" || name == "properties" || name == "origin-top-left" || name == "origin-bottom-left" ||
-         name == "origin-click";
+  const TCommandLine line = FindEditorCommand(name);
+  return line.Command && line.Command->Enabled(TCommandQuery(*this), line.Argument);
 }
 
 bool TEditor::ThroughPadEnabled() const {
@@ -485,140 +461,22 @@ bool TEditor::ThroughPadEnabled() const {
 }
 
 bool TEditor::RunCommand(const std::string& name) {
-  if (!KeepsGesture(name)) CancelHeldGesture();
-  if (name == "undo" || name == "redo") {
-    const bool done = name == "undo" ? Undo(project_, TrackBeingDrawn()) : Redo(project_, TrackBeingDrawn());
-    if (done) {
-      tool_->Leave();
-      EraseFeedback();
-      index_.Invalidate();
-      response_.RepaintAll = true;
-      response_.ElementsChanged = true;
-      response_.ListChanged = true;
-      response_.SelectionChanged = true;
-      // The markers belonged to the state left behind.
-      DropLiveMarkers();
-    }
-    return true;
-  }
-  if (name == "copy") {
-    if (AnySelected(List())) {
-      CopySelection(List(), clipboard_);
-      response_.Copied = true;
-    }
-    response_.SelectionChanged = true;
-    return true;
-  }
-  if (name == "paste" || name == "duplicate") {
-    // The clipboard's ghost follows the pointer until a click places it.
-    if (name == "duplicate") CopySelection(List(), clipboard_);
-    const std::vector<uint8_t> before = SelectionFlags();
-    DeselectAll(List());
-    SelectionChangedFrom(before);
-    state_.RememberedMode.reset();
-    spaceZoom_ = false;
-    EnterMode(ToolMode::Placement, false);
-    return true;
-  }
-  if (name == "properties") {
-    host_.ShowProperties(!propertiesShown_);
-    return true;
-  }
-  if (name == "through-pad") {
-    // The check mark toggles and the selected pads follow it in one undo step.
-    throughPad_ = !throughPad_;
-    auto change = Begin();
-    ApplySizesToSelection(*change, {TSizeKind::ThroughPad}, TSizeValues{sizes_, throughPad_}, Layers());
-    change->Commit();
-    response_.SizesChanged = true;
-    tool_->InputsChanged();
-    return true;
-  }
-  if (name == "cut" || name == "delete") {
-    if (state_.Mode == ToolMode::Connections) {
-      if (name == "cut") CopySelection(List(), clipboard_);
-      response_.SelectionChanged = true;
-      return true;
-    }
-    auto change = Begin();
-    if (name == "cut")
-      CutSelection(change->Change(), clipboard_);
-    else
-      DeleteSelection(change->Change());
-    change->Commit();
-    response_.SelectionChanged = true;
-    return true;
-  }
-  if (name == "select-all") {
-    const std::vector<uint8_t> before = SelectionFlags();
-    SelectAllVisible(List(), Layers());
-    SelectionChangedFrom(before);
-    return true;
-  }
-  if (name == "zoom-board") {
-    view_.PushZoomHistory();
-    view_.ZoomBoard();
-    ViewChangedByTool();
-    return true;
-  }
-  if (name == "zoom-objects" || name == "zoom-selection") {
-    const std::optional<TIntRect> bounds =
-        name == "zoom-objects" ? ListBounds(List(), Layers()) : SelectionBounds(List());
-    if (!bounds) return true;
-    view_.PushZoomHistory();
-    const bool zoomed = name == "zoom-objects" ? view_.ZoomAllObjects(*bounds) : view_.ZoomSelection(*bounds);
-    if (zoomed) {
-      ViewChangedByTool();
-    } else {
-      // Nothing changed: the pushed entry would only repeat the current view.
-      std::vector<TZoomEntry> history = view_.ZoomHistory();
-      history.pop_back();
-      view_.SetZoomHistory(std::move(history));
-    }
-    return true;
-  }
-  if (name == "zoom-previous") {
-    if (view_.ZoomPrevious()) ViewChangedByTool();
-    return true;
-  }
-  if (name == "repaint") {
-    response_.RepaintAll = true;
-    return true;
-  }
-  if (name == "origin-top-left" || name == "origin-bottom-left" || name == "origin-click") {
-    if (name == "origin-top-left")
-      view_.ResetOriginTopLeft();
-    else if (name == "origin-bottom-left")
-      view_.SetOriginBottomLeft();
-    else
-      view_.SetOriginAtClick(lastRightClick_, false);
-    ViewChangedByTool();
-    response_.OriginChanged = true;
-    return true;
-  }
-  return RunTransformCommand(name) || RunCopyCommand(name) || RunShapeCommand(name) || RunMacroCommand(name) ||
-         RunRouteCommand(name);
+  const TCommandLine line = FindEditorCommand(name);
+  if (!line.Command) return false;
+  if (!line.Command->KeepsGesture) CancelHeldGesture();
+  TCommandContext context(*this);
+  line.Command->Run(context, line.Argument);
+  return true;
 }
 
 TEditorResponse TEditor::Command(const std::string& name, bool* handled) {
-  bool known = false;
-  if (HasBoard() && CommandEnabled(name)) {
+  const TCommandLine line = FindEditorCommand(name);
+  if (HasBoard() && line.Command && line.Command->Enabled(TCommandQuery(*this), line.Argument)) {
     checkOutside_ = true;
-    known = RunCommand(name);
-  } else {
-    known = CommandKnown(name);
+    RunCommand(name);
   }
-  if (handled) *handled = known;
+  if (handled) *handled = line.Command != nullptr;
   return Finish();
-}
-
-bool TEditor::CommandKnown(const std::string& name) {
-  static const char* const kKnown[] = {"undo",           "redo",           "copy",          "cut", "paste", "duplicate", "through-pad", "properties",
-                                       "delete",         "select-all",     "zoom-board",    "zoom-objects",
-                                       "zoom-selection", "zoom-previous",  "repaint",       "origin-top-left",
-                                       "origin-bottom-left", "origin-click"};
-  return std::find(std::begin(kKnown), std::end(kKnown), name) != std::end(kKnown) || TransformCommandKnown(name) ||
-         CopyCommandKnown(name) || ShapeCommandKnown(name) || MacroCommandKnown(name) || RouteCommandKnown(name);
 }
 
 }  // namespace corvane

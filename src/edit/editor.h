@@ -42,8 +42,6 @@ struct TEditorOptions {
   bool Fadenkreuz = true;       // cross-hair in the drawing modes
 };
 
-// The editing commands the editor carries out by name (menus, keys, scripts).
-// Returns false for a name it does not know.
 class TEditor : private TChangeListener {
  public:
   TEditor(TProject& project, TBoardView& view, TUndoControl& undo, TZwischenablage& clipboard,
@@ -66,9 +64,9 @@ class TEditor : private TChangeListener {
   // Chooses a mode as its tool button does; `cutout` is the cutout button
   // (Zone mode drawing keep-out areas).
   TEditorResponse SelectMode(ToolMode mode, bool cutout = false);
-  // A command by name ("undo", "redo", "copy", "cut", "delete", "select-all",
-  // "zoom-board", "zoom-objects", "zoom-selection", "zoom-previous",
-  // "repaint", ...). `handled` tells whether the name is known.
+  // A command of the table by name, with its argument ("rotate",
+  // "set-layer 3"; edit/command_table.h); it runs when enabled. `handled`
+  // tells whether the name is known.
   TEditorResponse Command(const std::string& name, bool* handled = nullptr);
   // Whether a command is enabled now (menus, context menus).
   bool CommandEnabled(const std::string& name) const;
@@ -224,6 +222,10 @@ class TEditor : private TChangeListener {
   }
 
  private:
+  // The commands reach the editor through these.
+  friend class TCommandQuery;
+  friend class TCommandContext;
+
   void BoardChanged(const TBoardChangeReport& report) override;
   TEditorResponse Finish();
   // Before a command changes the board: the gesture of a held button ends.
@@ -236,26 +238,8 @@ class TEditor : private TChangeListener {
   void DropLiveMarkers();
   TViewMouseEvent Confine(const TViewMouseEvent& e) const;
   void UpdateCoordinates(const TViewMouseEvent& e);
+  // Runs a command of the table without asking its enable rule; false for an unknown name.
   bool RunCommand(const std::string& name);
-  static bool CommandKnown(const std::string& name);
-  // Command families kept in files of their own (editor_commands_*.cpp):
-  // each answers whether it knows a name, whether it is enabled, and runs it
-  // (false: not one of the family).
-  static bool TransformCommandKnown(const std::string& name);
-  bool TransformCommandEnabled(const std::string& name) const;
-  bool RunTransformCommand(const std::string& name);
-  static bool CopyCommandKnown(const std::string& name);
-  bool CopyCommandEnabled(const std::string& name) const;
-  bool RunCopyCommand(const std::string& name);
-  static bool ShapeCommandKnown(const std::string& name);
-  bool ShapeCommandEnabled(const std::string& name) const;
-  bool RunShapeCommand(const std::string& name);
-  static bool MacroCommandKnown(const std::string& name);
-  bool MacroCommandEnabled(const std::string& name) const;
-  bool RunMacroCommand(const std::string& name);
-  static bool RouteCommandKnown(const std::string& name);
-  bool RouteCommandEnabled(const std::string& name) const;
-  bool RunRouteCommand(const std::string& name);
   TKeyContext KeyContext() const;
   void EnterMode(ToolMode mode, bool cutout);
 

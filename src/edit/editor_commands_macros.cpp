@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "edit/editor.h"
+#include "edit/command_context.h"
+#include "edit/command_table.h"
 #include "edit/edit_transaction.h"
 #include "edit/macro_commands.h"
 #include "edit/macro_drop.h"
@@ -35,62 +36,74 @@ IoError NotAMacroFile(const std::string& file) {
 
 }  // namespace
 
-bool TEditor::MacroCommandKnown(const std::string& name) { return ParseMacroCommand(name).has_value(); }
+namespace {
 
-bool TEditor::MacroCommandEnabled(const std::string& name) const { return HasBoard() && MacroCommandKnown(name); }
+using C = TCommandContext&;
+using A = const std::string&;
 
-bool TEditor::RunMacroCommand(const std::string& name) {
-  const std::optional<TMacroCommandLine> command = ParseMacroCommand(name);
-  if (!command) return false;
-  if (command->Kind == TMacroCommandLine::TKind::Save) {
-    const TMacroSaveSet set = MacroSaveSet(List());
-    if (set == TMacroSaveSet::NoElements) {
-      host_.Warn(kMacroNoElements, kMacroNoElementsCaption);
-      return true;
-    }
-    EraseFeedback();
-    // The open project is never replaced by a macro; any other file only when confirmed.
-    if (const IoError refused = CheckNotOpenProject(command->File); !refused.ok()) {
-      host_.FileFailed(refused);
-      return true;
-    }
-    if (set == TMacroSaveSet::AskWholeBoard && !host_.AskYesNo(kMacroSaveWholeBoard, kMacroSaveCaption)) return true;
-    const TMacroTargetQuestion question = MacroTargetQuestion(command->File);
-    if (question != TMacroTargetQuestion::None) {
-      std::string text = question == TMacroTargetQuestion::Replace ? kMacroReplaceFile : kMacroNotMacroFile;
-      text.replace(text.find("%1"), 2, command->File);
-      if (!host_.AskYesNo(text, kMacroSaveCaption)) return true;
-    }
-    const IoError error =
-        SaveBoardAsMacro(command->File, List(), set == TMacroSaveSet::Selection, view_, Layers());
-    if (!error.ok()) host_.FileFailed(error);
-    return true;
+void SaveMacro(C c, A file) {
+  const TMacroSaveSet set = MacroSaveSet(c.List());
+  TEditorHost& host = c.Host();
+  if (set == TMacroSaveSet::NoElements) {
+    host.Warn(kMacroNoElements, kMacroNoElementsCaption);
+    return;
   }
-  // The macro as the panel loads it with its toggles up and the automatic
-  // side adjustment of the program's defaults, dropped as from the panel.
+  c.EraseFeedback();
+  // The open project is never replaced by a macro; any other file only when confirmed.
+  if (const IoError refused = CheckNotOpenProject(file); !refused.ok()) {
+    host.FileFailed(refused);
+    return;
+  }
+  if (set == TMacroSaveSet::AskWholeBoard && !host.AskYesNo(kMacroSaveWholeBoard, kMacroSaveCaption)) return;
+  const TMacroTargetQuestion question = MacroTargetQuestion(file);
+  if (question != TMacroTargetQuestion::None) {
+    std::string text = question == TMacroTargetQuestion::Replace ? kMacroReplaceFile : kMacroNotMacroFile;
+    text.replace(text.find("%1"), 2, file);
+    if (!host.AskYesNo(text, kMacroSaveCaption)) return;
+  }
+  const IoError error = SaveBoardAsMacro(file, c.List(), set == TMacroSaveSet::Selection, c.View(), c.Layers());
+  if (!error.ok()) host.FileFailed(error);
+}
+
+// The macro as the panel loads it with its toggles up and the automatic
+// side adjustment of the program's defaults, dropped as from the panel.
+void DropMacroFile(C c, const TMacroCommandLine& command) {
   TMacroPanel panel;
   TMacroSelectOptions options;
   options.AutoSpiegeln = true;
-  options.AktiverLayer = Layers().AktiverLayer;
+  options.AktiverLayer = c.Layers().AktiverLayer;
   options.Read.Editor.AktiverLayer = options.AktiverLayer;
-  options.Read.Editor.Freistanz = clearance_;
-  const TMacroSelectResult read = SelectMacro(panel, command->File, options);
+  options.Read.Editor.Freistanz = c.Clearance();
+  const TMacroSelectResult read = SelectMacro(panel, command.File, options);
   if (read.Outcome != TMacroSelect::Loaded) {
     IoError error = read.Error;
-    if (error.ok()) error = NotAMacroFile(command->File);
-    host_.FileFailed(error);
-    return true;
+    if (error.ok()) error = NotAMacroFile(command.File);
+    c.Host().FileFailed(error);
+    return;
   }
   const TFloatPoint displacement =
-      MacroDropDisplacement(command->At, view_, false, ListBounds(panel.Elements, Layers()));
-  EraseFeedback();
-  auto change = Begin();
+      MacroDropDisplacement(command.At, c.View(), false, ListBounds(panel.Elements, c.Layers()));
+  c.EraseFeedback();
+  auto change = c.Begin();
   if (DropMacro(change->Change(), panel.Elements, displacement) == 0) {
     change->Cancel();
-    return true;
+    return;
   }
   change->Commit();
-  return true;
 }
+
+std::optional<TMacroCommandLine> DropLine(A argument) { return ParseMacroCommand("drop-macro " + argument); }
+
+const TEditorCommand kCommands[] = {
+    {.Name = "save-macro", .Argument = TCommandArgument::Text, .Enabled = CommandAlways, .Run = SaveMacro},
+    // "drop-macro FILE X Y": the file may contain blanks, the point follows it.
+    {.Name = "drop-macro", .Argument = TCommandArgument::Text, .Enabled = CommandAlways,
+     .Run = [](C c, A argument) { DropMacroFile(c, *DropLine(argument)); },
+     .ArgumentValid = [](A argument) { return DropLine(argument).has_value(); }},
+};
+
+}  // namespace
+
+std::span<const TEditorCommand> MacroCommands() { return kCommands; }
 
 }  // namespace corvane

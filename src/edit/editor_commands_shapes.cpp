@@ -1,31 +1,32 @@
 // Special forms and the footprint wizard: the editor's commands of this family.
 
-#include "edit/editor.h"
+#include "edit/command_context.h"
+#include "edit/command_table.h"
 #include "edit/shape_commands.h"
 
 namespace corvane {
 
-bool TEditor::ShapeCommandKnown(const std::string& name) {
-  return name == "special-form" || name == "footprint-wizard";
-}
+namespace {
 
-bool TEditor::ShapeCommandEnabled(const std::string& name) const { return ShapeCommandKnown(name); }
+using C = TCommandContext&;
+using A = const std::string&;
 
-bool TEditor::RunShapeCommand(const std::string& name) {
-  if (!ShapeCommandKnown(name)) return false;
-  // Both leave the current mode as its tool button would.
-  showPhotoView_ = false;
-  state_.RememberedMode.reset();
-  spaceZoom_ = false;
-  if (name == "special-form") {
-    EnterMode(ToolMode::SpecialForm, false);
-    return true;
-  }
-  if (state_.Mode != ToolMode::Edit) EnterMode(ToolMode::Edit, false);
-  const bool place = FootprintWizardToClipboard(host_, clipboard_, Layers().AktiverLayer);
-  response_.SelectionChanged = true;  // "Paste" follows the clipboard
-  if (place) RunCommand("paste");
-  return true;
-}
+// Both leave the current mode as its tool button would.
+const TEditorCommand kCommands[] = {
+    {.Name = "special-form", .Enabled = CommandAlways,
+     .Run = [](C c, A) { c.SwitchMode(ToolMode::SpecialForm, false); }},
+    {.Name = "footprint-wizard", .MenuCaption = "Footprint-Wizard...", .Enabled = CommandAlways,
+     .Run =
+         [](C c, A) {
+           c.SwitchMode(ToolMode::Edit, false, false);
+           const bool place = FootprintWizardToClipboard(c.Host(), c.Clipboard(), c.Layers().AktiverLayer);
+           c.Response().SelectionChanged = true;  // "Paste" follows the clipboard
+           if (place) c.Run("paste");
+         }},
+};
+
+}  // namespace
+
+std::span<const TEditorCommand> ShapeCommands() { return kCommands; }
 
 }  // namespace corvane

@@ -1,63 +1,100 @@
-// Rotate, mirror, align, snap to grid, groups, board side, layer and selection by name: the editor's commands of this family.
+// Rotate, mirror, align, snap to grid, groups, board side, layer and
+// selection by name: the editor's commands of this family.
 
+#include "core/layers.h"
+#include "edit/command_context.h"
+#include "edit/command_table.h"
 #include "edit/commands_align.h"
 #include "edit/commands_grid.h"
 #include "edit/commands_groups.h"
 #include "edit/commands_layers.h"
 #include "edit/commands_transform.h"
-#include "edit/editor.h"
-#include "edit/selection.h"
-#include "edit/transform_command_names.h"
 
 namespace corvane {
 
-bool TEditor::TransformCommandKnown(const std::string& name) { return ParseTransformCommand(name).has_value(); }
+namespace {
 
-bool TEditor::TransformCommandEnabled(const std::string& name) const {
-  const std::optional<TTransformCommand> c = ParseTransformCommand(name);
-  if (!c || !project_.HasActiveBoard()) return false;
-  const ElementList& list = project_.ActiveBoard().Elemente;
-  switch (c->Kind) {
-    case TTransformKind::SelectName: return !list.empty();
-    case TTransformKind::Align:
-    case TTransformKind::BuildGroup: {
-      const TSelectionGroups d = DescribeSelectionGroups(list);
-      return d.Selected >= 2 && !d.OneUnit;
-    }
-    case TTransformKind::SplitGroup: return DescribeSelectionGroups(list).AnyGrouped;
-    case TTransformKind::SetLayer:
-      if ((c->Layer == lyI1 || c->Layer == lyI2) && project_.View.Innenlagen == 0) return false;
-      return AnySelected(list);
-    default: return AnySelected(list);
-  }
+using Q = const TCommandQuery&;
+using C = TCommandContext&;
+using A = const std::string&;
+
+bool Selected(Q q, A) { return q.AnySelected(); }
+// Two or more selected that are not all of one outermost group.
+bool SeveralUnits(Q q, A) {
+  const TSelectionGroups d = DescribeSelectionGroups(q.List());
+  return d.Selected >= 2 && !d.OneUnit;
 }
 
-bool TEditor::RunTransformCommand(const std::string& name) {
-  const std::optional<TTransformCommand> c = ParseTransformCommand(name);
-  if (!c) return false;
-  if (c->Kind == TTransformKind::SelectName) {
-    const std::vector<uint8_t> before = SelectionFlags();
-    SelectByName(List(), c->Name);
-    SelectionChangedFrom(before);
-    return true;
-  }
-  auto change = Begin();
-  switch (c->Kind) {
-    case TTransformKind::Rotate: RotateSelection(*change, rotationAngle_); break;
-    case TTransformKind::MirrorHorizontal: MirrorSelection(*change, TMirrorAxis::Horizontal); break;
-    case TTransformKind::MirrorVertical: MirrorSelection(*change, TMirrorAxis::Vertical); break;
-    case TTransformKind::Align: AlignSelection(*change, c->Align); break;
-    case TTransformKind::SnapToGrid:
-      SnapSelectionToGrid(*change, [this](TFloatPoint p) { return view_.SnapToGrid(p); });
-      break;
-    case TTransformKind::BuildGroup: BuildGroup(*change); break;
-    case TTransformKind::SplitGroup: SplitGroup(*change); break;
-    case TTransformKind::ChangeBoardSide: ChangeBoardSide(*change); break;
-    case TTransformKind::SetLayer: SetSelectionLayer(*change, c->Layer); break;
-    case TTransformKind::SelectName: break;
-  }
+// Runs `edit` on the selection as one change.
+template <typename Edit>
+void Change(C c, Edit edit) {
+  auto change = c.Begin();
+  edit(*change);
   change->Commit();
-  return true;
 }
+
+template <TAlign Align>
+void AlignRun(C c, A) {
+  Change(c, [](TEditTransaction& t) { AlignSelection(t, Align); });
+}
+
+const TEditorCommand kCommands[] = {
+    {.Name = "rotate", .MenuCaption = "&Rotate", .Caption = "Rotate", .Menu = TCommandMenu::Functions,
+     .MenuOrder = 100, .Shortcut = "Ctrl+R", .Enabled = Selected,
+     .Run = [](C c, A) { Change(c, [&c](TEditTransaction& t) { RotateSelection(t, c.RotationAngle()); }); }},
+    {.Name = "mirror-h", .MenuCaption = "Mirror &horizontal", .Caption = "Mirror horizontal",
+     .Menu = TCommandMenu::Functions, .MenuOrder = 200, .Shortcut = "Ctrl+H", .Enabled = Selected,
+     .Run = [](C c, A) { Change(c, [](TEditTransaction& t) { MirrorSelection(t, TMirrorAxis::Horizontal); }); },
+     .Aliases = {"mirror-horizontal"}},
+    {.Name = "mirror-v", .MenuCaption = "Mirror &vertical", .Caption = "Mirror vertical",
+     .Menu = TCommandMenu::Functions, .MenuOrder = 210, .Shortcut = "Ctrl+T", .Enabled = Selected,
+     .Run = [](C c, A) { Change(c, [](TEditTransaction& t) { MirrorSelection(t, TMirrorAxis::Vertical); }); },
+     .Aliases = {"mirror-vertical"}},
+    {.Name = "group", .MenuCaption = "Build &group", .Caption = "Build group", .Menu = TCommandMenu::Functions,
+     .MenuOrder = 300, .Shortcut = "Ctrl+G", .Enabled = SeveralUnits,
+     .Run = [](C c, A) { Change(c, [](TEditTransaction& t) { BuildGroup(t); }); }, .Aliases = {"build-group"}},
+    {.Name = "ungroup", .MenuCaption = "Split gro&up", .Caption = "Split group", .Menu = TCommandMenu::Functions,
+     .MenuOrder = 310, .Shortcut = "Ctrl+U",
+     .Enabled = [](Q q, A) { return DescribeSelectionGroups(q.List()).AnyGrouped; },
+     .Run = [](C c, A) { Change(c, [](TEditTransaction& t) { SplitGroup(t); }); }, .Aliases = {"split-group"}},
+    {.Name = "change-side", .MenuCaption = "Change board side", .Caption = "Change board side",
+     .Menu = TCommandMenu::Functions, .MenuOrder = 400, .Shortcut = "Ctrl+W", .Enabled = Selected,
+     .Run = [](C c, A) { Change(c, [](TEditTransaction& t) { ChangeBoardSide(t); }); },
+     .Aliases = {"change-board-side"}},
+    // The main menu and the element menu show it as a submenu of the layers.
+    {.Name = "set-layer", .MenuCaption = "Set to layer", .Caption = "Set to layer", .Menu = TCommandMenu::Functions,
+     .MenuOrder = 410, .Argument = TCommandArgument::Layer,
+     .Enabled =
+         [](Q q, A layer) {
+           const int l = layer[0] - '0';
+           if ((l == lyI1 || l == lyI2) && q.Project().View.Innenlagen == 0) return false;
+           return q.AnySelected();
+         },
+     .Run = [](C c, A layer) { Change(c, [&](TEditTransaction& t) { SetSelectionLayer(t, layer[0] - '0'); }); },
+     .Aliases = {"set-layer-"}},
+    {.Name = "snap-to-grid", .MenuCaption = "&Adjust to grid", .Menu = TCommandMenu::Functions, .MenuOrder = 500,
+     .Enabled = Selected,
+     .Run =
+         [](C c, A) {
+           Change(c, [&c](TEditTransaction& t) {
+             SnapSelectionToGrid(t, [&c](TFloatPoint p) { return c.View().SnapToGrid(p); });
+           });
+         }},
+    // The align menu of the tool bar.
+    {.Name = "align-top", .Enabled = SeveralUnits, .Run = AlignRun<TAlign::Top>},
+    {.Name = "align-bottom", .Enabled = SeveralUnits, .Run = AlignRun<TAlign::Bottom>},
+    {.Name = "align-left", .Enabled = SeveralUnits, .Run = AlignRun<TAlign::Left>},
+    {.Name = "align-right", .Enabled = SeveralUnits, .Run = AlignRun<TAlign::Right>},
+    {.Name = "align-hcentre", .Enabled = SeveralUnits, .Run = AlignRun<TAlign::HorizontalCentre>},
+    {.Name = "align-vcentre", .Enabled = SeveralUnits, .Run = AlignRun<TAlign::VerticalCentre>},
+    // The element menu's "Select: NAME".
+    {.Name = "select-name", .Caption = "Select: ", .Argument = TCommandArgument::Text,
+     .Enabled = [](Q q, A) { return !q.List().empty(); },
+     .Run = [](C c, A name) { c.ChangeSelection([&name](ElementList& list) { SelectByName(list, name); }); }},
+};
+
+}  // namespace
+
+std::span<const TEditorCommand> TransformCommands() { return kCommands; }
 
 }  // namespace corvane

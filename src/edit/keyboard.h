@@ -74,7 +74,7 @@ struct TKeyContext {
   TToolSizes Sizes;
   double Grid = 127.0;    // grid step, world units
   bool AnySelected = false;
-  bool ThroughPadEnabled = true;  // TCommandStates::ThroughPad
+  bool ThroughPadEnabled = true;  // the "through-pad" command is enabled
 };
 
 enum class TKeyActionKind : uint8_t {

@@ -101,26 +101,5 @@ TEST_F(BoardFixture, DeleteByIndexCleansPartnersWithoutSnapshot) {
   EXPECT_TRUE(project.ActiveBoard().Undo.empty());
 }
 
-TEST_F(BoardFixture, EnabledStatesFollowStacksClipboardAndSelection) {
-  const TPlatine& board = project.ActiveBoard();
-  EXPECT_EQ(EditCommandStates(board, clipboard), TEditCommandStates{});
-  List()[3].Markiert = 1;
-  TEditCommandStates s = EditCommandStates(board, clipboard);
-  EXPECT_TRUE(s.Copy && s.Cut && s.Delete && s.Duplicate);
-  EXPECT_FALSE(s.Paste || s.Undo || s.Redo);
-  {
-    TBoardChange change(project.ActiveBoard(), undo);
-    CutSelection(change, clipboard);
-    change.Commit();
-  }
-  s = EditCommandStates(board, clipboard);
-  EXPECT_TRUE(s.Paste && s.Undo);
-  EXPECT_FALSE(s.Copy || s.Redo);
-  Undo(project, false);
-  s = EditCommandStates(board, clipboard);
-  EXPECT_TRUE(s.Redo && s.Paste);
-  EXPECT_FALSE(s.Undo || s.Copy);
-}
-
 }  // namespace
 }  // namespace corvane
