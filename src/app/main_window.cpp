@@ -39,6 +39,7 @@
 #include "core/version.h"
 #include "edit/editor_texts.h"
 #include "edit/macro_tree.h"
+#include "edit/tool_modes.h"
 #include "app/help_window.h"
 #include "io/file_bytes.h"
 #include "io/language_file.h"
@@ -402,8 +403,9 @@ QMessageBox::StandardButton MainWindow::Ask(QMessageBox::Icon icon, const QStrin
 QString MainWindow::HelpLine() const { return helpLine_->text(); }
 
 QToolButton* MainWindow::ModeButton(ToolMode mode) const {
-  for (std::size_t row = 0; row < kHotkeyRows.size(); ++row)
-    if (kHotkeyRows[row].Mode == mode && !kHotkeyRows[row].ShowsPhotoView) return modeButtons_[row];
+  const std::span<const TToolModeEntry> buttons = ToolButtons();
+  for (std::size_t row = 0; row < buttons.size(); ++row)
+    if (&buttons[row] == &ToolModeEntry(mode)) return modeButtons_[row];
   return nullptr;
 }
 

@@ -30,6 +30,7 @@
 #include "app/main_window.h"
 #include "core/layers.h"
 #include "edit/command_table.h"
+#include "edit/tool_modes.h"
 
 namespace corvane {
 
@@ -314,44 +315,19 @@ void MainWindow::BuildModeButtons() {
   addToolBar(Qt::LeftToolBarArea, bar);
   modeGroup_ = new QActionGroup(this);
   modeGroup_->setExclusive(true);
-  struct Mode {
-    const char* name;
-    const char* icon;
-    QString caption;
-    QString hint;
-  };
-  // In the order of the hotkey rows.
-  const Mode modes[kHotkeyRowCount] = {
-      {"SB_Standard", "sb_edit", tr("Edit"), tr("Edit mode")},
-      {"SB_Zoom", "sb_zoom", tr("Zoom"), tr("Zoom mode")},
-      {"SB_Line", "sb_track", tr("Track"), tr("Draw tracks")},
-      {"SB_Circle", "sb_pad", tr("Pad"), tr("Add pads|Add pads. Click on the arrow to select a pad shape.")},
-      {"SB_SMDPad", "sb_smd_pad", tr("SMD-Pad"), tr("Add SMD-pads")},
-      {"SB_Ring", "sb_circle", tr("Circle"), tr("Circle/Arcs")},
-      {"SB_Polygon", "sb_zone", tr("Zone"), tr("Draw filled areas")},
-      {"SB_Vieleck", "sb_special_form", tr("Special form"), tr("Draw equilateral polygons or spirals")},
-      {"SB_LineText", "sb_text", tr("Text"), tr("Add text")},
-      {"SB_Connect", "sb_connections", tr("Connections"), tr("Connections|Draw rubberbands to mark connections")},
-      {"SB_AutoRoute", "sb_autoroute", QStringLiteral("Autoroute"), tr("Autorouter|Autorouter for routing rubberband connections")},
-      {"SB_Test", "sb_test", tr("Test"), tr("Test mode|Display all connected elements")},
-      {"SB_Messen", "sb_measure", tr("Measure"), tr("Measure|Mode for measuring distances and angles")},
-      {"SB_RealAnsicht", "sb_photoview", tr("Photoview"), tr("Photoview|Display the board as WYSIWYG")},
-      {"SB_Loetstopp", "sb_solder_mask", tr("Solder mask"), tr("Edit solder mask|Include or exclude elements from solder mask")},
-  };
-  // The order of the buttons on the panel.
-  const int order[kHotkeyRowCount] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
-  for (int row : order) {
-    const Mode& m = modes[row];
-    QAction* action = MakeAction(m.caption, m.hint, m.name);
-    action->setIcon(Icon(m.icon));
+  const std::span<const TToolModeEntry> buttons = ToolButtons();
+  for (std::size_t row = 0; row < buttons.size(); ++row) {
+    const TToolModeEntry& m = buttons[row];
+    QAction* action = MakeAction(tr(m.Caption), tr(m.ButtonHint), m.Button);
+    action->setIcon(Icon(m.Icon));
     action->setCheckable(true);
     modeGroup_->addAction(action);
     bar->addAction(action);
     auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
-    if (button) button->setObjectName(QLatin1String(m.name));
-    modeButtons_[static_cast<std::size_t>(row)] = button;
-    const THotkeyRowInfo info = kHotkeyRows[static_cast<std::size_t>(row)];
-    connect(action, &QAction::triggered, this, [this, info] { SetMode(info.Mode); });
+    if (button) button->setObjectName(QLatin1String(m.Button));
+    modeButtons_[row] = button;
+    const ToolMode mode = m.Mode;
+    connect(action, &QAction::triggered, this, [this, mode] { SetMode(mode); });
   }
   modeGroup_->actions().front()->setChecked(true);
   BuildSizeFields(bar);

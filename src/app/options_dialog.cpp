@@ -21,6 +21,7 @@
 #include <array>
 
 #include "app/help_window.h"
+#include "edit/tool_modes.h"
 
 #include "messages/messages.h"
 
@@ -344,11 +345,7 @@ QWidget* OptionsDialog::BuildHotkeysPage() {
 }
 
 QString OptionsDialog::HotkeyModeCaption(int row) {
-  const QString captions[kHotkeyRowCount] = {
-      tr("Edit"),         tr("Zoom"), tr("Track"),       tr("Pad"),     tr("SMD-Pad"),
-      tr("Circle"),       tr("Zone"), tr("Special form"), tr("Text"),   tr("Connections"),
-      tr("Autoroute"),    tr("Test"), tr("Measure"),     tr("Photoview"), tr("Solder mask")};
-  return row >= 0 && row < kHotkeyRowCount ? captions[row] : QString();
+  return row >= 0 && row < kHotkeyRowCount ? tr(ToolButtons()[static_cast<std::size_t>(row)].Caption) : QString();
 }
 
 void OptionsDialog::Load(const TOptionsState& state, TOptionsPage page) {

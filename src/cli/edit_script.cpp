@@ -9,36 +9,13 @@
 #include "cli/drc_limit.h"
 #include "drc/drc_check.h"
 #include "edit/properties_pages.h"
+#include "edit/tool_modes.h"
 
 namespace corvane {
 
 namespace {
 
 constexpr uint8_t kLeft = 1, kRight = 2, kMiddle = 4;
-
-struct TModeName {
-  const char* Name;
-  ToolMode Mode;
-  bool Cutout;
-};
-
-constexpr TModeName kModes[] = {
-    {"edit", ToolMode::Edit, false},
-    {"track", ToolMode::Track, false},
-    {"pad", ToolMode::Pad, false},
-    {"smd-pad", ToolMode::SmdPad, false},
-    {"zone", ToolMode::Zone, false},
-    {"cutout", ToolMode::Zone, true},
-    {"circle", ToolMode::Circle, false},
-    {"text", ToolMode::Text, false},
-    {"special-form", ToolMode::SpecialForm, false},
-    {"measure", ToolMode::Measure, false},
-    {"connections", ToolMode::Connections, false},
-    {"solder-mask", ToolMode::SolderMask, false},
-    {"test", ToolMode::Test, false},
-    {"autoroute", ToolMode::Autoroute, false},
-    {"zoom", ToolMode::Zoom, false},
-};
 
 struct TNamedKey {
   const char* Name;
@@ -242,13 +219,12 @@ class TLineReader {
 bool ParseMode(TLineReader& r, TScriptAction& a) {
   std::string_view name;
   if (!r.Next(name, "mode needs a tool name")) return false;
-  for (const TModeName& m : kModes)
-    if (name == m.Name) {
-      a.Mode = m.Mode;
-      a.Cutout = m.Cutout;
-      return r.End();
-    }
-  return r.Fail("unknown tool " + Quoted(name));
+  // "cutout": the Zone mode with the cutout button down.
+  a.Cutout = name == "cutout";
+  const TToolModeEntry* mode = ToolModeNamed(a.Cutout ? "zone" : name);
+  if (!mode) return r.Fail("unknown tool " + Quoted(name));
+  a.Mode = mode->Mode;
+  return r.End();
 }
 
 // f1..f12

@@ -64,7 +64,7 @@ void TCornerTool::Mouse(const TViewMouseEvent& raw) {
   TViewMouseEvent e = raw;
   // A quick second click arrives as a double click: it is a corner all the same.
   if (e.Action == TViewMouseAction::DoubleClick && e.Button == vbLeft) e.Action = TViewMouseAction::Press;
-  TPendingTool::Mouse(e);  // the cross-hair
+  TModeTool::Mouse(e);  // the cross-hair
   pointer_ = e.Ctrl ? e.World : e.Snapped;
   if (Drawing() && DrawnIndex() < 0) {
     // The element went behind the tool's back (deleted with the selection).
@@ -192,7 +192,7 @@ void TCornerTool::Leave() {
     Finish();
   }
   SetFeedback({}, {}, {}, {});
-  TPendingTool::Leave();
+  TModeTool::Leave();
 }
 
 void TCornerTool::RemoveLastCorner() {

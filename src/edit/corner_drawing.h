@@ -11,7 +11,7 @@
 
 #include "core/objekt.h"
 #include "edit/object_snap_near.h"
-#include "edit/tool_pending.h"
+#include "edit/tool_mode_base.h"
 #include "render/colour.h"
 #include "render/feedback.h"
 
@@ -28,9 +28,9 @@ std::optional<TFloatPoint> BendKnee(TFloatPoint anchor, TFloatPoint cursor, int 
 // red on the others.
 TRgb RubberBandColour(int layer);
 
-class TCornerTool : public TPendingTool {
+class TCornerTool : public TModeTool {
  public:
-  TCornerTool(TEditor& editor, ToolMode mode) : TPendingTool(editor, mode) {}
+  TCornerTool(TEditor& editor, ToolMode mode) : TModeTool(editor, mode) {}
 
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;

@@ -12,7 +12,7 @@
 #include "edit/size_apply.h"
 #include "edit/rubber_band_hover.h"
 #include "edit/tool.h"
-#include "edit/tool_pending.h"
+#include "edit/tool_mode_base.h"
 #include "geom/element_bounds.h"
 #include "geom/transforms.h"
 

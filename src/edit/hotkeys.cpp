@@ -1,5 +1,7 @@
 #include "edit/hotkeys.h"
 
+#include "edit/tool_modes.h"
+
 namespace corvane {
 
 namespace {
@@ -16,7 +18,7 @@ bool IsLetterRow(int row) { return row >= 1 && row < kHotkeyRowCount; }
 }  // namespace
 
 THotkeys::THotkeys() {
-  for (int row = 1; row < kHotkeyRowCount; ++row) keys_[row] = kDefaultHotkeys[row - 1];
+  for (int row = 1; row < kHotkeyRowCount; ++row) keys_[row] = ToolButtons()[static_cast<std::size_t>(row)].Hotkey;
 }
 
 THotkeys THotkeys::Parse(std::string_view text) {

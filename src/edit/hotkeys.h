@@ -1,8 +1,9 @@
 #pragma once
-// The hotkey table: 15 rows of tool buttons. Row 0 ("Edit") always has the
-// Escape key; rows 1..14 have one letter A..Z each or none. The settings keep
-// the letters of rows 1..14 as a 14-character string, "_" for a row without
-// key (default "ZLPSRFNTCAXMVO"). No letter belongs to two rows.
+// The hotkey table: one row per tool button (edit/tool_modes.h, in its
+// order). Row 0 ("Edit") always has the Escape key; rows 1..14 have one
+// letter A..Z each or none. The settings keep the letters of rows 1..14 as a
+// 14-character string, "_" for a row without key (default "ZLPSRFNTCAXMVO",
+// the buttons' default letters). No letter belongs to two rows.
 
 #include <array>
 #include <string>
@@ -15,34 +16,7 @@ namespace corvane {
 inline constexpr int kHotkeyRowCount = 15;
 inline constexpr int kHotkeyLetterCount = kHotkeyRowCount - 1;  // rows 1..14
 inline constexpr char kNoHotkey = '_';                          // in the settings string
-inline constexpr const char* kDefaultHotkeys = "ZLPSRFNTCAXMVO";
 inline constexpr const char* kEscapeCaption = "ESC";  // key column of row 0
-
-// What a row's tool button does. The "Photoview" button is not a mode of its
-// own: it selects the Zoom mode and shows the photo view window.
-struct THotkeyRowInfo {
-  const char* Caption;  // English mode name of the hotkey list
-  ToolMode Mode;
-  bool ShowsPhotoView;
-};
-
-inline constexpr std::array<THotkeyRowInfo, kHotkeyRowCount> kHotkeyRows{{
-    {"Edit", ToolMode::Edit, false},
-    {"Zoom", ToolMode::Zoom, false},
-    {"Track", ToolMode::Track, false},
-    {"Pad", ToolMode::Pad, false},
-    {"SMD-Pad", ToolMode::SmdPad, false},
-    {"Circle", ToolMode::Circle, false},
-    {"Zone", ToolMode::Zone, false},
-    {"Special form", ToolMode::SpecialForm, false},
-    {"Text", ToolMode::Text, false},
-    {"Connections", ToolMode::Connections, false},
-    {"Autoroute", ToolMode::Autoroute, false},
-    {"Test", ToolMode::Test, false},
-    {"Measure", ToolMode::Measure, false},
-    {"Photoview", ToolMode::Zoom, true},
-    {"Solder mask", ToolMode::SolderMask, false},
-}};
 
 // Outcome of choosing a letter for a row in the options dialog.
 struct THotkeyChoice {

@@ -1,6 +1,7 @@
 #include "edit/keyboard.h"
 
 #include "core/layers.h"
+#include "edit/tool_modes.h"
 
 namespace corvane {
 
@@ -140,8 +141,8 @@ TKeyAction DrawingAreaKeyAction(TKey key, TModifiers modifiers, const TKeyContex
   if (letter == 0 || modifiers.Ctrl) return {};
   const int row = hotkeys.RowOfLetter(letter);
   if (row < 0) return {};
-  const THotkeyRowInfo& info = kHotkeyRows[static_cast<std::size_t>(row)];
-  return SwitchTo(info.Mode, info.ShowsPhotoView);
+  const TToolModeEntry& button = ToolButtons()[static_cast<std::size_t>(row)];
+  return SwitchTo(button.Mode, button.ShowsPhotoView);
 }
 
 }  // namespace corvane

@@ -13,14 +13,14 @@
 namespace corvane {
 
 void TAutorouteTool::Enter() {
-  TPendingTool::Enter();
+  TModeTool::Enter();
   classification_ = 0;
   editor_.SetRouteStatus("Ready");
 }
 
 void TAutorouteTool::Leave() {
   classification_ = 0;
-  TPendingTool::Leave();
+  TModeTool::Leave();
 }
 
 int TAutorouteTool::Classify(const TViewMouseEvent& e) {

@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "edit/tool_pending.h"
+#include "edit/tool_mode_base.h"
 
 namespace corvane {
 
-class TAutorouteTool : public TPendingTool {
+class TAutorouteTool : public TModeTool {
  public:
-  explicit TAutorouteTool(TEditor& editor) : TPendingTool(editor, ToolMode::Autoroute) {}
+  explicit TAutorouteTool(TEditor& editor) : TModeTool(editor, ToolMode::Autoroute) {}
   void Enter() override;
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;

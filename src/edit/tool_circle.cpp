@@ -23,7 +23,7 @@ float AxisRadius(TFloatPoint centre, TFloatPoint p) {
 void TCircleTool::Mouse(const TViewMouseEvent& raw) {
   TViewMouseEvent e = raw;
   if (e.Action == TViewMouseAction::DoubleClick && e.Button == vbLeft) e.Action = TViewMouseAction::Press;
-  TPendingTool::Mouse(e);  // the cross-hair
+  TModeTool::Mouse(e);  // the cross-hair
   const TFloatPoint p = e.Ctrl ? e.World : e.Snapped;
   TInteractionState& s = editor_.MutableState();
   switch (e.Action) {
@@ -108,7 +108,7 @@ void TCircleTool::Leave() {
   pointer_.reset();
   editor_.MutableState().OperationInProgress = false;
   Show();
-  TPendingTool::Leave();
+  TModeTool::Leave();
 }
 
 }  // namespace corvane

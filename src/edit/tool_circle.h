@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "edit/tool_pending.h"
+#include "edit/tool_mode_base.h"
 
 namespace corvane {
 
@@ -11,9 +11,9 @@ namespace corvane {
 // this are not created, world units.
 inline constexpr float kMinCircleRadius = 5;
 
-class TCircleTool : public TPendingTool {
+class TCircleTool : public TModeTool {
  public:
-  explicit TCircleTool(TEditor& editor) : TPendingTool(editor, ToolMode::Circle) {}
+  explicit TCircleTool(TEditor& editor) : TModeTool(editor, ToolMode::Circle) {}
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;
   bool Busy() const override { return dragging_; }

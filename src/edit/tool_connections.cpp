@@ -115,7 +115,7 @@ void TConnectionsTool::Leave() {
   s.HoveredPad = s.PendingPad = -1;
   HighlightElement(editor_, kNoRef);
   ShowRubberLine(std::nullopt);
-  TPendingTool::Leave();
+  TModeTool::Leave();
 }
 
 THint TConnectionsTool::Hint() const {

@@ -7,13 +7,13 @@
 // without one returns to Edit.
 
 #include "core/objekt.h"
-#include "edit/tool_pending.h"
+#include "edit/tool_mode_base.h"
 
 namespace corvane {
 
-class TConnectionsTool : public TPendingTool {
+class TConnectionsTool : public TModeTool {
  public:
-  explicit TConnectionsTool(TEditor& editor) : TPendingTool(editor, ToolMode::Connections) {}
+  explicit TConnectionsTool(TEditor& editor) : TModeTool(editor, ToolMode::Connections) {}
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;
   void ListChanged() override;

@@ -35,7 +35,7 @@ void TMeasureTool::Leave() {
     f.MeasureCross.reset();
     editor_.FeedbackChanged();
   }
-  TPendingTool::Leave();
+  TModeTool::Leave();
 }
 
 void TMeasureTool::Mouse(const TViewMouseEvent& e) {

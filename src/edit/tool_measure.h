@@ -4,14 +4,14 @@
 // while the button is held the overlay and the information box show the
 // vector from the anchor to the pointer. Releasing removes them.
 
-#include "edit/tool_pending.h"
+#include "edit/tool_mode_base.h"
 #include "render/feedback_measure.h"
 
 namespace corvane {
 
-class TMeasureTool : public TPendingTool {
+class TMeasureTool : public TModeTool {
  public:
-  explicit TMeasureTool(TEditor& editor) : TPendingTool(editor, ToolMode::Measure) {}
+  explicit TMeasureTool(TEditor& editor) : TModeTool(editor, ToolMode::Measure) {}
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;
   bool Busy() const override { return measuring_; }

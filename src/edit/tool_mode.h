@@ -27,29 +27,6 @@ enum class ToolMode : uint8_t {
 // Whether `value` is one of the mode values above.
 constexpr bool IsToolModeValue(int value) { return value >= 0 && value <= 15 && value != 4; }
 
-// The English caption of the mode's tool button ("Edit", "SMD-Pad", ...);
-// "Placement" for the paste placement, which has no button.
-constexpr const char* ToolModeCaption(ToolMode mode) {
-  switch (mode) {
-    case ToolMode::Edit: return "Edit";
-    case ToolMode::Track: return "Track";
-    case ToolMode::Pad: return "Pad";
-    case ToolMode::Zoom: return "Zoom";
-    case ToolMode::Zone: return "Zone";
-    case ToolMode::Circle: return "Circle";
-    case ToolMode::Text: return "Text";
-    case ToolMode::Test: return "Test";
-    case ToolMode::Connections: return "Connections";
-    case ToolMode::SpecialForm: return "Special form";
-    case ToolMode::Autoroute: return "Autoroute";
-    case ToolMode::Placement: return "Placement";
-    case ToolMode::Measure: return "Measure";
-    case ToolMode::SmdPad: return "SMD-Pad";
-    case ToolMode::SolderMask: return "Solder mask";
-  }
-  return "";
-}
-
 // Modes in which a track or a zone is drawn corner by corner (bend mode,
 // removing the last corner with Delete).
 constexpr bool DrawsCorners(ToolMode mode) { return mode == ToolMode::Track || mode == ToolMode::Zone; }

@@ -66,7 +66,7 @@ void TPadTool::HideGhost() {
 
 void TPadTool::Leave() {
   HideGhost();
-  TPendingTool::Leave();
+  TModeTool::Leave();
 }
 
 void TPadTool::Mouse(const TViewMouseEvent& e) {
@@ -74,7 +74,7 @@ void TPadTool::Mouse(const TViewMouseEvent& e) {
     editor_.SwitchMode(ToolMode::Edit);  // ends this tool: nothing may follow
     return;
   }
-  TPendingTool::Mouse(e);  // the cross-hair
+  TModeTool::Mouse(e);  // the cross-hair
   bool snapped = false;
   if (e.Action == TViewMouseAction::Move) {
     const TFloatPoint p = Point(e, snapped);

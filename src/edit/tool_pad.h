@@ -7,13 +7,13 @@
 #include <optional>
 
 #include "core/objekt.h"
-#include "edit/tool_pending.h"
+#include "edit/tool_mode_base.h"
 
 namespace corvane {
 
-class TPadTool : public TPendingTool {
+class TPadTool : public TModeTool {
  public:
-  TPadTool(TEditor& editor, ToolMode mode) : TPendingTool(editor, mode), smd_(mode == ToolMode::SmdPad) {}
+  TPadTool(TEditor& editor, ToolMode mode) : TModeTool(editor, mode), smd_(mode == ToolMode::SmdPad) {}
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;
   void InputsChanged() override;

@@ -9,7 +9,7 @@
 namespace corvane {
 
 void TPlacementTool::Enter() {
-  TPendingTool::Enter();
+  TModeTool::Enter();
   const TZwischenablage& clipboard = editor_.Clipboard();
   bounds_ = ListBounds(clipboard, editor_.Layers());
   if (bounds_) {
@@ -36,7 +36,7 @@ void TPlacementTool::Leave() {
   f.GhostOffset = {0, 0};
   shown_.reset();
   editor_.MutableState().SnapMarkerOn = false;
-  TPendingTool::Leave();
+  TModeTool::Leave();
 }
 
 TFloatPoint TPlacementTool::Displacement(const TViewMouseEvent& e, bool& snapped) const {

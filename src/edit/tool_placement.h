@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "core/objekt.h"
-#include "edit/tool_pending.h"
+#include "edit/tool_mode_base.h"
 #include "geom/int_point.h"
 
 namespace corvane {
 
-class TPlacementTool : public TPendingTool {
+class TPlacementTool : public TModeTool {
  public:
-  explicit TPlacementTool(TEditor& editor) : TPendingTool(editor, ToolMode::Placement) {}
+  explicit TPlacementTool(TEditor& editor) : TModeTool(editor, ToolMode::Placement) {}
   void Enter() override;
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;

@@ -69,7 +69,7 @@ void TSolderMaskTool::Leave() {
   hovered_ = kNoRef;
   editor_.MutableState().HoveredElement = -1;
   HighlightElement(editor_, kNoRef);
-  TPendingTool::Leave();
+  TModeTool::Leave();
 }
 
 }  // namespace corvane

@@ -5,13 +5,13 @@
 // button returns to Edit.
 
 #include "core/objekt.h"
-#include "edit/tool_pending.h"
+#include "edit/tool_mode_base.h"
 
 namespace corvane {
 
-class TSolderMaskTool : public TPendingTool {
+class TSolderMaskTool : public TModeTool {
  public:
-  explicit TSolderMaskTool(TEditor& editor) : TPendingTool(editor, ToolMode::SolderMask) {}
+  explicit TSolderMaskTool(TEditor& editor) : TModeTool(editor, ToolMode::SolderMask) {}
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;
   void ListChanged() override;

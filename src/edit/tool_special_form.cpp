@@ -9,7 +9,7 @@
 namespace corvane {
 
 void TSpecialFormTool::Enter() {
-  TPendingTool::Enter();
+  TModeTool::Enter();
   std::optional<std::vector<TObjekt>> shape = editor_.Host().ChooseSpecialForm();
   if (!shape || shape->empty()) {
     TEditor& editor = editor_;
@@ -34,7 +34,7 @@ void TSpecialFormTool::Place(TFloatPoint at) {
 }
 
 void TSpecialFormTool::Mouse(const TViewMouseEvent& e) {
-  TPendingTool::Mouse(e);
+  TModeTool::Mouse(e);
   const TFloatPoint p = e.Ctrl ? e.World : e.Snapped;
   TFeedback& f = editor_.MutableFeedback();
   if (e.Action == TViewMouseAction::Move) {
@@ -65,7 +65,7 @@ void TSpecialFormTool::Leave() {
     f.GhostOffset = {};
     editor_.FeedbackChanged();
   }
-  TPendingTool::Leave();
+  TModeTool::Leave();
 }
 
 }  // namespace corvane

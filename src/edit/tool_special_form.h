@@ -5,13 +5,13 @@
 // several elements as one group. The mode stays until the right button.
 
 #include "core/element_list.h"
-#include "edit/tool_pending.h"
+#include "edit/tool_mode_base.h"
 
 namespace corvane {
 
-class TSpecialFormTool : public TPendingTool {
+class TSpecialFormTool : public TModeTool {
  public:
-  explicit TSpecialFormTool(TEditor& editor) : TPendingTool(editor, ToolMode::SpecialForm) {}
+  explicit TSpecialFormTool(TEditor& editor) : TModeTool(editor, ToolMode::SpecialForm) {}
   void Enter() override;
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;

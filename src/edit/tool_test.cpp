@@ -36,7 +36,7 @@ void TTestTool::Leave() {
   const std::vector<uint8_t> before = editor_.SelectionFlags();
   DeselectAll(editor_.List());
   editor_.SelectionChangedFrom(before);
-  TPendingTool::Leave();
+  TModeTool::Leave();
 }
 
 }  // namespace corvane

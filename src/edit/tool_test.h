@@ -5,13 +5,13 @@
 // keep-out or off the copper layers only deselects. The right button returns
 // to Edit.
 
-#include "edit/tool_pending.h"
+#include "edit/tool_mode_base.h"
 
 namespace corvane {
 
-class TTestTool : public TPendingTool {
+class TTestTool : public TModeTool {
  public:
-  explicit TTestTool(TEditor& editor) : TPendingTool(editor, ToolMode::Test) {}
+  explicit TTestTool(TEditor& editor) : TModeTool(editor, ToolMode::Test) {}
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;
 };

@@ -15,7 +15,7 @@
 namespace corvane {
 
 void TTextTool::Enter() {
-  TPendingTool::Enter();
+  TModeTool::Enter();
   AskForText();
 }
 
@@ -23,7 +23,7 @@ void TTextTool::Leave() {
   HideGhost();
   if (pending_ != kNoRef) editor_.Host().ConfinePointer(false);
   pending_ = kNoRef;
-  TPendingTool::Leave();
+  TModeTool::Leave();
 }
 
 long TTextTool::Pending() const {
@@ -110,7 +110,7 @@ void TTextTool::HideGhost() {
 }
 
 void TTextTool::Mouse(const TViewMouseEvent& e) {
-  TPendingTool::Mouse(e);  // the cross-hair
+  TModeTool::Mouse(e);  // the cross-hair
   const long i = Pending();
   if (e.Action == TViewMouseAction::Press && e.Button == vbRight) {
     HideGhost();

@@ -6,16 +6,16 @@
 // right button deletes the pending text and returns to Edit.
 
 #include "core/objekt.h"
-#include "edit/tool_pending.h"
+#include "edit/tool_mode_base.h"
 
 namespace corvane {
 
 // Where a new text is made before it is placed.
 inline constexpr TFloatPoint kNewTextPosition{10000, -10000};
 
-class TTextTool : public TPendingTool {
+class TTextTool : public TModeTool {
  public:
-  explicit TTextTool(TEditor& editor) : TPendingTool(editor, ToolMode::Text) {}
+  explicit TTextTool(TEditor& editor) : TModeTool(editor, ToolMode::Text) {}
   void Enter() override;
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;

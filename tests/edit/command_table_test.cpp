@@ -42,7 +42,8 @@ TEST(CommandTable, EveryEntryIsCompleteAndFoundUnderItsOwnNames) {
     ASSERT_NE(c.Run, nullptr) << c.Name;
     EXPECT_TRUE(names.insert(c.Name).second) << "twice: " << c.Name;
     for (const char* alias : c.Aliases) {
-      if (alias) EXPECT_TRUE(names.insert(alias).second) << "twice: " << alias;
+      if (!alias) continue;
+      EXPECT_TRUE(names.insert(alias).second) << "twice: " << alias;
     }
     EXPECT_EQ(FindEditorCommand(SampleLine(c)).Command, &c) << c.Name;
     EXPECT_EQ(EditorCommandNamed(c.Name), &c) << c.Name;

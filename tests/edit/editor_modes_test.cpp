@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "edit/editor_fixture.h"
+#include "edit/tool_modes.h"
 #include "edit/editor_texts.h"
 #include "geom/transforms.h"
 
@@ -38,9 +39,9 @@ TEST_F(Modes, EveryModeHasItsCursorHintAndEntryActions) {
     const TEditorResponse r = editor->SelectMode(c.mode);
     EXPECT_TRUE(r.ModeChanged);
     EXPECT_EQ(editor->Mode(), c.mode);
-    EXPECT_EQ(editor->Cursor(), c.cursor) << ToolModeCaption(c.mode);
-    EXPECT_EQ(editor->Hint(), c.hint) << ToolModeCaption(c.mode);
-    EXPECT_EQ(List()[track].Markiert != 0, c.keepsSelection) << ToolModeCaption(c.mode);
+    EXPECT_EQ(editor->Cursor(), c.cursor) << ToolModeEntry(c.mode).Caption;
+    EXPECT_EQ(editor->Hint(), c.hint) << ToolModeEntry(c.mode).Caption;
+    EXPECT_EQ(List()[track].Markiert != 0, c.keepsSelection) << ToolModeEntry(c.mode).Caption;
     EXPECT_FALSE(QString(HintText(c.hint)).isEmpty());
   }
 }
@@ -230,9 +231,9 @@ TEST_F(Modes, PointerFollowingModesScrollAtAnEdgeUntilThePointerLeaves) {
     ASSERT_EQ(editor->Mode(), c.mode);
     const TIntPoint edge{view.HPos() + 2, view.VPos() + 300};
     editor->Mouse(MakeViewMouseEvent(view, TViewMouseAction::Move, edge, vbNone, vbNone, false, false, false));
-    EXPECT_EQ(editor->AutoScrollWanted(), c.scrolls) << ToolModeCaption(c.mode);
+    EXPECT_EQ(editor->AutoScrollWanted(), c.scrolls) << ToolModeEntry(c.mode).Caption;
     editor->PointerLeft();
-    EXPECT_FALSE(editor->AutoScrollWanted()) << ToolModeCaption(c.mode);
+    EXPECT_FALSE(editor->AutoScrollWanted()) << ToolModeEntry(c.mode).Caption;
   }
 }
 

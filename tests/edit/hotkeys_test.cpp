@@ -3,6 +3,7 @@
 #include <string>
 
 #include "edit/hotkeys.h"
+#include "edit/tool_modes.h"
 #include "io/settings.h"
 
 namespace corvane {
@@ -22,7 +23,7 @@ TEST(Hotkeys, DefaultTable) {
   EXPECT_EQ(keys.RowOfLetter('B'), -1);
   EXPECT_EQ(keys.Key(15), 0);
   EXPECT_EQ(keys.Key(-1), 0);
-  EXPECT_STREQ(kHotkeyRows[kPadRow].Caption, "Pad");
+  EXPECT_STREQ(ToolButtons()[kPadRow].Caption, "Pad");
 }
 
 TEST(Hotkeys, TrackWithoutKey) {
