@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "io/file_bytes.h"
-#include "io/lay_load.h"
+#include "cli/cli_output.h"
+#include "cli/project_loading.h"
 #include "io/lay_save.h"
 #include "io/macro_file.h"
 #include "io/macro_json.h"
@@ -16,24 +16,9 @@
 
 namespace corvane {
 
-// Messages separate lines with CR; a terminal wants LF.
-namespace {
-std::FILE* usageStream = nullptr;
-}  // namespace
-
-std::FILE* UsageStream() { return usageStream != nullptr ? usageStream : stderr; }
-void SetUsageStream(std::FILE* stream) { usageStream = stream; }
-
-void PrintIoError(const IoError& error) {
-  QString text = IoErrorMessage(error);
-  text.replace(QChar(u'\r'), QChar(u'\n'));
-  const QByteArray bytes = text.toUtf8();
-  std::fprintf(stderr, "%s\n", bytes.constData());
-}
-
 namespace {
 
-// The screen resolution font texts are converted at; the command line has no screen.
+// The screen resolution a macro's font texts are converted at; the command line has no screen.
 constexpr double kCliScreenPpi = 96.0;
 
 bool IsMacroFile(const std::string& file) { return LowerExtension(file) == ".lmk"; }
@@ -53,43 +38,25 @@ bool Write(const std::string& text) {
   const int err = errno != 0 ? errno : EIO;
   QString message = OutputWriteError(std::strerror(err));
   message.replace(QChar(u'\r'), QChar(u'\n'));
-  std::fprintf(stderr, "corvane-cli dump: %s\n", message.toUtf8().constData());
+  PrintCommandMessage("dump", message.toUtf8().toStdString());
   return false;
 }
 
-}  // namespace
-
-TLoadResult LoadKeepingFontTexts(const std::string& file, int language, TProject& project) {
-  TFontTextOptions fontTexts;
-  fontTexts.Ask = [](std::size_t) { return false; };
-  TLoadOptions options;
-  options.Language = language;
-  options.FontTexts = &fontTexts;
-  // Nothing the command writes may land on the project it read.
-  SetOpenProjectFile([file] { return file; });
-  return LoadLayout(file, project, options);
-}
-
-namespace {
-
-bool Load(const std::string& file, int language, bool convertFontTexts, TProject& project, int& version) {
+// A project read in its own right: no board is chosen, and convert may write
+// its result over the file it read.
+TLoadedProject Load(const char* command, const std::string& file, int language, bool convertFontTexts) {
   if (IsMacroFile(file)) {
     PrintIoError(Unsupported(file));
-    return false;
+    TLoadedProject refused;
+    refused.Status = 1;
+    return refused;
   }
-  TFontTextOptions fontTexts;
-  fontTexts.Ask = [convertFontTexts](std::size_t) { return convertFontTexts; };
-  fontTexts.ScreenPpi = kCliScreenPpi;
-  TLoadOptions options;
-  options.Language = language;
-  options.FontTexts = &fontTexts;
-  const TLoadResult r = LoadLayout(file, project, options);
-  if (!r.ok()) {
-    PrintIoError(r.Error);
-    return false;
-  }
-  version = r.Version;
-  return true;
+  TProjectLoad load;
+  load.Language = language;
+  load.ConvertFontTexts = convertFontTexts;
+  load.OpenProject = false;
+  load.ChooseBoard = false;
+  return OpenProjectFile(file, command, load);
 }
 
 int DumpMacro(const std::string& file, bool convertFontTexts) {
@@ -108,22 +75,20 @@ int DumpMacro(const std::string& file, bool convertFontTexts) {
 
 int DumpCommand(const std::string& file, int language, bool convertFontTexts) {
   if (IsMacroFile(file)) return DumpMacro(file, convertFontTexts);
-  TProject project;
-  int version = -1;
-  if (!Load(file, language, convertFontTexts, project, version)) return 1;
-  project.StoreViewState();
-  return Write(ProjectToJson(project, version)) ? 0 : 1;
+  TLoadedProject loaded = Load("dump", file, language, convertFontTexts);
+  if (!loaded.ok()) return 1;
+  loaded.Project.StoreViewState();
+  return Write(ProjectToJson(loaded.Project, loaded.Version)) ? 0 : 1;
 }
 
 int ConvertCommand(const std::string& in, const std::string& out, int language, bool convertFontTexts) {
-  TProject project;
-  int version = -1;
-  if (!Load(in, language, convertFontTexts, project, version)) return 1;
+  TLoadedProject loaded = Load("convert", in, language, convertFontTexts);
+  if (!loaded.ok()) return 1;
   if (IsMacroFile(out)) {
     PrintIoError(Unsupported(out));
     return 1;
   }
-  const IoError e = SaveLayout(out, project);
+  const IoError e = SaveLayout(out, loaded.Project);
   if (!e.ok()) {
     PrintIoError(e);
     return 1;

@@ -7,14 +7,12 @@
 #include <cstring>
 #include <vector>
 
-#include "cli/cli_commands.h"
+#include "cli/cli_options.h"
+#include "cli/cli_output.h"
 #include "cli/drc_limit.h"
-#include "core/project.h"
+#include "cli/project_loading.h"
 #include "edit/drc_texts.h"
 #include "io/ini_file.h"
-#include "io/language_file.h"
-#include "io/lay_load.h"
-#include "messages/messages.h"
 
 namespace corvane {
 
@@ -31,7 +29,7 @@ std::string RuleNames() {
 }
 
 int Usage(const std::string& problem = {}) {
-  if (!problem.empty()) std::fprintf(stderr, "corvane-cli drc: %s\n", problem.c_str());
+  if (!problem.empty()) PrintCommandMessage("drc", problem);
   std::fprintf(UsageStream(),
                "usage: corvane-cli drc FILE.lay [--board N] [--window L,T,R,B] [--no RULE]... [--set RULE=MM]...\n"
                "                       [--lang N]\n"
@@ -44,11 +42,6 @@ int Usage(const std::string& problem = {}) {
                "then the count (\"12 Entries\")\n",
                RuleNames().c_str());
   return 2;
-}
-
-int Fail(const std::string& message) {
-  std::fprintf(stderr, "corvane-cli drc: %s\n", message.c_str());
-  return 1;
 }
 
 struct TDrcArgs {
@@ -85,24 +78,24 @@ std::optional<TDrcArgs> Parse(int argc, char** argv, std::string& problem) {
       return std::nullopt;
     }
     if (arg == "--board") {
-      a.Board = ParseIniInteger(argv[++i]);
-      if (!a.Board || *a.Board < 0) {
-        problem = "--board: a board index 0, 1, ... expected, not \"" + std::string(argv[i]) + "\"";
+      a.Board = ParseBoardOption(argv[++i]);
+      if (!a.Board) {
+        problem = ExpectedNot(arg, "a board index 0, 1, ...", argv[i]);
         return std::nullopt;
       }
     } else if (arg == "--window") {
       a.Window = ParseWindow(argv[++i]);
       if (!a.Window) {
-        problem = "--window: four whole numbers L,T,R,B expected, not \"" + std::string(argv[i]) + "\"";
+        problem = ExpectedNot(arg, "four whole numbers L,T,R,B", argv[i]);
         return std::nullopt;
       }
     } else if (arg == "--lang") {
-      const auto lang = ParseIniInteger(argv[++i]);
-      if (!lang || *lang < 0 || *lang > 2) {
+      const std::optional<int> language = ParseLanguageOption(argv[++i]);
+      if (!language) {
         problem = "--lang: 0, 1 or 2 expected";
         return std::nullopt;
       }
-      a.Language = static_cast<int>(*lang);
+      a.Language = *language;
     } else if (arg == "--no") {
       const std::string name = argv[++i];
       TDrcRule rule{};
@@ -117,7 +110,7 @@ std::optional<TDrcArgs> Parse(int argc, char** argv, std::string& problem) {
       const std::string name = value.substr(0, eq);
       TDrcRule rule{};
       if (eq == std::string::npos) {
-        problem = "--set: RULE=MM expected, not \"" + value + "\"";
+        problem = ExpectedNot(arg, "RULE=MM", value);
         return std::nullopt;
       }
       if (!DrcRuleFromCliName(name, rule)) {
@@ -130,7 +123,7 @@ std::optional<TDrcArgs> Parse(int argc, char** argv, std::string& problem) {
       }
       const std::optional<int32_t> limit = DrcLimitFromMm(std::string_view(value).substr(eq + 1));
       if (!limit) {
-        problem = "--set " + name + ": a value in 0..99.99 mm expected, not \"" + value.substr(eq + 1) + "\"";
+        problem = ExpectedNot("--set " + name, "a value in 0..99.99 mm", value.substr(eq + 1));
         return std::nullopt;
       }
       a.Rules.SetLimit(rule, *limit);
@@ -155,24 +148,13 @@ int DrcMain(int argc, char** argv) {
   const std::optional<TDrcArgs> args = Parse(argc, argv, problem);
   if (!args) return Usage(problem);
   QCoreApplication app(argc, argv);
-  const int language = args->Language >= 0
-                           ? args->Language
-                           : ReadLanguage(QCoreApplication::applicationDirPath().toStdString());
-  InstallLanguage(language);
-
-  TProject project;
-  const TLoadResult loaded = LoadKeepingFontTexts(args->File, language, project);
-  if (!loaded.ok()) {
-    PrintIoError(loaded.Error);
-    return 1;
-  }
-  if (!project.HasActiveBoard()) return Fail(args->File + " holds no board");
-  if (args->Board) {
-    if (static_cast<unsigned long long>(*args->Board) >= project.BoardCount())
-      return Fail(args->File + " has " + std::to_string(project.BoardCount()) + " board(s); there is no board " +
-                  std::to_string(*args->Board));
-    project.SwitchBoard(static_cast<std::size_t>(*args->Board));
-  }
+  TProjectLoad load;
+  load.Language = SetUpLanguage(args->Language);
+  load.Board = args->Board;
+  load.ActivateBoard = true;
+  TLoadedProject loaded = OpenProjectFile(args->File, "drc", load);
+  if (!loaded.ok()) return loaded.Status;
+  TProject& project = loaded.Project;
   TPlatine& board = project.ActiveBoard();
   const TIntRect window = args->Window ? *args->Window : DrcBoardWindow(board);
   const TDrcResult result = RunDrc(board, project.LayerState(), args->Rules, window);

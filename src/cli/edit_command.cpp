@@ -16,9 +16,11 @@
 #include <utility>
 #include <vector>
 
-#include "cli/cli_commands.h"
+#include "cli/cli_options.h"
+#include "cli/cli_output.h"
 #include "cli/drc_command.h"
 #include "cli/edit_script.h"
+#include "cli/project_loading.h"
 #include "cli/script_runner.h"
 #include "core/clipboard.h"
 #include "core/project.h"
@@ -36,9 +38,6 @@
 #include "edit/size_presets.h"
 #include "edit/view_mouse_event.h"
 #include "io/file_bytes.h"
-#include "io/ini_file.h"
-#include "io/language_file.h"
-#include "io/lay_load.h"
 #include "io/lay_save.h"
 #include "io/project_json.h"
 #include "messages/messages.h"
@@ -86,12 +85,12 @@ std::optional<TEditArgs> ParseArgs(int argc, char** argv) {
     } else if (std::strcmp(arg, "--dump") == 0) {
       a.Dump = true;
     } else if (std::strcmp(arg, "--board") == 0 && hasValue) {
-      a.Board = ParseIniInteger(argv[++i]);
-      if (!a.Board || *a.Board < 0) return std::nullopt;
+      a.Board = ParseBoardOption(argv[++i]);
+      if (!a.Board) return std::nullopt;
     } else if (std::strcmp(arg, "--lang") == 0 && hasValue) {
-      const auto lang = ParseIniInteger(argv[++i]);
-      if (!lang || *lang < 0 || *lang > 2) return std::nullopt;
-      a.Language = static_cast<int>(*lang);
+      const std::optional<int> language = ParseLanguageOption(argv[++i]);
+      if (!language) return std::nullopt;
+      a.Language = *language;
     } else if (arg[0] == '-' || !a.File.empty()) {
       return std::nullopt;
     } else {
@@ -115,8 +114,8 @@ std::optional<std::vector<std::string>> ScriptLines(const TEditArgs& args) {
     return std::nullopt;
   }
   if (bytes.size() > kMaxScriptBytes) {
-    std::fprintf(stderr, "corvane-cli edit: the script %s is longer than %zu bytes\n", args.Script.c_str(),
-                 kMaxScriptBytes);
+    PrintCommandMessage("edit", "the script " + args.Script + " is longer than " + std::to_string(kMaxScriptBytes) +
+                                    " bytes");
     return std::nullopt;
   }
   // An editor may start the file with a UTF-8 byte order mark.
@@ -141,21 +140,13 @@ std::string WithoutNul(const std::string& message) {
   return out;
 }
 
-int Fail(const std::string& message) {
-  std::fprintf(stderr, "corvane-cli edit: %s\n", message.c_str());
-  return 1;
-}
-
 }  // namespace
 
 int EditMain(int argc, char** argv) {
   const std::optional<TEditArgs> args = ParseArgs(argc, argv);
   if (!args) return Usage();
   QCoreApplication app(argc, argv);
-  const int language = args->Language >= 0
-                           ? args->Language
-                           : ReadLanguage(QCoreApplication::applicationDirPath().toStdString());
-  InstallLanguage(language);
+  const int language = SetUpLanguage(args->Language);
 
   const std::optional<std::vector<std::string>> lines = ScriptLines(*args);
   if (!lines) return 1;
@@ -165,20 +156,14 @@ int EditMain(int argc, char** argv) {
     return 2;
   }
 
-  TProject project;
-  const TLoadResult loaded = LoadKeepingFontTexts(args->File, language, project);
-  if (!loaded.ok()) {
-    WarnIoError(loaded.Error);
-    return 1;
-  }
-  if (loaded.OldVersionWarning) WarningBox(OldVersionWarning());
-  if (!project.HasActiveBoard()) return Fail(args->File + " holds no board");
-  if (args->Board) {
-    if (static_cast<unsigned long long>(*args->Board) >= project.BoardCount())
-      return Fail(args->File + " has " + std::to_string(project.BoardCount()) + " board(s); there is no board " +
-                  std::to_string(*args->Board));
-    project.SwitchBoard(static_cast<std::size_t>(*args->Board));
-  }
+  TProjectLoad load;
+  load.Language = language;
+  load.Board = args->Board;
+  load.ActivateBoard = true;
+  load.AsMessageBoxes = true;
+  TLoadedProject loaded = OpenProjectFile(args->File, "edit", load);
+  if (!loaded.ok()) return loaded.Status;
+  TProject& project = loaded.Project;
 
   TScriptRunner runner(project);
   if (const std::optional<TScriptStop> stop = runner.Run(script.Actions)) {

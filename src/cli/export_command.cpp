@@ -3,7 +3,6 @@
 // name and usage line; the shared part (project file, --board, --lang, -o)
 // is read before the function runs, and the function reads its own options
 // from run.Options and reports errors through run.Fail / run.UsageError.
-#include "cli/cli_commands.h"
 #include "cli/export_command.h"
 
 #include <QCoreApplication>
@@ -11,7 +10,6 @@
 #include <QString>
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -21,13 +19,11 @@
 #include <vector>
 
 #include "cam/gerber_export.h"
+#include "cli/cli_options.h"
+#include "cli/cli_output.h"
 #include "cli/export_drill_commands.h"
 #include "cli/export_image_command.h"
-#include "core/project.h"
-#include "io/ini_file.h"
-#include "io/language_file.h"
-#include "io/lay_load.h"
-#include "messages/messages.h"
+#include "cli/project_loading.h"
 
 namespace corvane {
 
@@ -41,14 +37,10 @@ struct TExportRun {
   TPlatine* Board = nullptr;
   std::vector<std::string> Options;  // everything not read by the shared part
 
-  int Fail(const std::string& message) const {
-    std::fprintf(stderr, "corvane-cli export %s: %s\n", Command.c_str(), message.c_str());
-    return 1;
-  }
-  int UsageError(const std::string& message) const {
-    std::fprintf(stderr, "corvane-cli export %s: %s\n", Command.c_str(), message.c_str());
-    return 2;
-  }
+  // The messages' "corvane-cli export NAME: ".
+  std::string MessageName() const { return "export " + Command; }
+  int Fail(const std::string& message) const { return corvane::Fail(MessageName(), message); }
+  int UsageError(const std::string& message) const { return corvane::Fail(MessageName(), message, 2); }
 };
 
 int GerberCommand(TExportRun& run);
@@ -57,9 +49,8 @@ int GerberAllCommand(TExportRun& run);
 // The drill and milling subcommands read their options in export_drill_commands.
 int RunDrillCommand(TExportRun& run, TDrillCommandResult (*command)(const TDrillCommandArgs&)) {
   const TDrillCommandResult r = command({*run.Board, run.Options, run.Out, run.Language});
-  for (const std::string& warning : r.Warnings)
-    std::fprintf(stderr, "corvane-cli export %s: warning: %s\n", run.Command.c_str(), warning.c_str());
-  if (r.Status != 0) std::fprintf(stderr, "corvane-cli export %s: %s\n", run.Command.c_str(), r.Message.c_str());
+  for (const std::string& warning : r.Warnings) PrintCommandMessage(run.MessageName(), "warning: " + warning);
+  if (r.Status != 0) PrintCommandMessage(run.MessageName(), r.Message);
   return r.Status;
 }
 
@@ -96,50 +87,22 @@ int Usage() {
   return 2;
 }
 
-// Takes a flag from the options; true when it was there.
-bool TakeFlag(std::vector<std::string>& options, const char* flag) {
-  for (auto it = options.begin(); it != options.end(); ++it)
-    if (*it == flag) {
-      options.erase(it);
-      return true;
-    }
-  return false;
-}
-
-// Takes "flag VALUE" from the options. nullopt: not there; "" with ok=false: no value.
-std::optional<std::string> TakeValue(std::vector<std::string>& options, const char* flag, bool& ok) {
-  for (auto it = options.begin(); it != options.end(); ++it) {
-    if (*it != flag) continue;
-    if (it + 1 == options.end()) {
-      ok = false;
-      options.erase(it);
-      return std::nullopt;
-    }
-    std::string value = *(it + 1);
-    options.erase(it, it + 2);
-    return value;
-  }
-  return std::nullopt;
-}
-
+// Millimetres ("." as decimal mark) from `low` to `high`.
 std::optional<double> ParseMillimetres(const std::string& text, double low, double high) {
-  double v = 0;
-  const char* end = text.data() + text.size();
-  const auto r = std::from_chars(text.data(), end, v);
-  if (r.ec != std::errc() || r.ptr != end || !(v >= low - 1e-9 && v <= high + 1e-9)) return std::nullopt;
+  const std::optional<double> v = ParseOptionNumber(text);
+  if (!v || !(*v >= low - 1e-9 && *v <= high + 1e-9)) return std::nullopt;
   return v;
 }
 
 bool UnknownOptions(const TExportRun& run) {
-  if (run.Options.empty()) return false;
-  run.UsageError("unknown option or argument: " + run.Options.front());
-  return true;
+  const std::optional<std::string> unknown = LeftOverOption(run.Options);
+  if (unknown) run.UsageError(*unknown);
+  return unknown.has_value();
 }
 
 int GerberCommand(TExportRun& run) {
-  bool ok = true;
-  const std::optional<std::string> targetName = TakeValue(run.Options, "--target", ok);
-  if (!ok || !targetName) return run.UsageError("--target is missing");
+  const std::optional<std::string> targetName = TakeValue(run.Options, "--target").Value;
+  if (!targetName) return run.UsageError("--target is missing");
   const std::optional<TGerberTarget> target = ParseGerberTarget(*targetName);
   if (!target) return run.UsageError("unknown target " + *targetName);
   if (run.Out.empty()) return run.UsageError("-o OUT.gbr is missing");
@@ -161,8 +124,9 @@ int GerberCommand(TExportRun& run) {
                  {"--smd", -9.99, 9.99, "-9.99 to 9.99", o.SmdPads, o.SmdOffset},
                  {"--others", -9.99, 9.99, "-9.99 to 9.99", o.Others, o.OthersOffset}};
   for (TOffset& f : offsets) {
-    const std::optional<std::string> text = TakeValue(run.Options, f.Flag, ok);
-    if (!ok) return run.UsageError(std::string(f.Flag) + " needs a value in mm");
+    const TTakenValue taken = TakeValue(run.Options, f.Flag);
+    if (taken.Missing) return run.UsageError(std::string(f.Flag) + " needs a value in mm");
+    const std::optional<std::string>& text = taken.Value;
     if (!text) continue;
     const std::optional<double> mm = ParseMillimetres(*text, f.Low, f.High);
     if (!mm) return run.UsageError(std::string(f.Flag) + " " + *text + ": not a value in mm from " + f.Range);
@@ -216,12 +180,14 @@ int ExportMain(int argc, char** argv) {
         run.Out = value;
         continue;
       }
-      const auto n = ParseIniInteger(value);
-      if (!n || *n < 0 || (arg == "--lang" && *n > 2)) return Usage();
-      if (arg == "--board")
-        board = *n;
-      else
-        language = static_cast<int>(*n);
+      if (arg == "--board") {
+        board = ParseBoardOption(value);
+        if (!board) return Usage();
+      } else {
+        const std::optional<int> n = ParseLanguageOption(value);
+        if (!n) return Usage();
+        language = *n;
+      }
     } else {
       run.Options.push_back(arg);
     }
@@ -243,24 +209,14 @@ int ExportMain(int argc, char** argv) {
   if (command->Draws && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   const std::unique_ptr<QCoreApplication> app = command->Draws ? std::make_unique<QGuiApplication>(argc, argv)
                                                                : std::make_unique<QCoreApplication>(argc, argv);
-  run.Language = language >= 0 ? language : ReadLanguage(QCoreApplication::applicationDirPath().toStdString());
-  InstallLanguage(run.Language);
+  run.Language = SetUpLanguage(language);
 
-  TProject project;
-  const TLoadResult loaded = LoadKeepingFontTexts(run.File, run.Language, project);
-  if (!loaded.ok()) {
-    PrintIoError(loaded.Error);
-    return 1;
-  }
-  if (project.BoardCount() == 0) return run.Fail(run.File + " holds no board");
-  std::size_t index = static_cast<std::size_t>(project.ActiveIndex() >= 0 ? project.ActiveIndex() : 0);
-  if (board) {
-    if (static_cast<unsigned long long>(*board) >= project.BoardCount())
-      return run.Fail(run.File + " has " + std::to_string(project.BoardCount()) + " board(s); there is no board " +
-                      std::to_string(*board));
-    index = static_cast<std::size_t>(*board);
-  }
-  run.Board = &project.Boards()[index];
+  TProjectLoad load;
+  load.Language = run.Language;
+  load.Board = board;
+  TLoadedProject loaded = OpenProjectFile(run.File, run.MessageName(), load);
+  if (!loaded.ok()) return loaded.Status;
+  run.Board = &loaded.Board();
   return command->Run(run);
 }
 

@@ -1,6 +1,5 @@
 #include "cli/export_drill_commands.h"
 
-#include <charconv>
 #include <cstdio>
 #include <optional>
 #include <sstream>
@@ -12,6 +11,7 @@
 #include "cam/gcode_settings.h"
 #include "cam/hpgl_file.h"
 #include "cam/isolation_milling.h"
+#include "cli/cli_options.h"
 #include "core/layers.h"
 #include "core/units.h"
 
@@ -22,40 +22,15 @@ namespace {
 TDrillCommandResult Usage(std::string message) { return {2, std::move(message), {}}; }
 TDrillCommandResult Error(std::string message) { return {1, std::move(message), {}}; }
 
-bool TakeFlag(std::vector<std::string>& options, const char* flag) {
-  for (auto it = options.begin(); it != options.end(); ++it)
-    if (*it == flag) {
-      options.erase(it);
-      return true;
-    }
-  return false;
-}
-
-// "flag VALUE": nullopt when absent; missing=true when the value is missing.
-std::optional<std::string> TakeValue(std::vector<std::string>& options, const char* flag, bool& missing) {
-  for (auto it = options.begin(); it != options.end(); ++it) {
-    if (*it != flag) continue;
-    if (it + 1 == options.end()) {
-      missing = true;
-      options.erase(it);
-      return std::nullopt;
-    }
-    std::string value = *(it + 1);
-    options.erase(it, it + 2);
-    return value;
-  }
-  return std::nullopt;
-}
-
 // Reads one option with a closed set of values; error text on failure.
 template <typename T, std::size_t N>
 std::optional<std::string> TakeChoice(std::vector<std::string>& options, const char* flag,
                                       const std::pair<const char*, T> (&choices)[N], T& value) {
-  bool missing = false;
-  const std::optional<std::string> text = TakeValue(options, flag, missing);
+  const TTakenValue taken = TakeValue(options, flag);
+  const std::optional<std::string>& text = taken.Value;
   std::string names;
   for (const auto& [name, v] : choices) names += (names.empty() ? "" : "|") + std::string(name);
-  if (missing) return std::string(flag) + " needs a value: " + names;
+  if (taken.Missing) return std::string(flag) + " needs a value: " + names;
   if (!text) return std::nullopt;
   for (const auto& [name, v] : choices)
     if (*text == name) {
@@ -68,20 +43,17 @@ std::optional<std::string> TakeChoice(std::vector<std::string>& options, const c
 // A number within [range.Low, range.High] ("." or "," as decimal mark).
 std::optional<std::string> TakeNumber(std::vector<std::string>& options, const char* flag, TGcodeRange range,
                                       double& value, bool* given = nullptr) {
-  bool missing = false;
-  const std::optional<std::string> text = TakeValue(options, flag, missing);
+  const TTakenValue taken = TakeValue(options, flag);
+  const std::optional<std::string>& text = taken.Value;
   const std::string limits = GcodeValue(range.Low) + " to " + GcodeValue(range.High);
-  if (missing) return std::string(flag) + " needs a value from " + limits;
+  if (taken.Missing) return std::string(flag) + " needs a value from " + limits;
   if (!text) return std::nullopt;
   std::string digits = *text;
   for (char& c : digits)
     if (c == ',') c = '.';
-  double v = 0;
-  const char* end = digits.data() + digits.size();
-  const auto r = std::from_chars(digits.data(), end, v);
-  if (digits.empty() || r.ec != std::errc() || r.ptr != end || !range.Contains(v))
-    return std::string(flag) + " " + *text + ": expected a value from " + limits;
-  value = v;
+  const std::optional<double> v = ParseOptionNumber(digits);
+  if (!v || !range.Contains(*v)) return std::string(flag) + " " + *text + ": expected a value from " + limits;
+  value = *v;
   if (given) *given = true;
   return std::nullopt;
 }
@@ -93,9 +65,9 @@ const std::pair<const char*, THpglMirror> kMirrors[] = {{"x", THpglMirror::Horiz
 std::optional<std::string> TakeReferenceMarks(std::vector<std::string>& options, TReferenceMarks& marks) {
   marks = TReferenceMarks{};
   marks.BottomLeft = true;
-  bool missing = false;
-  const std::optional<std::string> refs = TakeValue(options, "--ref", missing);
-  if (missing) return "--ref needs a list of BL, BR, TL, TR or none";
+  const TTakenValue taken = TakeValue(options, "--ref");
+  const std::optional<std::string>& refs = taken.Value;
+  if (taken.Missing) return "--ref needs a list of BL, BR, TL, TR or none";
   if (!refs) return std::nullopt;
   marks = TReferenceMarks{};
   if (*refs == "none") return std::nullopt;
@@ -156,8 +128,8 @@ std::optional<std::string> TakeMillingFile(std::vector<std::string>& options, TM
 }
 
 std::optional<TDrillCommandResult> LeftOver(const std::vector<std::string>& options) {
-  if (options.empty()) return std::nullopt;
-  return Usage("unknown option or argument: " + options.front());
+  if (const std::optional<std::string> unknown = LeftOverOption(options)) return Usage(*unknown);
+  return std::nullopt;
 }
 
 }  // namespace

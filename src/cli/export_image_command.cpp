@@ -1,12 +1,12 @@
 #include "cli/export_image_command.h"
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <new>
 
+#include "cli/cli_options.h"
 #include "io/colour_scheme.h"
 #include "io/ini_file.h"
+#include "io/recent_files.h"
 #include "print/image_export.h"
 #include "print/metafile_export.h"
 
@@ -19,57 +19,34 @@ constexpr long long kMaxCliDpi = 2400;
 TDrillCommandResult Usage(std::string message) { return {2, std::move(message), {}}; }
 TDrillCommandResult Error(std::string message) { return {1, std::move(message), {}}; }
 
-// Takes "flag VALUE" from the options: nothing when absent, ok false without a value.
-std::optional<std::string> Take(std::vector<std::string>& options, const char* flag, bool& ok) {
-  const auto it = std::find(options.begin(), options.end(), flag);
-  if (it == options.end()) return std::nullopt;
-  if (it + 1 == options.end()) {
-    ok = false;
-    options.erase(it);
-    return std::nullopt;
-  }
-  std::string value = *(it + 1);
-  options.erase(it, it + 2);
-  return value;
-}
-
-bool LowerEndsWith(const std::string& s, const char* suffix) {
-  const std::string tail(suffix);
-  if (s.size() < tail.size()) return false;
-  for (std::size_t i = 0; i < tail.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(s[s.size() - tail.size() + i])) != tail[i]) return false;
-  return true;
-}
-
 }  // namespace
 
 TDrillCommandResult ImageExportCommand(const TDrillCommandArgs& args) {
   std::vector<std::string>& options = args.Options;
   if (args.Out.empty()) return Usage("-o OUT is missing");
-  const bool emf = LowerEndsWith(args.Out, ".emf");
+  const bool emf = LowerExtension(args.Out) == ".emf";
   const std::optional<TPictureFormat> format = PictureFormatOfFile(args.Out);
   if (!emf && !format) return Usage("the picture must be a .bmp, .jpg, .gif, .png, .svg or .emf file: " + args.Out);
   TPictureOptions picture;
   picture.Format = format.value_or(TPictureFormat::Bmp);
-  bool ok = true;
-  if (const auto dpi = Take(options, "--dpi", ok)) {
-    const auto n = ParseIniInteger(*dpi);
+  const TTakenValue dpi = TakeValue(options, "--dpi");
+  if (dpi.Value) {
+    const auto n = ParseIniInteger(*dpi.Value);
     if (!n || *n < 1 || *n > kMaxCliDpi) return Usage("--dpi takes a resolution of 1 to 2400");
     picture.Dpi = static_cast<int>(*n);
   }
-  if (const auto side = Take(options, "--photo", ok)) {
-    if (*side != "1" && *side != "2") return Usage("--photo takes the side 1 or 2");
+  const TTakenValue side = TakeValue(options, "--photo");
+  if (side.Value) {
+    if (*side.Value != "1" && *side.Value != "2") return Usage("--photo takes the side 1 or 2");
     picture.Photo = TPhotoOptions{};
-    picture.Photo->Side = *side == "1" ? 1 : 2;
+    picture.Photo->Side = *side.Value == "1" ? 1 : 2;
   }
-  if (!ok) return Usage("an option lacks its value");
-  const auto bw = std::find(options.begin(), options.end(), "--bw");
-  if (bw != options.end()) {
+  if (dpi.Missing || side.Missing) return Usage("an option lacks its value");
+  if (TakeFlag(options, "--bw")) {
     if (picture.Format != TPictureFormat::Bmp || emf) return Usage("--bw is for BMP files only");
     picture.BlackWhite = true;
-    options.erase(bw);
   }
-  if (!options.empty()) return Usage("unknown option or argument: " + options.front());
+  if (const std::optional<std::string> unknown = LeftOverOption(options)) return Usage(*unknown);
 
   if (emf && picture.Photo) return Usage("--photo is not available for EMF files");
   // Files are made in memory and written whole: without the memory nothing is written.

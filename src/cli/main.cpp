@@ -2,20 +2,21 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/cli_commands.h"
+#include "cli/cli_options.h"
+#include "cli/cli_output.h"
 #include "cli/command_guard.h"
 #include "cli/drc_command.h"
 #include "cli/edit_command.h"
 #include "cli/export_command.h"
 #include "cli/print_command.h"
+#include "cli/project_loading.h"
 #include "cli/render_command.h"
 #include "core/version.h"
-#include "io/ini_file.h"
-#include "io/language_file.h"
-#include "messages/messages.h"
 
 namespace {
 
@@ -90,16 +91,15 @@ static int Run(int argc, char** argv) {
     if (std::strcmp(argv[i], "--convert-font-texts") == 0) {
       convertFontTexts = true;
     } else if (std::strcmp(argv[i], "--lang") == 0) {
-      const auto value = i + 1 < argc ? corvane::ParseIniInteger(argv[i + 1]) : std::nullopt;
-      if (!value || *value < 0 || *value > 2) return Usage();
-      language = static_cast<int>(*value);
+      const std::optional<int> value = i + 1 < argc ? corvane::ParseLanguageOption(argv[i + 1]) : std::nullopt;
+      if (!value) return Usage();
+      language = *value;
       ++i;
     } else {
       args.emplace_back(argv[i]);
     }
   }
-  if (language < 0) language = corvane::ReadLanguage(QCoreApplication::applicationDirPath().toStdString());
-  corvane::InstallLanguage(language);
+  language = corvane::SetUpLanguage(language);
 
   if (args.size() == 2 && args[0] == "dump") return corvane::DumpCommand(args[1], language, convertFontTexts);
   if (args.size() == 3 && args[0] == "convert")

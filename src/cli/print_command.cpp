@@ -1,11 +1,9 @@
 #include "cli/print_command.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -13,15 +11,14 @@
 #include <string>
 #include <string_view>
 
-#include "cli/cli_commands.h"
+#include "cli/cli_options.h"
+#include "cli/cli_output.h"
+#include "cli/project_loading.h"
 #include "core/layers.h"
-#include "core/project.h"
 #include "core/units.h"
 #include "io/bmp_file.h"
 #include "io/ini_file.h"
-#include "io/language_file.h"
-#include "io/lay_load.h"
-#include "messages/messages.h"
+#include "io/recent_files.h"
 #include "print/print_page.h"
 #include "render/template_drawing.h"
 
@@ -32,7 +29,7 @@ namespace {
 // The usage on a usage error, after the problem when there is one (none when
 // the command stands alone, as for --help).
 int Usage(const std::string& problem = {}) {
-  if (!problem.empty()) std::fprintf(stderr, "corvane-cli print: %s\n", problem.c_str());
+  if (!problem.empty()) PrintCommandMessage("print", problem);
   std::fprintf(UsageStream(),
                "usage: corvane-cli print FILE.lay -o OUT.pdf [--board N] [--layers C1,S1,C2,S2,I1,I2,O]\n"
                "                         [--mask1] [--mask2] [--drills] [--mirror] [--invert] [--targets]\n"
@@ -50,11 +47,6 @@ int Usage(const std::string& problem = {}) {
   return 2;
 }
 
-int Fail(const std::string& message) {
-  std::fprintf(stderr, "corvane-cli print: %s\n", message.c_str());
-  return 1;
-}
-
 struct TPrintArgs {
   std::string File;
   std::string Out;
@@ -64,14 +56,6 @@ struct TPrintArgs {
   bool Centre = false;
   TPaper Paper = TPaper::A4;
 };
-
-std::optional<double> Number(std::string_view text) {
-  double v = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, v);
-  if (ec != std::errc() || ptr != end || !std::isfinite(v)) return std::nullopt;
-  return v;
-}
 
 // "C1,S1,..." (English or German labels) into the layer check boxes.
 bool ParseLayers(std::string_view list, TPrintOptions& options) {
@@ -109,18 +93,16 @@ std::optional<TPrintArgs> Parse(int argc, char** argv, std::string& problem) {
                             arg == "--gap" || arg == "--offset" || arg == "--paper";
     if (takesValue && i + 1 >= argc) return fail(arg + " needs a value");
     const std::string value = takesValue ? argv[++i] : std::string();
-    auto notValid = [&](const std::string& expected) {
-      return fail(arg + ": " + expected + " expected, not \"" + value + "\"");
-    };
+    auto notValid = [&](const std::string& expected) { return fail(ExpectedNot(arg, expected, value)); };
     if (arg == "-o") {
       a.Out = value;
     } else if (arg == "--board") {
-      a.Board = ParseIniInteger(value);
-      if (!a.Board || *a.Board < 0) return notValid("a board index 0, 1, ...");
+      a.Board = ParseBoardOption(value);
+      if (!a.Board) return notValid("a board index 0, 1, ...");
     } else if (arg == "--lang") {
-      const auto lang = ParseIniInteger(value);
-      if (!lang || *lang < 0 || *lang > 2) return notValid("0, 1 or 2");
-      a.Language = static_cast<int>(*lang);
+      const std::optional<int> language = ParseLanguageOption(value);
+      if (!language) return notValid("0, 1 or 2");
+      a.Language = *language;
     } else if (arg == "--layers") {
       if (!ParseLayers(value, o)) return notValid("a list of C1, S1, C2, S2, I1, I2, O");
     } else if (arg == "--mask1") {
@@ -155,7 +137,7 @@ std::optional<TPrintArgs> Parse(int argc, char** argv, std::string& problem) {
         o.ScalePosition = static_cast<int>(*pct / 5);
       }
     } else if (arg == "--fx" || arg == "--fy") {
-      const auto f = Number(value);
+      const auto f = ParseOptionNumber(value);
       if (!f || !ValidCalibration(*f, 1.0)) return fail(arg + " must be from 0.8 to 1.2, not \"" + value + "\"");
       (arg == "--fx" ? o.Fx : o.Fy) = *f;
     } else if (arg == "--copies") {
@@ -168,14 +150,14 @@ std::optional<TPrintArgs> Parse(int argc, char** argv, std::string& problem) {
       o.TilesX = static_cast<int>(*nx);
       o.TilesY = static_cast<int>(*ny);
     } else if (arg == "--gap") {
-      const auto mm = Number(value);
+      const auto mm = ParseOptionNumber(value);
       if (!mm || *mm < 0 || *mm > kTileGapMax / 100.0) return notValid("0 to 50 mm");
       o.TileGap = Rnd(*mm * 10.0) * 10;  // one decimal of a millimetre
     } else if (arg == "--offset") {
       const std::string_view text = value;
       const std::size_t comma = text.find(',');
       if (comma == std::string_view::npos) return notValid("X,Y in mm");
-      const auto x = Number(text.substr(0, comma)), y = Number(text.substr(comma + 1));
+      const auto x = ParseOptionNumber(text.substr(0, comma)), y = ParseOptionNumber(text.substr(comma + 1));
       if (!x || !y || std::fabs(*x) > 10000 || std::fabs(*y) > 10000) return notValid("X,Y in mm");
       o.OffsetX = -*x * 100.0;
       o.OffsetY = *y * 100.0;
@@ -186,12 +168,8 @@ std::optional<TPrintArgs> Parse(int argc, char** argv, std::string& problem) {
         a.Paper = TPaper::Letter;
       else
         return notValid("A4 or Letter");
-    } else if (!arg.empty() && arg[0] == '-') {
-      return fail("unknown option " + arg);
-    } else if (!a.File.empty()) {
-      return fail("one project file expected, not also " + arg);
-    } else {
-      a.File = arg;
+    } else if (std::optional<std::string> wrong = TakeProjectFile(arg, a.File)) {
+      return fail(std::move(*wrong));
     }
   }
   if (argc <= 2) return std::nullopt;
@@ -210,8 +188,8 @@ TTemplateBitmaps LoadTemplates(const TPlatinenKopf& header) {
     TMonoBitmap bitmap;
     const IoError e = ReadBmpFile(file, bitmap);
     if (!e.ok()) {
-      std::fprintf(stderr, "corvane-cli print: the scanned copy of side %d is left out: %s\n", side,
-                   e.Describe().c_str());
+      PrintCommandMessage("print", "the scanned copy of side " + std::to_string(side) + " is left out: " +
+                                       e.Describe());
       continue;
     }
     bitmaps.Of(side) = MonoImage(bitmap);
@@ -228,28 +206,14 @@ int PrintMain(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
 
-  if (LowerExtension(args->Out) != ".pdf") return Fail("the output must be a .pdf file: " + args->Out);
-  const int language = args->Language >= 0
-                           ? args->Language
-                           : ReadLanguage(QCoreApplication::applicationDirPath().toStdString());
-  InstallLanguage(language);
-
-  TProject project;
-  const TLoadResult loaded = LoadKeepingFontTexts(args->File, language, project);
-  if (!loaded.ok()) {
-    PrintIoError(loaded.Error);
-    return 1;
-  }
-  if (project.BoardCount() == 0) return Fail(args->File + " holds no board");
-  std::size_t index = static_cast<std::size_t>(project.ActiveIndex() >= 0 ? project.ActiveIndex() : 0);
-  if (args->Board) {
-    if (static_cast<unsigned long long>(*args->Board) >= project.BoardCount())
-      return Fail(args->File + " has " + std::to_string(project.BoardCount()) + " board(s); there is no board " +
-                  std::to_string(*args->Board));
-    index = static_cast<std::size_t>(*args->Board);
-  }
-  const TPlatine& board = project.Boards()[index];
-  if (board.Kopf.Breite < 1 || board.Kopf.Hoehe < 1) return Fail(args->File + ": the board has no area");
+  if (LowerExtension(args->Out) != ".pdf") return Fail("print", "the output must be a .pdf file: " + args->Out);
+  TProjectLoad load;
+  load.Language = SetUpLanguage(args->Language);
+  load.Board = args->Board;
+  TLoadedProject loaded = OpenProjectFile(args->File, "print", load);
+  if (!loaded.ok()) return loaded.Status;
+  const TPlatine& board = loaded.Board();
+  if (board.Kopf.Breite < 1 || board.Kopf.Hoehe < 1) return Fail("print", args->File + ": the board has no area");
 
   TTemplateBitmaps templates;
   if (args->Options.ScannedCopy) templates = LoadTemplates(board.Kopf);
