@@ -26,6 +26,7 @@
 #include "core/project.h"
 #include "core/undo.h"
 #include "core/units.h"
+#include "edit/command_table.h"
 #include "edit/drc_texts.h"
 #include "edit/editor.h"
 #include "edit/editor_host.h"
@@ -36,6 +37,7 @@
 #include "edit/properties_pages.h"
 #include "edit/size_edit.h"
 #include "edit/size_presets.h"
+#include "edit/tool_modes.h"
 #include "edit/view_mouse_event.h"
 #include "io/file_bytes.h"
 #include "io/lay_save.h"
@@ -50,6 +52,21 @@ namespace {
 // The longest script file read.
 constexpr std::size_t kMaxScriptBytes = 16u << 20;
 
+// "HEAD: a, b, c" broken into lines of at most 100 characters.
+std::string WrappedList(const std::string& head, const std::vector<std::string>& items) {
+  std::string text = head + ":";
+  std::size_t lineStart = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::string word = " " + items[i] + (i + 1 < items.size() ? "," : "");
+    if (text.size() - lineStart + word.size() > 100) {
+      text += "\n ";
+      lineStart = text.size() - 1;
+    }
+    text += word;
+  }
+  return text + "\n";
+}
+
 int Usage() {
   std::fprintf(UsageStream(),
                "usage: corvane-cli edit FILE.lay [--board N] [--lang N] [-e LINE]... [--script FILE]\n"
@@ -58,6 +75,13 @@ int Usage() {
                "-e LINE: one script line; several are carried out in order, before --script\n"
                "-o OUT.lay: saves the result; --dump: prints it as the JSON of dump\n"
                "N for --lang: 0 German, 1 English, 2 French\n");
+  // The script's tools and commands, as the editor knows them.
+  std::vector<std::string> modes;
+  for (const TToolModeEntry& m : ToolModes())
+    if (*m.Name) modes.emplace_back(m.Name);
+  modes.emplace_back("cutout");
+  std::fputs(WrappedList("mode NAME", modes).c_str(), UsageStream());
+  std::fputs(WrappedList("do COMMAND", EditorCommandForms()).c_str(), UsageStream());
   return 2;
 }
 

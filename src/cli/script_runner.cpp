@@ -557,7 +557,7 @@ class TScriptRunner::TSession {
       case TScriptSetting::PadShape: s.PadShape = static_cast<uint8_t>(layer); break;
       case TScriptSetting::ThroughPad: editor_.ThroughPad() = a.On; break;
       case TScriptSetting::Bend:
-        editor_.MutableState().BendMode = layer;
+        editor_.SetBendMode(layer);
         editor_.SizesEdited();
         break;
       case TScriptSetting::Layer:

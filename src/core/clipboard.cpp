@@ -70,4 +70,18 @@ std::size_t CutSelection(TBoardChange& change, TZwischenablage& clipboard) {
   return DeleteSelection(change);
 }
 
+ElementList TakeSnapshot(ElementList& list) {
+  ElementList snapshot;
+  snapshot.Reserve(list.size());
+  for (TObjekt& e : list) {
+    auto copy = std::make_unique<TObjekt>();
+    CopyElement(e, *copy);
+    copy->Markiert = 0;
+    snapshot.Add(std::move(copy));
+  }
+  RemapReferences(list, snapshot, 0);
+  for (TObjekt& e : list) e.Kopiert = 0;
+  return snapshot;
+}
+
 }  // namespace corvane

@@ -32,4 +32,9 @@ std::size_t DeleteSelection(TBoardChange& change);
 // "&Cut": CopySelection, then DeleteSelection. Returns the number deleted.
 std::size_t CutSelection(TBoardChange& change, TZwischenablage& clipboard);
 
+// A deep copy of the list that shares nothing with it: every element copied
+// in order with Markiert = 0, connections and autoroute links re-pointed into
+// the copy. The list's elements keep Kopiert = 0.
+ElementList TakeSnapshot(ElementList& list);
+
 }  // namespace corvane

@@ -65,7 +65,6 @@ void TProject::StoreViewState() {
   h.ScrollY = v.ScrollY;
   h.AktiverLayer = v.AktiverLayer;
   h.Innenlagen = v.Innenlagen;
-  if (!v.VorlagenDialog) return;
   h.UrsprungX = v.UrsprungX;
   h.UrsprungY = v.UrsprungY;
   h.Vorlage1Zeigen = v.Vorlage1Zeigen;
@@ -95,30 +94,29 @@ void TProject::LoadViewState() {
   v.ScrollY = h.ScrollY;
   v.AktiverLayer = h.AktiverLayer;
   v.Innenlagen = h.Innenlagen;
-  if (v.VorlagenDialog) {
-    v.UrsprungX = h.UrsprungX;
-    v.UrsprungY = h.UrsprungY;
-    v.Vorlage1Datei = h.Vorlage1Datei;
-    v.Vorlage2Datei = h.Vorlage2Datei;
-    v.Vorlage1Zeigen = h.Vorlage1Zeigen;
-    v.Vorlage2Zeigen = h.Vorlage2Zeigen;
-    auto load = [this](std::string& file, uint8_t& shown) {
-      if (!file.empty() && TemplateLoader && !TemplateLoader(file)) {
-        file.clear();
-        shown = 0;
-      }
-    };
-    load(v.Vorlage1Datei, v.Vorlage1Zeigen);
-    load(v.Vorlage2Datei, v.Vorlage2Zeigen);
-    v.Vorlage1Dpi = h.Vorlage1Dpi;
-    v.Vorlage2Dpi = h.Vorlage2Dpi;
-    v.Vorlage1X = h.Vorlage1X;
-    v.Vorlage2X = h.Vorlage2X;
-    v.Vorlage1Y = h.Vorlage1Y;
-    v.Vorlage2Y = h.Vorlage2Y;
-    v.Vorlage1Farbe = h.Vorlage1Farbe;
-    v.Vorlage2Farbe = h.Vorlage2Farbe;
-  }
+  v.UrsprungX = h.UrsprungX;
+  v.UrsprungY = h.UrsprungY;
+  v.Vorlage1Datei = h.Vorlage1Datei;
+  v.Vorlage2Datei = h.Vorlage2Datei;
+  v.Vorlage1Zeigen = h.Vorlage1Zeigen;
+  v.Vorlage2Zeigen = h.Vorlage2Zeigen;
+  auto load = [this](std::string& file, uint8_t& shown) {
+    if (!file.empty() && TemplateLoader && !TemplateLoader(file)) {
+      file.clear();
+      shown = 0;
+    }
+  };
+  load(v.Vorlage1Datei, v.Vorlage1Zeigen);
+  load(v.Vorlage2Datei, v.Vorlage2Zeigen);
+  v.Vorlage1Dpi = h.Vorlage1Dpi;
+  v.Vorlage2Dpi = h.Vorlage2Dpi;
+  v.Vorlage1X = h.Vorlage1X;
+  v.Vorlage2X = h.Vorlage2X;
+  v.Vorlage1Y = h.Vorlage1Y;
+  v.Vorlage2Y = h.Vorlage2Y;
+  v.Vorlage1Farbe = h.Vorlage1Farbe;
+  v.Vorlage2Farbe = h.Vorlage2Farbe;
+
   // The active layer is applied anew: it must be a layer and it is shown.
   if (!IsValidLayer(v.AktiverLayer)) v.AktiverLayer = lyC2;
   ActiveBoard().Kopf.Sichtbar[static_cast<std::size_t>(v.AktiverLayer - 1)] = 1;

@@ -20,20 +20,6 @@ TUndoSuppression::~TUndoSuppression() {
   if (control_) control_->SetSuppressed(before_);
 }
 
-ElementList TakeSnapshot(ElementList& list) {
-  ElementList snapshot;
-  snapshot.Reserve(list.size());
-  for (TObjekt& e : list) {
-    auto copy = std::make_unique<TObjekt>();
-    CopyElement(e, *copy);
-    copy->Markiert = 0;
-    snapshot.Add(std::move(copy));
-  }
-  RemapReferences(list, snapshot, 0);
-  for (TObjekt& e : list) e.Kopiert = 0;
-  return snapshot;
-}
-
 TBoardChange::TBoardChange(TPlatine& board, const TUndoControl& control) : board_(board), control_(control) {}
 
 TBoardChange::~TBoardChange() {

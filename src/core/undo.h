@@ -48,11 +48,6 @@ class TUndoSuppression {
   bool before_ = false;
 };
 
-// A deep copy of the list that shares nothing with it: every element copied
-// in order with Markiert = 0, connections and autoroute links re-pointed into
-// the copy. The list's elements keep Kopiert = 0.
-ElementList TakeSnapshot(ElementList& list);
-
 // One command's change of a board's element list: every change goes through
 // it, so that it can be committed as one undo step (oldest steps dropped to
 // the undo depth, the redo stack emptied) or cancelled (the list as before,

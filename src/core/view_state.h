@@ -22,9 +22,7 @@ struct TViewState {
   uint8_t Innenlagen = 0;
   bool Sperrflaeche = false;  // the "Cutout" (keep-out) button is down
 
-  // Scanned-copy dialog. While it does not exist its values are neither
-  // stored into nor loaded from the board headers.
-  bool VorlagenDialog = true;
+  // The scanned copies (templates) of the board.
   int32_t UrsprungX = 0;
   int32_t UrsprungY = 0;
   uint8_t Vorlage1Zeigen = 0;

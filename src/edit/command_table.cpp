@@ -63,6 +63,13 @@ const TEditorCommand* EditorCommandNamed(std::string_view name) {
   return nullptr;
 }
 
+std::vector<std::string> EditorCommandForms() {
+  std::vector<std::string> forms;
+  for (const TEditorCommand& c : EditorCommands())
+    forms.push_back(*c.ArgumentName ? std::string(c.Name) + ' ' + c.ArgumentName : std::string(c.Name));
+  return forms;
+}
+
 bool CommandAlways(const TCommandQuery&, const std::string&) { return true; }
 
 }  // namespace corvane

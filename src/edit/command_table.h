@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace corvane {
 
@@ -42,6 +43,8 @@ struct TEditorCommand {
   // The standard shortcut in portable text ("Ctrl+R"), "" for none.
   const char* Shortcut = "";
   TCommandArgument Argument = TCommandArgument::None;
+  // How usage texts name the argument ("L", "NAME", "FILE X Y").
+  const char* ArgumentName = "";
   // Whether the command may run now (only asked while a board is active).
   bool (*Enabled)(const TCommandQuery& query, const std::string& argument) = nullptr;
   void (*Run)(TCommandContext& context, const std::string& argument) = nullptr;
@@ -78,6 +81,10 @@ std::span<const TEditorCommand> CopyCommands();
 std::span<const TEditorCommand> ShapeCommands();
 std::span<const TEditorCommand> MacroCommands();
 std::span<const TEditorCommand> RouteCommands();
+
+// Every command line form for usage texts, in table order: "undo", ...,
+// "set-layer L", "select-name NAME".
+std::vector<std::string> EditorCommandForms();
 
 // An enable rule that always allows.
 bool CommandAlways(const TCommandQuery& query, const std::string& argument);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "edit/editor.h"
+#include "edit/tool_context.h"
 #include "edit/object_snap_near.h"
 #include "edit/selection.h"
 #include "edit/snapping.h"
@@ -37,17 +37,17 @@ std::optional<TFloatPoint> BendKnee(TFloatPoint anchor, TFloatPoint cursor, int 
 
 TRgb RubberBandColour(int layer) { return layer == lyC1 || layer == lyC2 ? kBandBlack : kBandRed; }
 
-int TCornerTool::NewLayer() const { return editor_.Layers().AktiverLayer; }
+int TCornerTool::NewLayer() const { return context_.Layers().AktiverLayer; }
 
 long TCornerTool::DrawnIndex() const {
-  if (!Drawing() || !editor_.HasBoard()) return -1;
-  return editor_.Project().ActiveElements().IndexOf(drawn_);
+  if (!Drawing() || !context_.HasBoard()) return -1;
+  return context_.Project().ActiveElements().IndexOf(drawn_);
 }
 
 int TCornerTool::DrawnCorners() const {
   const long i = DrawnIndex();
   if (i < 0) return -1;
-  return static_cast<int>(editor_.Project().ActiveElements()[static_cast<std::size_t>(i)].Punkte.size());
+  return static_cast<int>(context_.Project().ActiveElements()[static_cast<std::size_t>(i)].Punkte.size());
 }
 
 TFloatPoint TCornerTool::PointerPoint(const TViewMouseEvent& e, bool& snapped) {
@@ -55,8 +55,8 @@ TFloatPoint TCornerTool::PointerPoint(const TViewMouseEvent& e, bool& snapped) {
   snapped = false;
   const long i = DrawnIndex();
   if (i < 0 || !e.Shift) return p;
-  p = AngleLock(p, editor_.State().AnchorPoint, std::nullopt);
-  snapped = ObjectSnapNear(editor_.Index(), outsiders_, editor_.List(), editor_.Layers(), p, i, false);
+  p = AngleLock(p, context_.State().AnchorPoint, std::nullopt);
+  snapped = ObjectSnapNear(context_.Index(), outsiders_, context_.List(), context_.Layers(), p, i, false);
   return p;
 }
 
@@ -69,15 +69,15 @@ void TCornerTool::Mouse(const TViewMouseEvent& raw) {
   if (Drawing() && DrawnIndex() < 0) {
     // The element went behind the tool's back (deleted with the selection).
     drawn_ = kNoRef;
-    editor_.MutableState().OperationInProgress = false;
-    editor_.Host().ConfinePointer(false);
-    editor_.Response().StatusChanged = true;
+    context_.MutableState().OperationInProgress = false;
+    context_.Host().ConfinePointer(false);
+    context_.Response().StatusChanged = true;
   }
   bool snapped = false;
   switch (e.Action) {
     case TViewMouseAction::Move: {
       const TFloatPoint p = PointerPoint(e, snapped);
-      if (snapped) editor_.SetCoordinates({p, false, std::nullopt});
+      if (snapped) context_.SetCoordinates({p, false, std::nullopt});
       if (Drawing())
         Follow(p, snapped);
       else
@@ -95,7 +95,7 @@ void TCornerTool::Mouse(const TViewMouseEvent& raw) {
         if (Drawing())
           RightWhileDrawing();
         else
-          editor_.SwitchMode(ToolMode::Edit);
+          context_.SwitchMode(ToolMode::Edit);
       }
       break;
     default: break;
@@ -104,20 +104,20 @@ void TCornerTool::Mouse(const TViewMouseEvent& raw) {
 
 void TCornerTool::Start(TFloatPoint p) {
   // The element finished last was selected for the properties panel.
-  const std::vector<uint8_t> before = editor_.SelectionFlags();
-  DeselectAll(editor_.List());
-  editor_.SelectionChangedFrom(before);
-  auto change = editor_.Begin(false);
+  const std::vector<uint8_t> before = context_.SelectionFlags();
+  DeselectAll(context_.List());
+  context_.SelectionChangedFrom(before);
+  auto change = context_.Begin(false);
   TObjekt& e = change->Append(std::make_unique<TObjekt>(NewElement(p)));
   drawn_ = e.Id();
   change->Commit();
-  TInteractionState& s = editor_.MutableState();
+  TInteractionState& s = context_.MutableState();
   s.AnchorPoint = s.CursorPoint = s.FirstVertex = p;
   s.SnapMarkerOn = false;
   s.OperationInProgress = true;
-  editor_.Host().ConfinePointer(true);
+  context_.Host().ConfinePointer(true);
   SetFeedback({}, {}, {}, {});
-  editor_.Response().StatusChanged = true;  // the hint of drawing
+  context_.Response().StatusChanged = true;  // the hint of drawing
 }
 
 void TCornerTool::AddCorner(TFloatPoint p) {
@@ -126,8 +126,8 @@ void TCornerTool::AddCorner(TFloatPoint p) {
     drawn_ = kNoRef;
     return;
   }
-  TInteractionState& s = editor_.MutableState();
-  const std::vector<TFloatPoint>& corners = editor_.List()[static_cast<std::size_t>(i)].Punkte;
+  TInteractionState& s = context_.MutableState();
+  const std::vector<TFloatPoint>& corners = context_.List()[static_cast<std::size_t>(i)].Punkte;
   const TFloatPoint last = corners.back();
   const bool closing = ClosesOnFirstCorner() && p == corners.front();
   const std::optional<TFloatPoint> knee = BendKnee(s.AnchorPoint, p, s.BendMode);
@@ -136,7 +136,7 @@ void TCornerTool::AddCorner(TFloatPoint p) {
   // closing corner of a zone is the first one, which it has already.
   const bool addPoint = !closing && !(p == last);
   if (addKnee || addPoint) {
-    auto change = editor_.Begin(false);
+    auto change = context_.Begin(false);
     std::vector<TFloatPoint>& points = change->Modify(static_cast<std::size_t>(i)).Punkte;
     if (addKnee) points.push_back(*knee);
     if (addPoint) points.push_back(p);
@@ -153,18 +153,18 @@ void TCornerTool::AddCorner(TFloatPoint p) {
 void TCornerTool::Finish() {
   const long i = DrawnIndex();
   drawn_ = kNoRef;
-  TInteractionState& s = editor_.MutableState();
+  TInteractionState& s = context_.MutableState();
   s.OperationInProgress = false;
   s.SnapMarkerOn = false;
-  editor_.Host().ConfinePointer(false);
+  context_.Host().ConfinePointer(false);
   SetFeedback({}, {}, {}, {});
-  editor_.Response().StatusChanged = true;
+  context_.Response().StatusChanged = true;
   if (i < 0) return;  // the list was replaced meanwhile
   const std::size_t index = static_cast<std::size_t>(i);
-  const std::vector<uint8_t> before = editor_.SelectionFlags();
-  if (editor_.List()[index].Punkte.size() >= CornersToKeep()) {
+  const std::vector<uint8_t> before = context_.SelectionFlags();
+  if (context_.List()[index].Punkte.size() >= CornersToKeep()) {
     // Kept: its insertion becomes the one undo step of the drawing.
-    auto change = editor_.Begin(true);
+    auto change = context_.Begin(true);
     change->Change().Adopt(index);
     TObjekt& e = change->Modify(index);
     e.Geschlossen = 1;
@@ -172,16 +172,16 @@ void TCornerTool::Finish() {
     change->Commit();
   } else {
     // Too few corners: it goes again and leaves no step behind.
-    auto change = editor_.Begin(false);
+    auto change = context_.Begin(false);
     change->Remove(index);
     change->Commit();
   }
-  editor_.SelectionChangedFrom(before);
-  editor_.SelectionChanged();
+  context_.SelectionChangedFrom(before);
+  context_.SelectionChanged();
   // The cross-hair comes back where the pointer is.
-  if (pointer_ && editor_.Options().Fadenkreuz && ShowsCrossHair(editor_.Mode())) {
-    editor_.MutableFeedback().CrossHair = *pointer_;
-    editor_.FeedbackChanged();
+  if (pointer_ && context_.Options().Fadenkreuz && ShowsCrossHair(context_.Mode())) {
+    context_.MutableFeedback().CrossHair = *pointer_;
+    context_.FeedbackChanged();
   }
 }
 
@@ -197,25 +197,25 @@ void TCornerTool::Leave() {
 
 void TCornerTool::RemoveLastCorner() {
   const long i = DrawnIndex();
-  if (i < 0 || editor_.List()[static_cast<std::size_t>(i)].Punkte.size() < 2) return;
-  auto change = editor_.Begin(false);
+  if (i < 0 || context_.List()[static_cast<std::size_t>(i)].Punkte.size() < 2) return;
+  auto change = context_.Begin(false);
   std::vector<TFloatPoint>& points = change->Modify(static_cast<std::size_t>(i)).Punkte;
   points.pop_back();
   const TFloatPoint last = points.back();
   change->Commit();
-  editor_.MutableState().AnchorPoint = last;
+  context_.MutableState().AnchorPoint = last;
   ShowBand();
 }
 
 void TCornerTool::InputsChanged() {
   const long i = DrawnIndex();
   if (i < 0) {
-    if (pointer_ && !editor_.Feedback().Dots.empty()) ShowCursorMark(editor_.Feedback().Dots.front().Centre);
+    if (pointer_ && !context_.Feedback().Dots.empty()) ShowCursorMark(context_.Feedback().Dots.front().Centre);
     return;
   }
-  const int32_t width = editor_.Sizes().TrackWidth;
-  if (TakesTrackWidth() && editor_.List()[static_cast<std::size_t>(i)].Wert1 != width) {
-    auto change = editor_.Begin(false);
+  const int32_t width = context_.Sizes().TrackWidth;
+  if (TakesTrackWidth() && context_.List()[static_cast<std::size_t>(i)].Wert1 != width) {
+    auto change = context_.Begin(false);
     change->Modify(static_cast<std::size_t>(i)).Wert1 = width;
     change->Commit();
   }
@@ -224,14 +224,14 @@ void TCornerTool::InputsChanged() {
 
 void TCornerTool::ListChanged() {
   // The highlighted pads point into the list: they go until the next move.
-  TFeedback& f = editor_.MutableFeedback();
+  TFeedback& f = context_.MutableFeedback();
   if (f.Highlighted.empty()) return;
   f.Highlighted.clear();
-  editor_.FeedbackChanged();
+  context_.FeedbackChanged();
 }
 
 void TCornerTool::Follow(TFloatPoint p, bool snapped) {
-  TInteractionState& s = editor_.MutableState();
+  TInteractionState& s = context_.MutableState();
   s.CursorPoint = p;
   s.SnapMarkerOn = snapped;
   ShowBand();
@@ -240,8 +240,8 @@ void TCornerTool::Follow(TFloatPoint p, bool snapped) {
 void TCornerTool::ShowBand() {
   const long i = DrawnIndex();
   if (i < 0) return;
-  const TObjekt& e = editor_.List()[static_cast<std::size_t>(i)];
-  TInteractionState& s = editor_.MutableState();
+  const TObjekt& e = context_.List()[static_cast<std::size_t>(i)];
+  TInteractionState& s = context_.MutableState();
   if (s.CursorPoint == s.AnchorPoint) {
     // Just clicked: the band comes back with the next move.
     SetFeedback({}, {}, {}, {});
@@ -264,13 +264,13 @@ void TCornerTool::ShowBand() {
 void TCornerTool::ShowCursorMark(TFloatPoint p) {
   TFeedbackDot dot;
   dot.Centre = p;
-  dot.Diameter = editor_.Sizes().TrackWidth;
+  dot.Diameter = context_.Sizes().TrackWidth;
   dot.Colour = RubberBandColour(NewLayer());
   std::vector<const TObjekt*> highlighted;
   // Over a rubber-band connection its two pads light up (the router's classification).
-  if (const auto& hover = editor_.ConnectionHover(); hover && (editor_.Mode() == ToolMode::Track || editor_.Mode() == ToolMode::Zone)) {
+  if (const auto& hover = context_.ConnectionHover(); hover && (context_.Mode() == ToolMode::Track || context_.Mode() == ToolMode::Zone)) {
     if (const std::optional<std::pair<long, long>> pads = hover(p)) {
-      const ElementList& list = editor_.List();
+      const ElementList& list = context_.List();
       for (long k : {pads->first, pads->second})
         if (k >= 0 && static_cast<std::size_t>(k) < list.size()) highlighted.push_back(&list[static_cast<std::size_t>(k)]);
     }
@@ -280,13 +280,13 @@ void TCornerTool::ShowCursorMark(TFloatPoint p) {
 
 void TCornerTool::SetFeedback(std::vector<TFeedbackLine> lines, std::vector<TFloatPoint> markers,
                               std::vector<TFeedbackDot> dots, std::vector<const TObjekt*> highlighted) {
-  TFeedback& f = editor_.MutableFeedback();
+  TFeedback& f = context_.MutableFeedback();
   if (f.Lines == lines && f.Markers == markers && f.Dots == dots && f.Highlighted == highlighted) return;
   f.Lines = std::move(lines);
   f.Markers = std::move(markers);
   f.Dots = std::move(dots);
   f.Highlighted = std::move(highlighted);
-  editor_.FeedbackChanged();
+  context_.FeedbackChanged();
 }
 
 }  // namespace corvane

@@ -30,7 +30,7 @@ TRgb RubberBandColour(int layer);
 
 class TCornerTool : public TModeTool {
  public:
-  TCornerTool(TEditor& editor, ToolMode mode) : TModeTool(editor, mode) {}
+  TCornerTool(TToolContext& context, ToolMode mode) : TModeTool(context, mode) {}
 
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;

@@ -29,7 +29,7 @@ TEditor::TEditor(TProject& project, TBoardView& view, TUndoControl& undo, TZwisc
                  const THotkeys& hotkeys, TEditorHost& host)
     : project_(project), view_(view), undo_(undo), clipboard_(clipboard), hotkeys_(hotkeys), host_(host) {
   noUndo_.SetSuppressed(true);
-  tool_ = MakeTool(ToolMode::Edit, *this);
+  tool_ = MakeTool(ToolMode::Edit, toolContext_);
   // The rubber band under the pointer, as the autorouter classifies it.
   connectionHover_ = [this](TFloatPoint world) -> std::optional<std::pair<long, long>> {
     if (!HasBoard()) return std::nullopt;
@@ -241,7 +241,17 @@ TEditorResponse TEditor::Mouse(const TViewMouseEvent& raw) {
   const TCursorKind cursor = Cursor();
   tool_->Mouse(e);
   if (hint != Hint() || cursor != Cursor()) response_.StatusChanged = true;
-  return Finish();
+  TEditorResponse r = Finish();
+  RunQueuedCommands(r);
+  return r;
+}
+
+void TEditor::RunQueuedCommands(TEditorResponse& response) {
+  while (!queuedCommands_.empty()) {
+    const std::string name = queuedCommands_.front();
+    queuedCommands_.erase(queuedCommands_.begin());
+    response.Merge(Command(name));
+  }
 }
 
 bool TEditor::AutoScrollWanted() const {
@@ -291,7 +301,7 @@ void TEditor::EnterMode(ToolMode mode, bool cutout) {
     solderView_ = solderView;
     response_.RepaintAll = true;
   }
-  tool_ = MakeTool(mode, *this);
+  tool_ = MakeTool(mode, toolContext_);
   if (HasBoard()) tool_->Enter();
   response_.ModeChanged = true;
   response_.SelectionChanged = true;
@@ -305,8 +315,6 @@ TEditorResponse TEditor::SelectMode(ToolMode mode, bool cutout) {
   EnterMode(mode, cutout);
   return Finish();
 }
-
-void TEditor::SwitchMode(ToolMode mode) { EnterMode(mode, false); }
 
 TEditorResponse TEditor::SpaceDown() {
   const ToolMode m = state_.Mode;

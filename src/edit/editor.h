@@ -25,6 +25,7 @@
 #include "edit/keyboard.h"
 #include "edit/live_drc.h"
 #include "edit/pick_element.h"
+#include "edit/tool_context.h"
 #include "edit/tool_mode.h"
 #include "edit/view_mouse_event.h"
 #include "render/board_view.h"
@@ -35,12 +36,6 @@
 namespace corvane {
 
 class TTool;
-
-// Options of the settings file the editor reads.
-struct TEditorOptions {
-  bool VirtuelleKnoten = true;  // segment midpoints are nodes
-  bool Fadenkreuz = true;       // cross-hair in the drawing modes
-};
 
 class TEditor : private TChangeListener {
  public:
@@ -116,10 +111,6 @@ class TEditor : private TChangeListener {
   int32_t& RouteWidth() { return routeWidth_; }
   int32_t& RouteDistance() { return routeDistance_; }
   const std::string& RouteStatus() const { return routeStatus_; }
-  void SetRouteStatus(std::string status, const std::optional<TIntRect>& window = std::nullopt) {
-    routeStatus_ = std::move(status);
-    host_.RouteStatusChanged(routeStatus_, window);
-  }
   // The check mark "Through pad": new pads on copper layers are through-plated.
   bool& ThroughPad() { return throughPad_; }
   bool ThroughPad() const { return throughPad_; }
@@ -146,17 +137,17 @@ class TEditor : private TChangeListener {
   const TDrcRules& DrcRules() const { return liveDrc_.Rules(); }
   const std::vector<TDrcViolation>& LiveViolations() const { return liveDrc_.Violations(); }
 
-  // --- services for the tools ---
+  // --- the board and the values the window and the command line reach ---
   TProject& Project() { return project_; }
   bool HasBoard() const { return project_.HasActiveBoard(); }
   ElementList& List() { return project_.ActiveElements(); }
   TBoardView& View() { return view_; }
-  TEditorHost& Host() { return host_; }
-  TInteractionState& MutableState() { return state_; }
-  TFeedback& MutableFeedback() { return feedback_; }
   TElementIndex& Index() { return index_; }
-  TZwischenablage& Clipboard() { return clipboard_; }
   TLayerState Layers() const { return project_.LayerState(); }
+  // The feedback the window adds to (a macro dragged over the drawing area).
+  TFeedback& MutableFeedback() { return feedback_; }
+  // The bend mode of the next track corner (0..4).
+  void SetBendMode(int mode) { state_.BendMode = mode; }
   // Begins a change of the active board (undo step, modified mark, repaint
   // of the changed areas, index, command states: all from its report).
   // Without recordUndo the change records no undo step (a command the
@@ -166,10 +157,6 @@ class TEditor : private TChangeListener {
   // changes made by the window (size fields, a dropped macro) take the same
   // repaint path as the editor's own.
   TEditorResponse Change(const std::function<void(TEditTransaction&)>& edit, bool recordUndo = true);
-  // The commits of the current input are checked for elements they leave
-  // wholly outside the board (commands do this by themselves; a tool that
-  // places what may not fit, such as a pasted clipboard, asks for it).
-  void CheckOutsideBoard() { checkOutside_ = true; }
   // PickElement on the active board at a world point.
   long Pick(TFloatPoint world, bool copperOnly);
   // The rubber-band connection under a world point: the indices of the two
@@ -178,53 +165,44 @@ class TEditor : private TChangeListener {
   // highlighted.
   using TConnectionHover = std::function<std::optional<std::pair<long, long>>(TFloatPoint world)>;
   void SetConnectionHover(TConnectionHover hover) { connectionHover_ = std::move(hover); }
-  const TConnectionHover& ConnectionHover() const { return connectionHover_; }
-  // The response the current input builds up.
-  TEditorResponse& Response() { return response_; }
-  // The feedback changed (erase and draw it again).
-  void FeedbackChanged() { response_.FeedbackChanged = true; }
-  void SelectionChanged() { response_.SelectionChanged = true; }
-  void SetCoordinates(const TCoordinateDisplay& c);
   // Selection flags of the list, to repaint the elements whose selection
   // changed afterwards (SelectionChangedFrom).
   std::vector<uint8_t> SelectionFlags() const;
   void SelectionChangedFrom(const std::vector<uint8_t>& before);
-  // The surface point of the last right click ("Set to click-position").
-  void RememberRightClick(TIntPoint surface) { lastRightClick_ = surface; }
-  // The node the corner menu was opened for.
-  void SetMenuNode(long element, int node) {
-    menuElement_ = element;
-    menuNode_ = node;
-  }
   // Whether the properties panel is shown (the window tells).
   bool PropertiesShown() const { return propertiesShown_; }
   void SetPropertiesShown(bool on) { propertiesShown_ = on; }
   // The numbering counter of texts ("Start at:").
   int32_t TextCounter() const { return textCounter_; }
   void SetTextCounter(int32_t n) { textCounter_ = n; }
-  // The text dialog's values of the last new text (the Text mode opens with them).
-  TTextDialogParams& LastTextParams() { return lastTextParams_; }
   // Makes the strokes of a new text (GenerateTextStrokes); false when none
   // resulted. Tests put in one that fails.
   using TTextGenerator = bool (*)(TObjekt& text, const TTextEditorState& editor);
   TTextGenerator& TextGenerator() { return textGenerator_; }
-  // Removes every kind of feedback from the screen.
-  void EraseFeedback();
-  // Moves every selected element by (dx, dy) as one change (arrow keys, the
-  // end of a move gesture).
-  void MoveSelection(double dx, double dy);
-  // Switches to a mode from inside a tool (after a gesture).
-  void SwitchMode(ToolMode mode);
-  // Applies a view change made by a tool (zoom, scroll).
+  // Applies a view change made outside a tool (the check panel's zoom).
   void ViewChangedByTool() {
     response_.ViewChanged = true;
     response_.RepaintAll = true;
   }
 
  private:
-  // The commands reach the editor through these.
+  // The commands and the tools reach the editor through these.
   friend class TCommandQuery;
   friend class TCommandContext;
+  friend class TToolContext;
+
+  void SetCoordinates(const TCoordinateDisplay& c);
+  // Removes every kind of feedback from the screen.
+  void EraseFeedback();
+  // Moves every selected element by (dx, dy) as one change (arrow keys, the
+  // end of a move gesture).
+  void MoveSelection(double dx, double dy);
+  void SetRouteStatus(std::string status, const std::optional<TIntRect>& window = std::nullopt) {
+    routeStatus_ = std::move(status);
+    host_.RouteStatusChanged(routeStatus_, window);
+  }
+  // The commands chosen from a context menu during the last mouse event run after it.
+  void RunQueuedCommands(TEditorResponse& response);
 
   void BoardChanged(const TBoardChangeReport& report) override;
   TEditorResponse Finish();
@@ -284,6 +262,9 @@ class TEditor : private TChangeListener {
   int32_t panH_ = 0;
   int32_t panV_ = 0;
   TConnectionHover connectionHover_;
+  // What the tools may use, and the commands they chose from context menus.
+  TToolContext toolContext_{*this};
+  std::vector<std::string> queuedCommands_;
   // The last pointer position in viewport pixels (automatic scrolling).
   std::optional<TIntPoint> lastViewport_;
   // The check while drawing and the elements committed edits touched since

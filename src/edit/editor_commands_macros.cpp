@@ -95,9 +95,10 @@ void DropMacroFile(C c, const TMacroCommandLine& command) {
 std::optional<TMacroCommandLine> DropLine(A argument) { return ParseMacroCommand("drop-macro " + argument); }
 
 const TEditorCommand kCommands[] = {
-    {.Name = "save-macro", .Argument = TCommandArgument::Text, .Enabled = CommandAlways, .Run = SaveMacro},
+    {.Name = "save-macro", .Argument = TCommandArgument::Text, .ArgumentName = "FILE", .Enabled = CommandAlways,
+     .Run = SaveMacro},
     // "drop-macro FILE X Y": the file may contain blanks, the point follows it.
-    {.Name = "drop-macro", .Argument = TCommandArgument::Text, .Enabled = CommandAlways,
+    {.Name = "drop-macro", .Argument = TCommandArgument::Text, .ArgumentName = "FILE X Y", .Enabled = CommandAlways,
      .Run = [](C c, A argument) { DropMacroFile(c, *DropLine(argument)); },
      .ArgumentValid = [](A argument) { return DropLine(argument).has_value(); }},
 };

@@ -63,7 +63,7 @@ const TEditorCommand kCommands[] = {
      .Aliases = {"change-board-side"}},
     // The main menu and the element menu show it as a submenu of the layers.
     {.Name = "set-layer", .MenuCaption = "Set to layer", .Caption = "Set to layer", .Menu = TCommandMenu::Functions,
-     .MenuOrder = 410, .Argument = TCommandArgument::Layer,
+     .MenuOrder = 410, .Argument = TCommandArgument::Layer, .ArgumentName = "L",
      .Enabled =
          [](Q q, A layer) {
            const int l = layer[0] - '0';
@@ -88,7 +88,7 @@ const TEditorCommand kCommands[] = {
     {.Name = "align-hcentre", .Enabled = SeveralUnits, .Run = AlignRun<TAlign::HorizontalCentre>},
     {.Name = "align-vcentre", .Enabled = SeveralUnits, .Run = AlignRun<TAlign::VerticalCentre>},
     // The element menu's "Select: NAME".
-    {.Name = "select-name", .Caption = "Select: ", .Argument = TCommandArgument::Text,
+    {.Name = "select-name", .Caption = "Select: ", .Argument = TCommandArgument::Text, .ArgumentName = "NAME",
      .Enabled = [](Q q, A) { return !q.List().empty(); },
      .Run = [](C c, A name) { c.ChangeSelection([&name](ElementList& list) { SelectByName(list, name); }); }},
 };

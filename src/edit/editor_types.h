@@ -38,10 +38,6 @@ struct TEditorResponse {
   // board (saving removes them): the window and the command line say so.
   std::size_t OutsideBoard = 0;
 
-  bool Any() const {
-    return !Repaint.empty() || RepaintAll || ElementsChanged || SelectionChanged || FeedbackChanged || ViewChanged ||
-           ModeChanged || StatusChanged || SizesChanged || LayersChanged || OriginChanged;
-  }
   void Merge(const TEditorResponse& o) {
     Repaint.insert(Repaint.end(), o.Repaint.begin(), o.Repaint.end());
     RepaintAll |= o.RepaintAll;
@@ -118,6 +114,12 @@ struct TMenuItem {
   bool Checkable = false;
   bool Checked = false;
   std::vector<TMenuItem> Items;  // submenu
+};
+
+// Options of the settings file the editor reads.
+struct TEditorOptions {
+  bool VirtuelleKnoten = true;  // segment midpoints are nodes
+  bool Fadenkreuz = true;       // cross-hair in the drawing modes
 };
 
 // The interaction state of the drawing area.

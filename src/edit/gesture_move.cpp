@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "edit/board_clamp.h"
-#include "edit/editor.h"
+#include "edit/tool_context.h"
 #include "edit/selection.h"
 #include "edit/snapping.h"
 
@@ -27,13 +27,13 @@ void TMoveGesture::Begin(TFloatPoint anchor, std::optional<TIntRect> selection) 
   anchor_ = anchor;
   selection_ = selection;
   shown_ = {0, 0};
-  editor_.MutableState().Moving = true;
-  editor_.MutableState().AnchorPoint = anchor;
-  editor_.MutableState().CursorPoint = {0, 0};
+  context_.MutableState().Moving = true;
+  context_.MutableState().AnchorPoint = anchor;
+  context_.MutableState().CursorPoint = {0, 0};
 }
 
 TFloatPoint TMoveGesture::Clamp(TFloatPoint d, bool ctrl) const {
-  return selection_ ? ClampDisplacementToBoard(d, *selection_, editor_.View(), ctrl) : d;
+  return selection_ ? ClampDisplacementToBoard(d, *selection_, context_.View(), ctrl) : d;
 }
 
 void TMoveGesture::Move(const TViewMouseEvent& e) {
@@ -42,12 +42,12 @@ void TMoveGesture::Move(const TViewMouseEvent& e) {
     skipNextMove_ = false;
     return;
   }
-  TFloatPoint d = GridStepDisplacement(anchor_, e.World, editor_.View().Grid(), e.Ctrl);
+  TFloatPoint d = GridStepDisplacement(anchor_, e.World, context_.View().Grid(), e.Ctrl);
   std::vector<TFloatPoint> markers;
   bool snapped = false;
   if (e.Shift) {
-    ElementList& list = editor_.List();
-    const TLayerState layers = editor_.Layers();
+    ElementList& list = context_.List();
+    const TLayerState layers = context_.Layers();
     std::vector<TFloatPoint> points, tried;
     for (const TObjekt& el : list)
       if (el.Markiert) SnapPoints(el, points);
@@ -67,42 +67,42 @@ void TMoveGesture::Move(const TViewMouseEvent& e) {
       }
     }
   }
-  editor_.MutableState().SnapMarkerOn = snapped;
+  context_.MutableState().SnapMarkerOn = snapped;
   const TFloatPoint shown = Clamp(d, e.Ctrl);
-  editor_.SetCoordinates({shown, true, std::nullopt});
-  if (shown == shown_ && markers == editor_.State().SnapMarkers && !editor_.Feedback().Ghost.empty()) return;
+  context_.SetCoordinates({shown, true, std::nullopt});
+  if (shown == shown_ && markers == context_.State().SnapMarkers && !context_.Feedback().Ghost.empty()) return;
   Show(shown, std::move(markers));
 }
 
 void TMoveGesture::Show(TFloatPoint d, std::vector<TFloatPoint> markers) {
   shown_ = d;
-  editor_.MutableState().CursorPoint = d;
-  editor_.MutableState().SnapMarkers = markers;
-  TFeedback& f = editor_.MutableFeedback();
+  context_.MutableState().CursorPoint = d;
+  context_.MutableState().SnapMarkers = markers;
+  TFeedback& f = context_.MutableFeedback();
   f.Ghost.clear();
-  for (const TObjekt& el : editor_.List())
+  for (const TObjekt& el : context_.List())
     if (el.Markiert) f.Ghost.push_back(&el);
   f.GhostOffset = d;
   f.Markers = std::move(markers);
-  editor_.FeedbackChanged();
+  context_.FeedbackChanged();
 }
 
 void TMoveGesture::Finish() {
   if (!active_) return;
   const TFloatPoint d = shown_;
   Cancel();
-  if (d.x != 0 || d.y != 0) editor_.MoveSelection(d.x, d.y);
+  if (d.x != 0 || d.y != 0) context_.MoveSelection(d.x, d.y);
 }
 
 void TMoveGesture::Cancel() {
   if (!active_) return;
   active_ = false;
-  TFeedback& f = editor_.MutableFeedback();
-  if (!f.Ghost.empty() || !f.Markers.empty()) editor_.FeedbackChanged();
+  TFeedback& f = context_.MutableFeedback();
+  if (!f.Ghost.empty() || !f.Markers.empty()) context_.FeedbackChanged();
   f.Ghost.clear();
   f.Markers.clear();
   f.GhostOffset = {0, 0};
-  TInteractionState& s = editor_.MutableState();
+  TInteractionState& s = context_.MutableState();
   s.Moving = false;
   s.SnapMarkers.clear();
   s.SnapMarkerOn = false;

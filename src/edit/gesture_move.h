@@ -13,11 +13,11 @@
 
 namespace corvane {
 
-class TEditor;
+class TToolContext;
 
 class TMoveGesture {
  public:
-  explicit TMoveGesture(TEditor& editor) : editor_(editor) {}
+  explicit TMoveGesture(TToolContext& context) : context_(context) {}
 
   // The left button went down on an element of the selection at `anchor`
   // (raw world point); `selection` is the selection's bounding rectangle.
@@ -35,7 +35,7 @@ class TMoveGesture {
   TFloatPoint Clamp(TFloatPoint d, bool ctrl) const;
   void Show(TFloatPoint d, std::vector<TFloatPoint> markers);
 
-  TEditor& editor_;
+  TToolContext& context_;
   bool active_ = false;
   bool skipNextMove_ = false;
   TFloatPoint anchor_{};

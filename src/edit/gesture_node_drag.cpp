@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/units.h"
-#include "edit/editor.h"
+#include "edit/tool_context.h"
 #include "edit/snapping.h"
 #include "geom/element_bounds.h"
 #include "geom/hit_test.h"
@@ -33,9 +33,9 @@ void TNodeDrag::Arm(long index, int node) {
   armed_ = true;
   index_ = index;
   node_ = node;
-  const TObjekt& e = editor_.List()[static_cast<std::size_t>(index)];
+  const TObjekt& e = context_.List()[static_cast<std::size_t>(index)];
   arc_ = e.Typ == otKreis;
-  TInteractionState& s = editor_.MutableState();
+  TInteractionState& s = context_.MutableState();
   s.NodeDrag = true;
   s.NodeElement = index;
   s.NodeIndex = node;
@@ -52,8 +52,8 @@ void TNodeDrag::Arm(long index, int node) {
 }
 
 void TNodeDrag::Start() {
-  change_ = editor_.Begin();
-  TInteractionState& s = editor_.MutableState();
+  change_ = context_.Begin();
+  TInteractionState& s = context_.MutableState();
   s.SnapshotPending = false;
   if (node_ >= kVirtualNodeBase) {
     const int segment = node_ - kVirtualNodeBase;
@@ -74,10 +74,10 @@ void TNodeDrag::Move(const TViewMouseEvent& e) {
 }
 
 void TNodeDrag::MoveCorner(const TViewMouseEvent& e) {
-  TInteractionState& s = editor_.MutableState();
-  const TFloatPoint d = GridStepDisplacement(s.AnchorPoint, e.World, editor_.View().Grid(), e.Ctrl);
+  TInteractionState& s = context_.MutableState();
+  const TFloatPoint d = GridStepDisplacement(s.AnchorPoint, e.World, context_.View().Grid(), e.Ctrl);
   TFloatPoint q{s.AnchorPoint.x + d.x, s.AnchorPoint.y + d.y};
-  const TObjekt& el = editor_.List()[static_cast<std::size_t>(index_)];
+  const TObjekt& el = context_.List()[static_cast<std::size_t>(index_)];
   if (change_ && e.Shift) {
     const std::vector<TFloatPoint>& p = el.Punkte;
     const long n = static_cast<long>(p.size());
@@ -91,8 +91,8 @@ void TNodeDrag::MoveCorner(const TViewMouseEvent& e) {
     }
     q = AngleLock(q, previous, next);
   }
-  const bool snapped = e.Shift && ObjectSnap(editor_.List(), editor_.Layers(), q, index_, false);
-  editor_.SetCoordinates({q, false, std::nullopt});
+  const bool snapped = e.Shift && ObjectSnap(context_.List(), context_.Layers(), q, index_, false);
+  context_.SetCoordinates({q, false, std::nullopt});
   if (q == s.CursorPoint && snapped == s.SnapMarkerOn) return;
   if (!change_) Start();
   s.SnapMarkerOn = snapped;
@@ -101,7 +101,7 @@ void TNodeDrag::MoveCorner(const TViewMouseEvent& e) {
 }
 
 void TNodeDrag::ShowCornerBand(TFloatPoint q) {
-  const TObjekt& el = editor_.List()[static_cast<std::size_t>(index_)];
+  const TObjekt& el = context_.List()[static_cast<std::size_t>(index_)];
   const std::vector<TFloatPoint>& p = el.Punkte;
   const long n = static_cast<long>(p.size());
   TFeedbackLine band;
@@ -112,42 +112,42 @@ void TNodeDrag::ShowCornerBand(TFloatPoint q) {
   if (node_ > 0 || (zone && n > 1)) band.Points.push_back(p[static_cast<std::size_t>((node_ + n - 1) % n)]);
   band.Points.push_back(q);
   if (node_ < n - 1 || (zone && n > 1)) band.Points.push_back(p[static_cast<std::size_t>((node_ + 1) % n)]);
-  TFeedback& f = editor_.MutableFeedback();
+  TFeedback& f = context_.MutableFeedback();
   f.Lines = {band};
   f.Markers.clear();
-  if (editor_.State().SnapMarkerOn) f.Markers.push_back(q);
-  editor_.FeedbackChanged();
+  if (context_.State().SnapMarkerOn) f.Markers.push_back(q);
+  context_.FeedbackChanged();
 }
 
 void TNodeDrag::MoveArcEnd(const TViewMouseEvent& e) {
   if (!change_) Start();
-  const TObjekt& el = editor_.List()[static_cast<std::size_t>(index_)];
+  const TObjekt& el = context_.List()[static_cast<std::size_t>(index_)];
   const int angle = AngleAround({el.X, el.Y}, e.World, e.Ctrl ? 1 : 15);
   const int current = node_ == 0 ? el.Wert2 : el.Wert1;
   if (angle != current) {
     TObjekt& arc = change_->Modify(static_cast<std::size_t>(index_));
-    const TLayerState layers = editor_.Layers();
-    editor_.Response().Repaint.push_back(ElementBounds(arc, layers));
+    const TLayerState layers = context_.Layers();
+    context_.Response().Repaint.push_back(ElementBounds(arc, layers));
     (node_ == 0 ? arc.Wert2 : arc.Wert1) = angle;
-    editor_.Response().Repaint.push_back(ElementBounds(arc, layers));
+    context_.Response().Repaint.push_back(ElementBounds(arc, layers));
     ShowArcRays();
   }
-  editor_.SetCoordinates({e.World, false, std::make_pair(static_cast<int>(el.Wert2), static_cast<int>(el.Wert1))});
+  context_.SetCoordinates({e.World, false, std::make_pair(static_cast<int>(el.Wert2), static_cast<int>(el.Wert1))});
 }
 
 void TNodeDrag::ShowArcRays() {
-  const TObjekt& el = editor_.List()[static_cast<std::size_t>(index_)];
+  const TObjekt& el = context_.List()[static_cast<std::size_t>(index_)];
   const auto [start, end] = ArcEndsAtMidRadius(el);
   const TFloatPoint centre{el.X, el.Y};
-  TFeedback& f = editor_.MutableFeedback();
+  TFeedback& f = context_.MutableFeedback();
   f.Lines = {TFeedbackLine{{centre, start}, 0, kRayRed, TPenMode::Xor},
              TFeedbackLine{{centre, end}, 0, kRayRed, TPenMode::Xor}};
-  editor_.FeedbackChanged();
+  context_.FeedbackChanged();
 }
 
 void TNodeDrag::ClearFeedback() {
-  TFeedback& f = editor_.MutableFeedback();
-  if (!f.Lines.empty() || !f.Markers.empty()) editor_.FeedbackChanged();
+  TFeedback& f = context_.MutableFeedback();
+  if (!f.Lines.empty() || !f.Markers.empty()) context_.FeedbackChanged();
   f.Lines.clear();
   f.Markers.clear();
 }
@@ -156,10 +156,10 @@ void TNodeDrag::Finish() {
   if (!armed_) return;
   ClearFeedback();
   if (change_) {
-    TInteractionState& s = editor_.MutableState();
+    TInteractionState& s = context_.MutableState();
     bool unchanged = false;
     if (!arc_) {
-      const TObjekt& before = editor_.List()[static_cast<std::size_t>(index_)];
+      const TObjekt& before = context_.List()[static_cast<std::size_t>(index_)];
       const bool sameCorner = before.Punkte[static_cast<std::size_t>(node_)] == s.CursorPoint;
       if (s.VirtualNodeInserted && s.CursorPoint == s.AnchorPoint) {
         unchanged = true;  // the inserted corner goes again
@@ -196,7 +196,7 @@ void TNodeDrag::Abandon() {
 
 void TNodeDrag::Reset() {
   armed_ = false;
-  TInteractionState& s = editor_.MutableState();
+  TInteractionState& s = context_.MutableState();
   s.NodeDrag = false;
   s.NodeElement = -1;
   s.NodeIndex = -1;

@@ -13,11 +13,11 @@
 
 namespace corvane {
 
-class TEditor;
+class TToolContext;
 
 class TNodeDrag {
  public:
-  explicit TNodeDrag(TEditor& editor) : editor_(editor) {}
+  explicit TNodeDrag(TToolContext& context) : context_(context) {}
 
   // Arms the drag of node `node` (NodeAt's numbering) of element `index`.
   void Arm(long index, int node);
@@ -39,7 +39,7 @@ class TNodeDrag {
   void ClearFeedback();
   void Reset();
 
-  TEditor& editor_;
+  TToolContext& context_;
   bool armed_ = false;
   bool arc_ = false;
   long index_ = -1;

@@ -3,17 +3,17 @@
 #include <utility>
 #include <vector>
 
-#include "edit/editor.h"
+#include "edit/tool_context.h"
 
 namespace corvane {
 
-void HighlightElement(TEditor& editor, ObjRef element) {
+void HighlightElement(TToolContext& context, ObjRef element) {
   std::vector<const TObjekt*> highlighted;
-  if (const TObjekt* e = editor.List().Find(element)) highlighted.push_back(e);
-  TFeedback& f = editor.MutableFeedback();
+  if (const TObjekt* e = context.List().Find(element)) highlighted.push_back(e);
+  TFeedback& f = context.MutableFeedback();
   if (highlighted == f.Highlighted) return;
   f.Highlighted = std::move(highlighted);
-  editor.FeedbackChanged();
+  context.FeedbackChanged();
 }
 
 }  // namespace corvane

@@ -6,10 +6,10 @@
 
 namespace corvane {
 
-class TEditor;
+class TToolContext;
 
 // Highlights the referenced element of the shown list, or nothing when it is
 // not there (kNoRef included); the feedback changes only when the highlight does.
-void HighlightElement(TEditor& editor, ObjRef element);
+void HighlightElement(TToolContext& context, ObjRef element);
 
 }  // namespace corvane

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/undo.h"
+#include "core/clipboard.h"
 #include "edit/macro_save.h"
 #include "io/file_bytes.h"
 

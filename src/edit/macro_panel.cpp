@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "core/element_ops.h"
-#include "core/undo.h"
+#include "core/clipboard.h"
 #include "geom/transforms.h"
 
 namespace corvane {

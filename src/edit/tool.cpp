@@ -4,6 +4,6 @@
 
 namespace corvane {
 
-std::unique_ptr<TTool> MakeTool(ToolMode mode, TEditor& editor) { return ToolModeEntry(mode).Make(editor); }
+std::unique_ptr<TTool> MakeTool(ToolMode mode, TToolContext& context) { return ToolModeEntry(mode).Make(context); }
 
 }  // namespace corvane

@@ -11,11 +11,11 @@
 
 namespace corvane {
 
-class TEditor;
+class TToolContext;
 
 class TTool {
  public:
-  explicit TTool(TEditor& editor) : editor_(editor) {}
+  explicit TTool(TToolContext& context) : context_(context) {}
   virtual ~TTool() = default;
   TTool(const TTool&) = delete;
   TTool& operator=(const TTool&) = delete;
@@ -58,10 +58,10 @@ class TTool {
   virtual TCursorKind Cursor() const { return TCursorKind::Arrow; }
 
  protected:
-  TEditor& editor_;
+  TToolContext& context_;
 };
 
 // The tool of a mode.
-std::unique_ptr<TTool> MakeTool(ToolMode mode, TEditor& editor);
+std::unique_ptr<TTool> MakeTool(ToolMode mode, TToolContext& context);
 
 }  // namespace corvane

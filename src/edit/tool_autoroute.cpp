@@ -5,7 +5,7 @@
 #include "core/objekt.h"
 #include "core/units.h"
 #include "geom/element_points.h"
-#include "edit/editor.h"
+#include "edit/tool_context.h"
 #include "edit/rubber_band_hover.h"
 #include "edit/selection.h"
 #include "route/autoroute.h"
@@ -15,7 +15,7 @@ namespace corvane {
 void TAutorouteTool::Enter() {
   TModeTool::Enter();
   classification_ = 0;
-  editor_.SetRouteStatus("Ready");
+  context_.SetRouteStatus("Ready");
 }
 
 void TAutorouteTool::Leave() {
@@ -24,10 +24,10 @@ void TAutorouteTool::Leave() {
 }
 
 int TAutorouteTool::Classify(const TViewMouseEvent& e) {
-  ElementList& list = editor_.List();
-  const std::vector<uint8_t> before = editor_.SelectionFlags();
+  ElementList& list = context_.List();
+  const std::vector<uint8_t> before = context_.SelectionFlags();
   int result = 0;
-  if (const auto pads = RubberBandAt(list, editor_.View(), e.Surface)) {
+  if (const auto pads = RubberBandAt(list, context_.View(), e.Surface)) {
     TObjekt& a = list[static_cast<std::size_t>(pads->first)];
     TObjekt& b = list[static_cast<std::size_t>(pads->second)];
     if (!a.Markiert || !b.Markiert) {
@@ -36,7 +36,7 @@ int TAutorouteTool::Classify(const TViewMouseEvent& e) {
     }
     result = 1;
   } else {
-    const long i = editor_.Pick(e.World, false);
+    const long i = context_.Pick(e.World, false);
     const TObjekt* picked = i >= 0 ? &list[static_cast<std::size_t>(i)] : nullptr;
     DeselectAll(list);
     if (picked && picked->Typ == otLeiterbahn && picked->Autoroute) {
@@ -45,13 +45,13 @@ int TAutorouteTool::Classify(const TViewMouseEvent& e) {
     }
   }
   RepaintBandsOfChangedPads(before);
-  editor_.SelectionChangedFrom(before);
+  context_.SelectionChangedFrom(before);
   return result;
 }
 
 void TAutorouteTool::RepaintBandsOfChangedPads(const std::vector<uint8_t>& before) {
   // A band turns magenta or back when one of its ends changes selection.
-  const ElementList& list = editor_.List();
+  const ElementList& list = context_.List();
   for (std::size_t i = 0; i < list.size() && i < before.size(); ++i) {
     const TObjekt& pad = list[i];
     if ((pad.Markiert != 0) == (before[i] != 0) || !IsAnyPad(pad)) continue;
@@ -60,21 +60,21 @@ void TAutorouteTool::RepaintBandsOfChangedPads(const std::vector<uint8_t>& befor
       const TObjekt* other = list.Find(partner);
       if (!other) continue;
       const TFloatPoint b = ElementCentre(*other);
-      editor_.Response().Repaint.push_back(NormaliseRect(
+      context_.Response().Repaint.push_back(NormaliseRect(
           TIntRect{Rnd(a.x) - 1, Rnd(a.y) - 1, Rnd(b.x) + 1, Rnd(b.y) + 1}));
     }
   }
 }
 
 void TAutorouteTool::Mouse(const TViewMouseEvent& e) {
-  if (!editor_.HasBoard()) return;
+  if (!context_.HasBoard()) return;
   if (e.Action == TViewMouseAction::Move) {
     classification_ = Classify(e);
     return;
   }
   if (e.Action != TViewMouseAction::Press) return;
   if (e.Button == vbRight) {
-    editor_.SwitchMode(ToolMode::Edit);  // ends this tool
+    context_.SwitchMode(ToolMode::Edit);  // ends this tool
     return;
   }
   if (e.Button != vbLeft) return;
@@ -83,26 +83,26 @@ void TAutorouteTool::Mouse(const TViewMouseEvent& e) {
 }
 
 void TAutorouteTool::RouteSelectedPair() {
-  const ElementList& list = editor_.List();
+  const ElementList& list = context_.List();
   const std::optional<std::pair<ObjRef, ObjRef>> pair = FindRoutePair(list);
   if (!pair) return;
   const auto [a, b] = *pair;
   TRouteParams params;
-  params.Width = editor_.RouteWidth();
-  params.Clearance = editor_.RouteDistance();
-  params.TrackClearance = editor_.Clearance();
-  params.ActiveLayer = editor_.Layers().AktiverLayer;
+  params.Width = context_.RouteWidth();
+  params.Clearance = context_.RouteDistance();
+  params.TrackClearance = context_.Clearance();
+  params.ActiveLayer = context_.Layers().AktiverLayer;
   const TRouteResult result =
-      Route(editor_.Project().ActiveBoard(), a, b, params, editor_.Layers(),
+      Route(context_.Project().ActiveBoard(), a, b, params, context_.Layers(),
             [&](const std::string& status, const std::optional<TIntRect>& window) {
-              editor_.SetRouteStatus(status, window);
+              context_.SetRouteStatus(status, window);
             },
-            FloodConnectedSet(editor_.Index(), editor_.Layers()),
-            [&](bool busy) { editor_.Host().SetBusy(busy); });
+            FloodConnectedSet(context_.Index(), context_.Layers()),
+            [&](bool busy) { context_.Host().SetBusy(busy); });
 
-  const std::vector<uint8_t> before = editor_.SelectionFlags();
+  const std::vector<uint8_t> before = context_.SelectionFlags();
   if (result.Found) {
-    auto change = editor_.Begin();
+    auto change = context_.Begin();
     ElementList& l = change->List();
     DeselectAll(l);
     const long ia = l.IndexOf(a), ib = l.IndexOf(b);
@@ -117,19 +117,19 @@ void TAutorouteTool::RouteSelectedPair() {
     change->Commit();
   } else {
     // Nothing changes; the pair stays selected.
-    ElementList& l = editor_.List();
+    ElementList& l = context_.List();
     if (TObjekt* pa = l.Find(a)) pa->Markiert = 1;
     if (TObjekt* pb = l.Find(b)) pb->Markiert = 1;
   }
-  editor_.SelectionChangedFrom(before);
+  context_.SelectionChangedFrom(before);
   classification_ = 0;
 }
 
 void TAutorouteTool::ResolveSelectedTrack() {
-  const std::optional<TResolvePlan> plan = PlanResolve(editor_.List());
+  const std::optional<TResolvePlan> plan = PlanResolve(context_.List());
   if (!plan) return;
-  const std::vector<uint8_t> before = editor_.SelectionFlags();
-  auto change = editor_.Begin();
+  const std::vector<uint8_t> before = context_.SelectionFlags();
+  auto change = context_.Begin();
   ElementList& list = change->List();
   if (plan->RestoreRubberBand) {
     const long is = list.IndexOf(plan->Start), ie = list.IndexOf(plan->End);
@@ -145,8 +145,8 @@ void TAutorouteTool::ResolveSelectedTrack() {
     change->Modify(plan->Track).Autoroute = 0;
   }
   change->Commit();
-  editor_.SelectionChangedFrom(before);
-  editor_.SetRouteStatus("Autoroute resolved");
+  context_.SelectionChangedFrom(before);
+  context_.SetRouteStatus("Autoroute resolved");
   classification_ = 0;
 }
 

@@ -15,7 +15,7 @@ namespace corvane {
 
 class TAutorouteTool : public TModeTool {
  public:
-  explicit TAutorouteTool(TEditor& editor) : TModeTool(editor, ToolMode::Autoroute) {}
+  explicit TAutorouteTool(TToolContext& context) : TModeTool(context, ToolMode::Autoroute) {}
   void Enter() override;
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/units.h"
-#include "edit/editor.h"
+#include "edit/tool_context.h"
 #include "geom/element_create.h"
 
 namespace corvane {
@@ -25,7 +25,7 @@ void TCircleTool::Mouse(const TViewMouseEvent& raw) {
   if (e.Action == TViewMouseAction::DoubleClick && e.Button == vbLeft) e.Action = TViewMouseAction::Press;
   TModeTool::Mouse(e);  // the cross-hair
   const TFloatPoint p = e.Ctrl ? e.World : e.Snapped;
-  TInteractionState& s = editor_.MutableState();
+  TInteractionState& s = context_.MutableState();
   switch (e.Action) {
     case TViewMouseAction::Move:
       pointer_ = p;
@@ -40,7 +40,7 @@ void TCircleTool::Mouse(const TViewMouseEvent& raw) {
         pointer_ = p;
         Show();
       } else if (e.Button == vbRight && !dragging_) {
-        editor_.SwitchMode(ToolMode::Edit);
+        context_.SwitchMode(ToolMode::Edit);
       }
       break;
     case TViewMouseAction::Release:
@@ -58,30 +58,30 @@ void TCircleTool::Mouse(const TViewMouseEvent& raw) {
 }
 
 void TCircleTool::Create(TFloatPoint edge) {
-  const TFloatPoint centre = editor_.State().AnchorPoint;
+  const TFloatPoint centre = context_.State().AnchorPoint;
   const float r = AxisRadius(centre, edge);
   if (r <= kMinCircleRadius) return;
-  const int32_t w = editor_.Sizes().TrackWidth;
+  const int32_t w = context_.Sizes().TrackWidth;
   const double outer = Rnd(r + w / 2);
   const double inner = Rnd(r + w / 2 - w);
-  auto change = editor_.Begin();
-  TObjekt c = CreateCircle(centre, outer, inner, static_cast<uint8_t>(editor_.Layers().AktiverLayer),
-                           editor_.Sizes().PadShape);
-  c.Freistanz = editor_.Clearance();
+  auto change = context_.Begin();
+  TObjekt c = CreateCircle(centre, outer, inner, static_cast<uint8_t>(context_.Layers().AktiverLayer),
+                           context_.Sizes().PadShape);
+  c.Freistanz = context_.Clearance();
   change->Append(std::make_unique<TObjekt>(std::move(c)));
   change->Commit();
 }
 
 void TCircleTool::Show() {
-  TFeedback& f = editor_.MutableFeedback();
+  TFeedback& f = context_.MutableFeedback();
   std::vector<TFeedbackDot> dots;
   std::vector<TFeedbackCircle> circles;
-  const int32_t w = editor_.Sizes().TrackWidth;
+  const int32_t w = context_.Sizes().TrackWidth;
   if (dragging_) {
-    const TFloatPoint centre = editor_.State().AnchorPoint;
+    const TFloatPoint centre = context_.State().AnchorPoint;
     TFeedbackCircle c;
     c.Centre = centre;
-    c.Radius = AxisRadius(centre, editor_.State().CursorPoint) + w / 2.0;
+    c.Radius = AxisRadius(centre, context_.State().CursorPoint) + w / 2.0;
     c.Width = w;
     c.Colour = kRubberWhite;
     c.Mode = TPenMode::Xor;
@@ -98,7 +98,7 @@ void TCircleTool::Show() {
   if (f.Dots == dots && f.Circles == circles) return;
   f.Dots = std::move(dots);
   f.Circles = std::move(circles);
-  editor_.FeedbackChanged();
+  context_.FeedbackChanged();
 }
 
 void TCircleTool::InputsChanged() { Show(); }
@@ -106,7 +106,7 @@ void TCircleTool::InputsChanged() { Show(); }
 void TCircleTool::Leave() {
   dragging_ = false;
   pointer_.reset();
-  editor_.MutableState().OperationInProgress = false;
+  context_.MutableState().OperationInProgress = false;
   Show();
   TModeTool::Leave();
 }

@@ -13,7 +13,7 @@ inline constexpr float kMinCircleRadius = 5;
 
 class TCircleTool : public TModeTool {
  public:
-  explicit TCircleTool(TEditor& editor) : TModeTool(editor, ToolMode::Circle) {}
+  explicit TCircleTool(TToolContext& context) : TModeTool(context, ToolMode::Circle) {}
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;
   bool Busy() const override { return dragging_; }

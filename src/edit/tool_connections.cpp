@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/layers.h"
-#include "edit/editor.h"
+#include "edit/tool_context.h"
 #include "edit/hover_highlight.h"
 #include "geom/element_points.h"
 
@@ -20,25 +20,25 @@ bool Connected(const TObjekt& a, const TObjekt& b) {
 }  // namespace
 
 ObjRef TConnectionsTool::PadAt(TFloatPoint world) {
-  const long i = editor_.Pick(world, true);
+  const long i = context_.Pick(world, true);
   if (i < 0) return kNoRef;
-  const TObjekt& e = editor_.List()[static_cast<std::size_t>(i)];
+  const TObjekt& e = context_.List()[static_cast<std::size_t>(i)];
   return IsAnyPad(e) && IsCopperLayer(e.Layer) ? e.Id() : kNoRef;
 }
 
 void TConnectionsTool::Publish() {
-  const ElementList& list = editor_.List();
-  TInteractionState& s = editor_.MutableState();
+  const ElementList& list = context_.List();
+  TInteractionState& s = context_.MutableState();
   s.HoveredPad = list.IndexOf(hovered_);
   s.PendingPad = list.IndexOf(pending_);
-  HighlightElement(editor_, hovered_);
+  HighlightElement(context_, hovered_);
   ShowRubberLine(pointer_);
 }
 
 void TConnectionsTool::ShowRubberLine(std::optional<TFloatPoint> to) {
-  TFeedback& f = editor_.MutableFeedback();
+  TFeedback& f = context_.MutableFeedback();
   std::vector<TFeedbackLine> lines;
-  if (const TObjekt* pad = editor_.List().Find(pending_); pad && to) {
+  if (const TObjekt* pad = context_.List().Find(pending_); pad && to) {
     TFeedbackLine line;
     line.Points = {ElementCentre(*pad), *to};
     line.Colour = kRubberBlue;
@@ -47,12 +47,12 @@ void TConnectionsTool::ShowRubberLine(std::optional<TFloatPoint> to) {
   }
   if (lines != f.Lines) {
     f.Lines = std::move(lines);
-    editor_.FeedbackChanged();
+    context_.FeedbackChanged();
   }
 }
 
 void TConnectionsTool::Toggle(ObjRef a, ObjRef b) {
-  auto change = editor_.Begin();
+  auto change = context_.Begin();
   ElementList& list = change->List();
   const long ia = list.IndexOf(a), ib = list.IndexOf(b);
   if (ia < 0 || ib < 0) return;
@@ -80,7 +80,7 @@ void TConnectionsTool::Mouse(const TViewMouseEvent& e) {
   if (e.Action != TViewMouseAction::Press) return;
   if (e.Button == vbRight) {
     if (pending_ == kNoRef) {
-      editor_.SwitchMode(ToolMode::Edit);  // ends this tool
+      context_.SwitchMode(ToolMode::Edit);  // ends this tool
       return;
     }
     pending_ = kNoRef;
@@ -102,7 +102,7 @@ void TConnectionsTool::Mouse(const TViewMouseEvent& e) {
 
 void TConnectionsTool::ListChanged() {
   // Pads that left the list are forgotten; the others are found again.
-  const ElementList& list = editor_.List();
+  const ElementList& list = context_.List();
   if (!list.Contains(hovered_)) hovered_ = kNoRef;
   if (!list.Contains(pending_)) pending_ = kNoRef;
   Publish();
@@ -111,9 +111,9 @@ void TConnectionsTool::ListChanged() {
 void TConnectionsTool::Leave() {
   hovered_ = pending_ = kNoRef;
   pointer_.reset();
-  TInteractionState& s = editor_.MutableState();
+  TInteractionState& s = context_.MutableState();
   s.HoveredPad = s.PendingPad = -1;
-  HighlightElement(editor_, kNoRef);
+  HighlightElement(context_, kNoRef);
   ShowRubberLine(std::nullopt);
   TModeTool::Leave();
 }

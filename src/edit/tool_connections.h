@@ -13,7 +13,7 @@ namespace corvane {
 
 class TConnectionsTool : public TModeTool {
  public:
-  explicit TConnectionsTool(TEditor& editor) : TModeTool(editor, ToolMode::Connections) {}
+  explicit TConnectionsTool(TToolContext& context) : TModeTool(context, ToolMode::Connections) {}
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;
   void ListChanged() override;

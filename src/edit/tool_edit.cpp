@@ -3,7 +3,8 @@
 #include "core/element_ops.h"
 #include "core/units.h"
 #include "edit/edit_menus.h"
-#include "edit/editor.h"
+#include "edit/pick_element.h"
+#include "edit/tool_context.h"
 #include "edit/selection.h"
 #include "geom/element_bounds.h"
 #include "geom/hit_test.h"
@@ -14,13 +15,13 @@ namespace corvane {
 void TEditTool::Leave() {
   if (frame_) {
     frame_ = false;
-    editor_.MutableFeedback().Frame.reset();
-    editor_.FeedbackChanged();
+    context_.MutableFeedback().Frame.reset();
+    context_.FeedbackChanged();
   }
   move_.Cancel();
   node_.Cancel();
-  editor_.MutableState().OperationInProgress = false;
-  editor_.Host().ShowNameTip({}, {});
+  context_.MutableState().OperationInProgress = false;
+  context_.Host().ShowNameTip({}, {});
 }
 
 void TEditTool::Abandon() {
@@ -56,15 +57,15 @@ void TEditTool::Mouse(const TViewMouseEvent& e) {
 }
 
 void TEditTool::LeftDown(const TViewMouseEvent& e) {
-  TInteractionState& s = editor_.MutableState();
+  TInteractionState& s = context_.MutableState();
   if (s.SwallowNextClick) {
     s.SwallowNextClick = false;
     return;
   }
-  editor_.Host().ConfinePointer(true);
-  ElementList& list = editor_.List();
-  const std::vector<uint8_t> before = editor_.SelectionFlags();
-  const long i = editor_.Pick(e.World, false);
+  context_.Host().ConfinePointer(true);
+  ElementList& list = context_.List();
+  const std::vector<uint8_t> before = context_.SelectionFlags();
+  const long i = context_.Pick(e.World, false);
   s.OperationInProgress = true;
   s.AnchorPoint = e.World;
   if (i < 0) {
@@ -72,23 +73,23 @@ void TEditTool::LeftDown(const TViewMouseEvent& e) {
     if (!e.Shift) DeselectAll(list);
     frame_ = true;
     s.CursorPoint = e.World;
-    editor_.MutableFeedback().Frame = std::make_pair(e.World, e.World);
-    editor_.FeedbackChanged();
-    editor_.SelectionChangedFrom(before);
+    context_.MutableFeedback().Frame = std::make_pair(e.World, e.World);
+    context_.FeedbackChanged();
+    context_.SelectionChangedFrom(before);
     return;
   }
-  editor_.Host().ShowNameTip({}, {});
+  context_.Host().ShowNameTip({}, {});
   TObjekt& el = list[static_cast<std::size_t>(i)];
   const bool wasSelected = el.Markiert != 0;
   if (!wasSelected && !e.Shift) DeselectAll(list);
   if (e.Shift)
     SetSelected(list, static_cast<std::size_t>(i), !el.Markiert, e.Alt);
-  else if (ElementVisible(el, editor_.Layers()))
+  else if (ElementVisible(el, context_.Layers()))
     SetSelected(list, static_cast<std::size_t>(i), true, e.Alt);
   s.SelectionRect = SelectionBounds(list);
-  editor_.SelectionChangedFrom(before);
-  const int node = wasSelected ? NodeOfSelected(el, e.World, editor_.View().Zoom(), editor_.Options().VirtuelleKnoten,
-                                                editor_.Layers())
+  context_.SelectionChangedFrom(before);
+  const int node = wasSelected ? NodeOfSelected(el, e.World, context_.View().Zoom(), context_.Options().VirtuelleKnoten,
+                                                context_.Layers())
                                : -1;
   if (node >= 0)
     node_.Arm(i, node);
@@ -98,10 +99,10 @@ void TEditTool::LeftDown(const TViewMouseEvent& e) {
 
 void TEditTool::Dragging(const TViewMouseEvent& e) {
   if (frame_) {
-    editor_.MutableState().CursorPoint = e.World;
-    editor_.MutableFeedback().Frame = std::make_pair(editor_.State().AnchorPoint, e.World);
-    editor_.FeedbackChanged();
-    editor_.SetCoordinates({e.World, false, std::nullopt});
+    context_.MutableState().CursorPoint = e.World;
+    context_.MutableFeedback().Frame = std::make_pair(context_.State().AnchorPoint, e.World);
+    context_.FeedbackChanged();
+    context_.SetCoordinates({e.World, false, std::nullopt});
     return;
   }
   if (move_.Active()) {
@@ -112,68 +113,68 @@ void TEditTool::Dragging(const TViewMouseEvent& e) {
     node_.Move(e);
     return;
   }
-  editor_.SetCoordinates({e.World, false, std::nullopt});
+  context_.SetCoordinates({e.World, false, std::nullopt});
 }
 
 void TEditTool::FinishFrame() {
   frame_ = false;
-  TFeedback& f = editor_.MutableFeedback();
+  TFeedback& f = context_.MutableFeedback();
   if (!f.Frame) return;
   const TFloatPoint a = f.Frame->first, b = f.Frame->second;
   f.Frame.reset();
-  editor_.FeedbackChanged();
-  ElementList& list = editor_.List();
-  const std::vector<uint8_t> before = editor_.SelectionFlags();
+  context_.FeedbackChanged();
+  ElementList& list = context_.List();
+  const std::vector<uint8_t> before = context_.SelectionFlags();
   const TIntRect frame = NormaliseRect({Rnd(a.x), Rnd(a.y), Rnd(b.x), Rnd(b.y)});
-  SelectWithGroups(list, ElementsTouchingFrame(list, editor_.Layers(), frame));
-  editor_.SelectionChangedFrom(before);
+  SelectWithGroups(list, ElementsTouchingFrame(list, context_.Layers(), frame));
+  context_.SelectionChangedFrom(before);
 }
 
 void TEditTool::LeftUp(const TViewMouseEvent& e) {
-  editor_.Host().ConfinePointer(false);
+  context_.Host().ConfinePointer(false);
   // The read-out shows the pointer again, no longer a displacement.
-  editor_.SetCoordinates({e.World, false, std::nullopt});
+  context_.SetCoordinates({e.World, false, std::nullopt});
   if (frame_)
     FinishFrame();
   else if (move_.Active())
     move_.Finish();
   else if (node_.Active())
     node_.Finish();
-  TInteractionState& s = editor_.MutableState();
+  TInteractionState& s = context_.MutableState();
   s.OperationInProgress = false;
   s.Moving = false;
-  editor_.SelectionChanged();
+  context_.SelectionChanged();
 }
 
 void TEditTool::Hover(const TViewMouseEvent& e) {
-  editor_.SetCoordinates({e.World, false, std::nullopt});
+  context_.SetCoordinates({e.World, false, std::nullopt});
   const bool wasOverNode = overNode_;
   overNode_ = false;
-  const long i = editor_.Pick(e.World, false);
+  const long i = context_.Pick(e.World, false);
   if (i < 0) {
-    editor_.Host().ShowNameTip({}, {});
+    context_.Host().ShowNameTip({}, {});
   } else {
-    const TObjekt& el = editor_.List()[static_cast<std::size_t>(i)];
-    if (!(e.Surface == lastHover_) && !el.Name.empty()) editor_.Host().ShowNameTip(el.Name, e.Surface);
-    overNode_ = NodeOfSelected(el, e.World, editor_.View().Zoom(), editor_.Options().VirtuelleKnoten,
-                               editor_.Layers()) >= 0;
+    const TObjekt& el = context_.List()[static_cast<std::size_t>(i)];
+    if (!(e.Surface == lastHover_) && !el.Name.empty()) context_.Host().ShowNameTip(el.Name, e.Surface);
+    overNode_ = NodeOfSelected(el, e.World, context_.View().Zoom(), context_.Options().VirtuelleKnoten,
+                               context_.Layers()) >= 0;
   }
   lastHover_ = e.Surface;
-  if (overNode_ != wasOverNode) editor_.Response().StatusChanged = true;
+  if (overNode_ != wasOverNode) context_.Response().StatusChanged = true;
 }
 
 void TEditTool::RightDown(const TViewMouseEvent& e) {
-  editor_.Host().ShowNameTip({}, {});
-  ElementList& list = editor_.List();
-  const std::vector<uint8_t> before = editor_.SelectionFlags();
-  const long i = editor_.Pick(e.World, false);
+  context_.Host().ShowNameTip({}, {});
+  ElementList& list = context_.List();
+  const std::vector<uint8_t> before = context_.SelectionFlags();
+  const long i = context_.Pick(e.World, false);
   const bool wasSelected = i >= 0 && list[static_cast<std::size_t>(i)].Markiert;
   if (!wasSelected) {
     DeselectAll(list);
     if (i >= 0) list[static_cast<std::size_t>(i)].Markiert = 1;
   }
-  editor_.SelectionChangedFrom(before);
-  editor_.RememberRightClick(e.Surface);
+  context_.SelectionChangedFrom(before);
+  context_.RememberRightClick(e.Surface);
 
   long nodeElement = -1;
   int node = -1;
@@ -181,7 +182,7 @@ void TEditTool::RightDown(const TViewMouseEvent& e) {
     for (std::size_t k = 0; k < list.size(); ++k) {
       const TObjekt& el = list[k];
       if (!el.Markiert || !el.Gruppen.empty() || (el.Typ != otLeiterbahn && el.Typ != otFlaeche)) continue;
-      const int n = NodeAt(el, e.World, editor_.View().Zoom(), false);
+      const int n = NodeAt(el, e.World, context_.View().Zoom(), false);
       if (n >= 0) {
         nodeElement = static_cast<long>(k);
         node = n;
@@ -190,11 +191,11 @@ void TEditTool::RightDown(const TViewMouseEvent& e) {
   }
   std::string chosen;
   if (node >= 0) {
-    editor_.SetMenuNode(nodeElement, node);
-    chosen = editor_.Host().ChooseFromMenu(CornerMenu(editor_, list[static_cast<std::size_t>(nodeElement)], node),
+    context_.SetMenuNode(nodeElement, node);
+    chosen = context_.Host().ChooseFromMenu(CornerMenu(context_.Editor(), list[static_cast<std::size_t>(nodeElement)], node),
                                            e.Surface);
   } else {
-    editor_.EraseFeedback();
+    context_.EraseFeedback();
     std::string name = i >= 0 ? list[static_cast<std::size_t>(i)].Name : std::string();
     if (name.empty())
       for (const TObjekt& el : list)
@@ -202,16 +203,16 @@ void TEditTool::RightDown(const TViewMouseEvent& e) {
           name = el.Name;
           break;
         }
-    const bool inner = editor_.Project().View.Innenlagen != 0;
-    chosen = editor_.Host().ChooseFromMenu(ElementMenu(editor_, name, inner, editor_.PropertiesShown()), e.Surface);
+    const bool inner = context_.Project().View.Innenlagen != 0;
+    chosen = context_.Host().ChooseFromMenu(ElementMenu(context_.Editor(), name, inner, context_.PropertiesShown()), e.Surface);
   }
-  if (!chosen.empty()) editor_.Response().Merge(editor_.Command(chosen));
+  if (!chosen.empty()) context_.QueueCommand(chosen);
 }
 
 void TEditTool::DoubleClick(const TViewMouseEvent& e) {
-  const long i = editor_.Pick(e.World, false);
+  const long i = context_.Pick(e.World, false);
   if (i < 0) return;
-  TObjekt& el = editor_.List()[static_cast<std::size_t>(i)];
+  TObjekt& el = context_.List()[static_cast<std::size_t>(i)];
   if (el.Typ == otText) {
     TTextDialogParams p;
     p.Text = el.Text;
@@ -221,10 +222,10 @@ void TEditTool::DoubleClick(const TViewMouseEvent& e) {
     p.Wert3 = el.Wert3;
     p.Schalter1 = el.Schalter1 != 0;
     p.Schalter2 = el.Schalter2 != 0;
-    const std::optional<TTextDialogParams> edited = editor_.Host().EditText(p);
-    editor_.MutableState().SwallowNextClick = true;
+    const std::optional<TTextDialogParams> edited = context_.Host().EditText(p);
+    context_.MutableState().SwallowNextClick = true;
     if (!edited) return;
-    auto change = editor_.Begin();
+    auto change = context_.Begin();
     TObjekt& t = change->Modify(static_cast<std::size_t>(i));
     t.Text = edited->Text;
     t.Mass1 = static_cast<float>(edited->Mass1);
@@ -233,15 +234,15 @@ void TEditTool::DoubleClick(const TViewMouseEvent& e) {
     t.Wert3 = edited->Wert3;
     t.Schalter1 = edited->Schalter1 ? 1 : 0;
     t.Schalter2 = edited->Schalter2 ? 1 : 0;
-    GenerateTextStrokes(t, TTextEditorState{editor_.Project().View.AktiverLayer, editor_.Clearance()});
+    GenerateTextStrokes(t, TTextEditorState{context_.Project().View.AktiverLayer, context_.Clearance()});
     change->Commit();
-    editor_.SetTextCounter(edited->StartAt);
+    context_.SetTextCounter(edited->StartAt);
   } else if (el.Typ == otFontText) {
-    const std::optional<TFontTextEdit> edited = editor_.Host().EditFontText(el);
-    editor_.MutableState().SwallowNextClick = true;
+    const std::optional<TFontTextEdit> edited = context_.Host().EditFontText(el);
+    context_.MutableState().SwallowNextClick = true;
     if (!edited) return;
     // The font-text dialog records no undo step.
-    auto change = editor_.Begin(/*recordUndo=*/false);
+    auto change = context_.Begin(/*recordUndo=*/false);
     TObjekt& t = change->Modify(static_cast<std::size_t>(i));
     t.Wert1 = edited->Wert1;
     t.Wert2 = edited->Wert2;

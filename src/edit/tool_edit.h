@@ -12,7 +12,7 @@ namespace corvane {
 
 class TEditTool : public TTool {
  public:
-  explicit TEditTool(TEditor& editor) : TTool(editor), move_(editor), node_(editor) {}
+  explicit TEditTool(TToolContext& context) : TTool(context), move_(context), node_(context) {}
 
   void Leave() override;
   // A frame, a move or a corner drag points at elements: it ends before a

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "edit/editor.h"
+#include "edit/tool_context.h"
 #include "edit/editor_texts.h"
 
 namespace corvane {
 
 TFeedbackMeasure TMeasureTool::Overlay() const {
-  const TBoardView& view = editor_.View();
-  const TInteractionState& s = editor_.State();
+  const TBoardView& view = context_.View();
+  const TInteractionState& s = context_.State();
   TFeedbackMeasure m;
   m.Anchor = s.AnchorPoint;
   m.Cursor = s.CursorPoint;
@@ -22,36 +22,36 @@ TFeedbackMeasure TMeasureTool::Overlay() const {
 
 void TMeasureTool::EndMeasurement() {
   measuring_ = false;
-  editor_.MutableState().OperationInProgress = false;
-  editor_.Host().ConfinePointer(false);
-  editor_.MutableFeedback().Measure.reset();
-  editor_.FeedbackChanged();
+  context_.MutableState().OperationInProgress = false;
+  context_.Host().ConfinePointer(false);
+  context_.MutableFeedback().Measure.reset();
+  context_.FeedbackChanged();
 }
 
 void TMeasureTool::Leave() {
   if (measuring_) EndMeasurement();
-  TFeedback& f = editor_.MutableFeedback();
+  TFeedback& f = context_.MutableFeedback();
   if (f.MeasureCross) {
     f.MeasureCross.reset();
-    editor_.FeedbackChanged();
+    context_.FeedbackChanged();
   }
   TModeTool::Leave();
 }
 
 void TMeasureTool::Mouse(const TViewMouseEvent& e) {
-  TInteractionState& s = editor_.MutableState();
-  TFeedback& f = editor_.MutableFeedback();
+  TInteractionState& s = context_.MutableState();
+  TFeedback& f = context_.MutableFeedback();
   const TFloatPoint p = e.Ctrl ? e.World : e.Snapped;
   if (e.Action == TViewMouseAction::Press && e.Button == vbLeft) {
-    const TBoardView& view = editor_.View();
+    const TBoardView& view = context_.View();
     s.CursorPoint = p;
     s.AnchorPoint = {std::clamp(p.x, 0.0f, static_cast<float>(view.BoardWidth())),
                      std::clamp(p.y, -static_cast<float>(view.BoardHeight()), 0.0f)};
     s.OperationInProgress = true;
     measuring_ = true;
-    editor_.Host().ConfinePointer(true);
+    context_.Host().ConfinePointer(true);
     f.Measure = Overlay();
-    editor_.FeedbackChanged();
+    context_.FeedbackChanged();
     return;
   }
   if (e.Action == TViewMouseAction::Release && e.Button == vbLeft) {
@@ -61,14 +61,14 @@ void TMeasureTool::Mouse(const TViewMouseEvent& e) {
   if (e.Action != TViewMouseAction::Move) return;
   if (f.MeasureCross != p) {
     f.MeasureCross = p;
-    editor_.FeedbackChanged();
+    context_.FeedbackChanged();
   }
   if (!measuring_) return;
   s.CursorPoint = p;
   TFeedbackMeasure now = Overlay();
   if (f.Measure != now) {
     f.Measure = std::move(now);
-    editor_.FeedbackChanged();
+    context_.FeedbackChanged();
   }
 }
 

@@ -11,7 +11,7 @@ namespace corvane {
 
 class TMeasureTool : public TModeTool {
  public:
-  explicit TMeasureTool(TEditor& editor) : TModeTool(editor, ToolMode::Measure) {}
+  explicit TMeasureTool(TToolContext& context) : TModeTool(context, ToolMode::Measure) {}
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;
   bool Busy() const override { return measuring_; }

@@ -1,7 +1,7 @@
 #include "edit/tool_mode_base.h"
 
 #include "core/element_ops.h"
-#include "edit/editor.h"
+#include "edit/tool_context.h"
 #include "edit/selection.h"
 #include "edit/tool_modes.h"
 
@@ -12,31 +12,31 @@ bool SnapsToGrid(ToolMode mode) { return ToolModeEntry(mode).SnapsToGrid; }
 bool ShowsCrossHair(ToolMode mode) { return ToolModeEntry(mode).CrossHair; }
 
 void TModeTool::Enter() {
-  ElementList& list = editor_.List();
-  const std::vector<uint8_t> before = editor_.SelectionFlags();
+  ElementList& list = context_.List();
+  const std::vector<uint8_t> before = context_.SelectionFlags();
   if (mode_ == ToolMode::Connections) {
     for (TObjekt& e : list)
       if (IsAnyPad(e)) e.Markiert = 0;
-    editor_.MutableState().PendingPad = -1;
+    context_.MutableState().PendingPad = -1;
   } else if (mode_ != ToolMode::Placement) {
     DeselectAll(list);
   }
-  editor_.SelectionChangedFrom(before);
+  context_.SelectionChangedFrom(before);
 }
 
 void TModeTool::Leave() {
-  TFeedback& f = editor_.MutableFeedback();
+  TFeedback& f = context_.MutableFeedback();
   if (f.CrossHair) {
     f.CrossHair.reset();
-    editor_.FeedbackChanged();
+    context_.FeedbackChanged();
   }
 }
 
 void TModeTool::Mouse(const TViewMouseEvent& e) {
-  if (!ShowsCrossHair(mode_) || !editor_.Options().Fadenkreuz) return;
-  TFeedback& f = editor_.MutableFeedback();
+  if (!ShowsCrossHair(mode_) || !context_.Options().Fadenkreuz) return;
+  TFeedback& f = context_.MutableFeedback();
   if (e.Action == TViewMouseAction::Press) {
-    if (f.CrossHair) editor_.FeedbackChanged();
+    if (f.CrossHair) context_.FeedbackChanged();
     f.CrossHair.reset();
     return;
   }
@@ -44,7 +44,7 @@ void TModeTool::Mouse(const TViewMouseEvent& e) {
   const TFloatPoint p = e.Ctrl ? e.World : e.Snapped;
   if (f.CrossHair && *f.CrossHair == p) return;
   f.CrossHair = p;
-  editor_.FeedbackChanged();
+  context_.FeedbackChanged();
 }
 
 THint TModeTool::Hint() const { return ToolModeEntry(mode_).IdleHint; }

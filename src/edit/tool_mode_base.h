@@ -9,7 +9,7 @@ namespace corvane {
 
 class TModeTool : public TTool {
  public:
-  TModeTool(TEditor& editor, ToolMode mode) : TTool(editor), mode_(mode) {}
+  TModeTool(TToolContext& context, ToolMode mode) : TTool(context), mode_(mode) {}
   void Enter() override;
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;

@@ -23,13 +23,13 @@ namespace corvane {
 namespace {
 
 template <typename Tool>
-std::unique_ptr<TTool> Make(TEditor& editor) {
-  return std::make_unique<Tool>(editor);
+std::unique_ptr<TTool> Make(TToolContext& context) {
+  return std::make_unique<Tool>(context);
 }
 
 template <ToolMode Mode>
-std::unique_ptr<TTool> MakePad(TEditor& editor) {
-  return std::make_unique<TPadTool>(editor, Mode);
+std::unique_ptr<TTool> MakePad(TToolContext& context) {
+  return std::make_unique<TPadTool>(context, Mode);
 }
 
 using M = ToolMode;

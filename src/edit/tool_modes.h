@@ -15,8 +15,8 @@
 
 namespace corvane {
 
-class TEditor;
 class TTool;
+class TToolContext;
 
 struct TToolModeEntry {
   ToolMode Mode = ToolMode::Edit;
@@ -35,7 +35,7 @@ struct TToolModeEntry {
   // the cross-hair follows the pointer.
   bool SnapsToGrid = false;
   bool CrossHair = false;
-  std::unique_ptr<TTool> (*Make)(TEditor& editor) = nullptr;
+  std::unique_ptr<TTool> (*Make)(TToolContext& context) = nullptr;
 };
 
 // Every entry: the buttons in their order, then the modes without a button.

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/layers.h"
-#include "edit/editor.h"
+#include "edit/tool_context.h"
 #include "edit/snapping.h"
 #include "geom/element_create.h"
 
@@ -16,33 +16,33 @@ constexpr TRgb kGhostBlack{0, 0, 0};
 }  // namespace
 
 TObjekt TPadTool::NewPad(TFloatPoint centre) const {
-  const TToolSizes& s = editor_.Sizes();
-  const uint8_t layer = static_cast<uint8_t>(editor_.Project().View.AktiverLayer);
+  const TToolSizes& s = context_.Sizes();
+  const uint8_t layer = static_cast<uint8_t>(context_.Project().View.AktiverLayer);
   TObjekt pad = smd_ ? CreateSmdPad(centre, s.SmdWidth, s.SmdHeight, layer)
                      : CreatePad(centre, layer, s.PadShape, s.PadDrill / 2.0, s.PadOuter / 2.0);
-  pad.Freistanz = editor_.Clearance();
-  if (!smd_ && editor_.ThroughPad() && IsCopperLayer(layer)) pad.Durchkontaktiert = 1;
+  pad.Freistanz = context_.Clearance();
+  if (!smd_ && context_.ThroughPad() && IsCopperLayer(layer)) pad.Durchkontaktiert = 1;
   return pad;
 }
 
 TFloatPoint TPadTool::Point(const TViewMouseEvent& e, bool& snapped) const {
   TFloatPoint p = e.Ctrl ? e.World : e.Snapped;
-  snapped = e.Shift && ObjectSnap(editor_.List(), editor_.Layers(), p, -1, false);
+  snapped = e.Shift && ObjectSnap(context_.List(), context_.Layers(), p, -1, false);
   return p;
 }
 
 void TPadTool::ShowGhost(TFloatPoint p, bool snapped) {
   shown_ = p;
   snapped_ = snapped;
-  TInteractionState& s = editor_.MutableState();
+  TInteractionState& s = context_.MutableState();
   s.CursorPoint = p;
   s.SnapMarkerOn = snapped;
-  TFeedback& f = editor_.MutableFeedback();
+  TFeedback& f = context_.MutableFeedback();
   f.OwnGhost.clear();
   f.Rects.clear();
   f.GhostOffset = {0, 0};
   if (smd_) {
-    const TToolSizes& sizes = editor_.Sizes();
+    const TToolSizes& sizes = context_.Sizes();
     const float hw = sizes.SmdWidth / 2.0f, hh = sizes.SmdHeight / 2.0f;
     f.Rects.push_back({{p.x - hw, p.y - hh}, {p.x + hw, p.y + hh}, kGhostBlack, TPenMode::NotXor});
   } else {
@@ -50,18 +50,18 @@ void TPadTool::ShowGhost(TFloatPoint p, bool snapped) {
   }
   f.Markers.clear();
   if (snapped) f.Markers.push_back(p);
-  editor_.FeedbackChanged();
+  context_.FeedbackChanged();
 }
 
 void TPadTool::HideGhost() {
   if (!shown_) return;
   shown_.reset();
-  TFeedback& f = editor_.MutableFeedback();
+  TFeedback& f = context_.MutableFeedback();
   f.OwnGhost.clear();
   f.Rects.clear();
   f.Markers.clear();
-  editor_.MutableState().SnapMarkerOn = false;
-  editor_.FeedbackChanged();
+  context_.MutableState().SnapMarkerOn = false;
+  context_.FeedbackChanged();
 }
 
 void TPadTool::Leave() {
@@ -71,15 +71,15 @@ void TPadTool::Leave() {
 
 void TPadTool::Mouse(const TViewMouseEvent& e) {
   if (e.Action == TViewMouseAction::Press && e.Button == vbRight) {
-    editor_.SwitchMode(ToolMode::Edit);  // ends this tool: nothing may follow
+    context_.SwitchMode(ToolMode::Edit);  // ends this tool: nothing may follow
     return;
   }
   TModeTool::Mouse(e);  // the cross-hair
   bool snapped = false;
   if (e.Action == TViewMouseAction::Move) {
     const TFloatPoint p = Point(e, snapped);
-    if (snapped) editor_.SetCoordinates({p, false, std::nullopt});
-    const TFeedback& f = editor_.Feedback();
+    if (snapped) context_.SetCoordinates({p, false, std::nullopt});
+    const TFeedback& f = context_.Feedback();
     const bool gone = smd_ ? f.Rects.empty() : f.OwnGhost.empty();  // erased by the editor
     if (!shown_ || *shown_ != p || snapped != snapped_ || gone) ShowGhost(p, snapped);
     return;
@@ -88,12 +88,12 @@ void TPadTool::Mouse(const TViewMouseEvent& e) {
   const TFloatPoint p = Point(e, snapped);
   HideGhost();
   {
-    auto change = editor_.Begin();
+    auto change = context_.Begin();
     change->Append(std::make_unique<TObjekt>(NewPad(p)));
     change->Commit();
   }
   // The ghost and the cross-hair come back over the new pad.
-  if (editor_.Options().Fadenkreuz) editor_.MutableFeedback().CrossHair = p;
+  if (context_.Options().Fadenkreuz) context_.MutableFeedback().CrossHair = p;
   ShowGhost(p, snapped);
 }
 

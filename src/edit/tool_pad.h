@@ -13,7 +13,7 @@ namespace corvane {
 
 class TPadTool : public TModeTool {
  public:
-  TPadTool(TEditor& editor, ToolMode mode) : TModeTool(editor, mode), smd_(mode == ToolMode::SmdPad) {}
+  TPadTool(TToolContext& context, ToolMode mode) : TModeTool(context, mode), smd_(mode == ToolMode::SmdPad) {}
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;
   void InputsChanged() override;

@@ -1,7 +1,7 @@
 #include "edit/tool_placement.h"
 
 #include "edit/board_clamp.h"
-#include "edit/editor.h"
+#include "edit/tool_context.h"
 #include "edit/paste.h"
 #include "edit/snapping.h"
 #include "geom/element_bounds.h"
@@ -10,11 +10,11 @@ namespace corvane {
 
 void TPlacementTool::Enter() {
   TModeTool::Enter();
-  const TZwischenablage& clipboard = editor_.Clipboard();
-  bounds_ = ListBounds(clipboard, editor_.Layers());
+  const TZwischenablage& clipboard = context_.Clipboard();
+  bounds_ = ListBounds(clipboard, context_.Layers());
   if (bounds_) {
     const TIntRect& b = *bounds_;
-    anchor_ = editor_.View().SnapToGrid({static_cast<float>((static_cast<double>(b.left) + b.right) / 2),
+    anchor_ = context_.View().SnapToGrid({static_cast<float>((static_cast<double>(b.left) + b.right) / 2),
                                          static_cast<float>((static_cast<double>(b.top) + b.bottom) / 2)});
   }
   // The ghost draws copies of its own: the clipboard may be replaced while it shows.
@@ -29,25 +29,25 @@ void TPlacementTool::Enter() {
 }
 
 void TPlacementTool::Leave() {
-  TFeedback& f = editor_.MutableFeedback();
-  if (!f.OwnGhost.empty() || !f.Markers.empty()) editor_.FeedbackChanged();
+  TFeedback& f = context_.MutableFeedback();
+  if (!f.OwnGhost.empty() || !f.Markers.empty()) context_.FeedbackChanged();
   f.OwnGhost.clear();
   f.Markers.clear();
   f.GhostOffset = {0, 0};
   shown_.reset();
-  editor_.MutableState().SnapMarkerOn = false;
+  context_.MutableState().SnapMarkerOn = false;
   TModeTool::Leave();
 }
 
 TFloatPoint TPlacementTool::Displacement(const TViewMouseEvent& e, bool& snapped) const {
   snapped = false;
   if (!bounds_) return {0, 0};
-  TFloatPoint d = GridStepDisplacement(anchor_, e.World, editor_.View().Grid(), e.Ctrl);
+  TFloatPoint d = GridStepDisplacement(anchor_, e.World, context_.View().Grid(), e.Ctrl);
   if (e.Shift) {
     // The first characteristic point of the clipboard that a nearby element
     // pulls decides the displacement.
-    const ElementList& list = editor_.List();
-    const TLayerState layers = editor_.Layers();
+    const ElementList& list = context_.List();
+    const TLayerState layers = context_.Layers();
     for (const TFloatPoint& p : snapPoints_) {
       TFloatPoint q{p.x + d.x, p.y + d.y};
       if (!ObjectSnap(list, layers, q, -1, false)) continue;
@@ -57,32 +57,32 @@ TFloatPoint TPlacementTool::Displacement(const TViewMouseEvent& e, bool& snapped
       break;
     }
   }
-  return ClampDisplacementToBoard(d, *bounds_, editor_.View(), e.Ctrl);
+  return ClampDisplacementToBoard(d, *bounds_, context_.View(), e.Ctrl);
 }
 
 void TPlacementTool::Show(TFloatPoint d, bool snapped) {
   shown_ = d;
-  TFeedback& f = editor_.MutableFeedback();
+  TFeedback& f = context_.MutableFeedback();
   if (f.OwnGhost.size() != ghost_.size()) f.OwnGhost = ghost_;  // after the feedback was erased
   f.GhostOffset = d;
   f.Markers.clear();
   if (snapped) f.Markers.push_back(snapPoint_);
-  TInteractionState& s = editor_.MutableState();
+  TInteractionState& s = context_.MutableState();
   s.CursorPoint = d;
   s.SnapMarkerOn = snapped;
-  editor_.FeedbackChanged();
+  context_.FeedbackChanged();
 }
 
 void TPlacementTool::Mouse(const TViewMouseEvent& e) {
   if (e.Action == TViewMouseAction::Press && e.Button == vbRight) {
-    editor_.SwitchMode(ToolMode::Edit);  // ends this tool
+    context_.SwitchMode(ToolMode::Edit);  // ends this tool
     return;
   }
   bool snapped = false;
   if (e.Action == TViewMouseAction::Move) {
     const TFloatPoint d = Displacement(e, snapped);
-    editor_.SetCoordinates({d, true, std::nullopt});
-    const TFeedback& f = editor_.Feedback();
+    context_.SetCoordinates({d, true, std::nullopt});
+    const TFeedback& f = context_.Feedback();
     if (shown_ && *shown_ == d && f.OwnGhost.size() == ghost_.size() &&
         (f.Markers.empty() != snapped))
       return;
@@ -93,12 +93,12 @@ void TPlacementTool::Mouse(const TViewMouseEvent& e) {
   const TFloatPoint d = Displacement(e, snapped);
   if (bounds_) {
     // A clipboard larger than the board cannot be kept on it.
-    editor_.CheckOutsideBoard();
-    auto change = editor_.Begin();
-    PasteClipboard(change->Change(), editor_.Clipboard(), d.x, d.y, editor_.Layers());
+    context_.CheckOutsideBoard();
+    auto change = context_.Begin();
+    PasteClipboard(change->Change(), context_.Clipboard(), d.x, d.y, context_.Layers());
     change->Commit();
   }
-  editor_.SwitchMode(ToolMode::Edit);  // ends this tool
+  context_.SwitchMode(ToolMode::Edit);  // ends this tool
 }
 
 }  // namespace corvane

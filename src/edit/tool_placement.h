@@ -15,7 +15,7 @@ namespace corvane {
 
 class TPlacementTool : public TModeTool {
  public:
-  explicit TPlacementTool(TEditor& editor) : TModeTool(editor, ToolMode::Placement) {}
+  explicit TPlacementTool(TToolContext& context) : TModeTool(context, ToolMode::Placement) {}
   void Enter() override;
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;

@@ -11,7 +11,7 @@ namespace corvane {
 
 class TSolderMaskTool : public TModeTool {
  public:
-  explicit TSolderMaskTool(TEditor& editor) : TModeTool(editor, ToolMode::SolderMask) {}
+  explicit TSolderMaskTool(TToolContext& context) : TModeTool(context, ToolMode::SolderMask) {}
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;
   void ListChanged() override;

@@ -3,18 +3,18 @@
 #include <optional>
 #include <utility>
 
-#include "edit/editor.h"
+#include "edit/tool_context.h"
 #include "edit/macro_drop.h"
 
 namespace corvane {
 
 void TSpecialFormTool::Enter() {
   TModeTool::Enter();
-  std::optional<std::vector<TObjekt>> shape = editor_.Host().ChooseSpecialForm();
+  std::optional<std::vector<TObjekt>> shape = context_.Host().ChooseSpecialForm();
   if (!shape || shape->empty()) {
-    TEditor& editor = editor_;
-    editor.Host().ReturnToEditLater();
-    editor.SwitchMode(ToolMode::Edit);  // ends this tool
+    TToolContext& context = context_;
+    context.Host().ReturnToEditLater();
+    context.SwitchMode(ToolMode::Edit);  // ends this tool
     return;
   }
   for (TObjekt& e : *shape) {
@@ -24,7 +24,7 @@ void TSpecialFormTool::Enter() {
 }
 
 void TSpecialFormTool::Place(TFloatPoint at) {
-  auto change = editor_.Begin();
+  auto change = context_.Begin();
   // Inserted as a dropped macro is (selected, grouped as Build group does), then deselected.
   ElementList& list = change->List();
   const std::size_t first = list.size();
@@ -36,34 +36,34 @@ void TSpecialFormTool::Place(TFloatPoint at) {
 void TSpecialFormTool::Mouse(const TViewMouseEvent& e) {
   TModeTool::Mouse(e);
   const TFloatPoint p = e.Ctrl ? e.World : e.Snapped;
-  TFeedback& f = editor_.MutableFeedback();
+  TFeedback& f = context_.MutableFeedback();
   if (e.Action == TViewMouseAction::Move) {
-    editor_.MutableState().CursorPoint = p;
+    context_.MutableState().CursorPoint = p;
     if (f.OwnGhost.empty()) {
       for (const TObjekt& element : shape_) f.OwnGhost.push_back(element);
     } else if (f.GhostOffset == p) {
       return;
     }
     f.GhostOffset = p;
-    editor_.FeedbackChanged();
+    context_.FeedbackChanged();
     return;
   }
   if (e.Action != TViewMouseAction::Press) return;
   if (e.Button == vbRight) {
-    editor_.SwitchMode(ToolMode::Edit);  // ends this tool; the shape goes with it
+    context_.SwitchMode(ToolMode::Edit);  // ends this tool; the shape goes with it
     return;
   }
   if (e.Button != vbLeft) return;
-  editor_.MutableState().CursorPoint = p;
+  context_.MutableState().CursorPoint = p;
   Place(p);
 }
 
 void TSpecialFormTool::Leave() {
-  TFeedback& f = editor_.MutableFeedback();
+  TFeedback& f = context_.MutableFeedback();
   if (!f.OwnGhost.empty()) {
     f.OwnGhost.clear();
     f.GhostOffset = {};
-    editor_.FeedbackChanged();
+    context_.FeedbackChanged();
   }
   TModeTool::Leave();
 }

@@ -11,7 +11,7 @@ namespace corvane {
 
 class TSpecialFormTool : public TModeTool {
  public:
-  explicit TSpecialFormTool(TEditor& editor) : TModeTool(editor, ToolMode::SpecialForm) {}
+  explicit TSpecialFormTool(TToolContext& context) : TModeTool(context, ToolMode::SpecialForm) {}
   void Enter() override;
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;

@@ -11,7 +11,7 @@ namespace corvane {
 
 class TTestTool : public TModeTool {
  public:
-  explicit TTestTool(TEditor& editor) : TModeTool(editor, ToolMode::Test) {}
+  explicit TTestTool(TToolContext& context) : TModeTool(context, ToolMode::Test) {}
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;
 };

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "edit/editor.h"
+#include "edit/tool_context.h"
 #include "edit/selection.h"
 #include "geom/element_bounds.h"
 #include "geom/element_create.h"
@@ -21,43 +21,43 @@ void TTextTool::Enter() {
 
 void TTextTool::Leave() {
   HideGhost();
-  if (pending_ != kNoRef) editor_.Host().ConfinePointer(false);
+  if (pending_ != kNoRef) context_.Host().ConfinePointer(false);
   pending_ = kNoRef;
   TModeTool::Leave();
 }
 
 long TTextTool::Pending() const {
   if (pending_ == kNoRef) return -1;
-  const ElementList& list = editor_.List();
+  const ElementList& list = context_.List();
   for (std::size_t i = list.size(); i-- > 0;)
     if (list[i].Id() == pending_) return static_cast<long>(i);
   return -1;
 }
 
 void TTextTool::ReturnToEdit() {
-  TEditorHost& host = editor_.Host();
-  editor_.SwitchMode(ToolMode::Edit);  // ends this tool: no member is used after it
+  TEditorHost& host = context_.Host();
+  context_.SwitchMode(ToolMode::Edit);  // ends this tool: no member is used after it
   host.ReturnToEditLater();
 }
 
 bool TTextTool::AskForText() {
-  TTextDialogParams params = editor_.LastTextParams();
-  params.StartAt = editor_.TextCounter();
-  const std::optional<TTextDialogParams> chosen = editor_.Host().EditNewText(params);
+  TTextDialogParams params = context_.LastTextParams();
+  params.StartAt = context_.TextCounter();
+  const std::optional<TTextDialogParams> chosen = context_.Host().EditNewText(params);
   if (!chosen) {
     ReturnToEdit();
     return false;
   }
-  editor_.LastTextParams() = *chosen;
-  editor_.SetTextCounter(chosen->StartAt);
+  context_.LastTextParams() = *chosen;
+  context_.SetTextCounter(chosen->StartAt);
   return MakeText();
 }
 
 bool TTextTool::MakeText() {
-  const TTextDialogParams& p = editor_.LastTextParams();
+  const TTextDialogParams& p = context_.LastTextParams();
   TTextNumbering numbering;
   numbering.SetEnabled(p.AddNumber);
-  numbering.Start(editor_.TextCounter());
+  numbering.Start(context_.TextCounter());
   TTextParams params;
   params.content = numbering.NextText(p.Text);
   params.height = p.Mass1;
@@ -66,32 +66,32 @@ bool TTextTool::MakeText() {
   params.mirrorH = p.Schalter1;
   params.mirrorV = p.Schalter2;
   params.angle = p.Wert3;
-  const int layer = editor_.Project().View.AktiverLayer;
+  const int layer = context_.Project().View.AktiverLayer;
   TObjekt text = CreateText(kNewTextPosition, params, static_cast<uint8_t>(layer));
-  text.Freistanz = editor_.Clearance();
-  if (!editor_.TextGenerator()(text, TTextEditorState{layer, editor_.Clearance()})) {
-    TEditorHost& host = editor_.Host();
+  text.Freistanz = context_.Clearance();
+  if (!context_.TextGenerator()(text, TTextEditorState{layer, context_.Clearance()})) {
+    TEditorHost& host = context_.Host();
     host.Warn("The text could not be generated.", "Layout-text");
     ReturnToEdit();
     return false;
   }
-  editor_.SetTextCounter(numbering.Counter());
-  const std::vector<uint8_t> before = editor_.SelectionFlags();
-  DeselectAll(editor_.List());
-  editor_.SelectionChangedFrom(before);
+  context_.SetTextCounter(numbering.Counter());
+  const std::vector<uint8_t> before = context_.SelectionFlags();
+  DeselectAll(context_.List());
+  context_.SelectionChangedFrom(before);
   text.Markiert = 1;
   pending_ = text.Id();
-  auto change = editor_.Begin();
+  auto change = context_.Begin();
   change->Append(std::make_unique<TObjekt>(std::move(text)));
   change->Commit();
-  editor_.Host().ConfinePointer(true);
+  context_.Host().ConfinePointer(true);
   return true;
 }
 
 TFloatPoint TTextTool::Displacement(const TViewMouseEvent& e, const TObjekt& text) const {
   const TFloatPoint p = e.Ctrl ? e.World : e.Snapped;
-  const TIntRect b = ElementBounds(text, editor_.Layers());
-  const TBoardView& view = editor_.View();
+  const TIntRect b = ElementBounds(text, context_.Layers());
+  const TBoardView& view = context_.View();
   // The lower-left corner goes to the pointer, as far as the rectangle stays
   // left of the board's right edge and below its top edge (y = 0); the
   // board's left and bottom edges hold it too.
@@ -102,11 +102,11 @@ TFloatPoint TTextTool::Displacement(const TViewMouseEvent& e, const TObjekt& tex
 }
 
 void TTextTool::HideGhost() {
-  TFeedback& f = editor_.MutableFeedback();
+  TFeedback& f = context_.MutableFeedback();
   if (f.Ghost.empty()) return;
   f.Ghost.clear();
   f.GhostOffset = {0, 0};
-  editor_.FeedbackChanged();
+  context_.FeedbackChanged();
 }
 
 void TTextTool::Mouse(const TViewMouseEvent& e) {
@@ -116,24 +116,24 @@ void TTextTool::Mouse(const TViewMouseEvent& e) {
     HideGhost();
     if (i >= 0) {
       pending_ = kNoRef;
-      auto change = editor_.Begin();
+      auto change = context_.Begin();
       change->Remove(static_cast<std::size_t>(i));
       change->Commit();
     }
-    editor_.Host().ConfinePointer(false);
-    editor_.SwitchMode(ToolMode::Edit);  // ends this tool
+    context_.Host().ConfinePointer(false);
+    context_.SwitchMode(ToolMode::Edit);  // ends this tool
     return;
   }
   if (e.Action == TViewMouseAction::Move) {
     if (i < 0) return;
-    const TObjekt& text = editor_.List()[static_cast<std::size_t>(i)];
+    const TObjekt& text = context_.List()[static_cast<std::size_t>(i)];
     const TFloatPoint d = Displacement(e, text);
-    TFeedback& f = editor_.MutableFeedback();
+    TFeedback& f = context_.MutableFeedback();
     if (!f.Ghost.empty() && d == shown_) return;
     shown_ = d;
     f.Ghost.assign(1, &text);
     f.GhostOffset = d;
-    editor_.FeedbackChanged();
+    context_.FeedbackChanged();
     return;
   }
   if (e.Action != TViewMouseAction::Press || e.Button != vbLeft) return;
@@ -144,7 +144,7 @@ void TTextTool::Mouse(const TViewMouseEvent& e) {
   HideGhost();
   {
     // The text's own undo step (its insertion) covers the move.
-    auto change = editor_.Begin(/*recordUndo=*/false);
+    auto change = context_.Begin(/*recordUndo=*/false);
     TObjekt& text = change->Modify(static_cast<std::size_t>(i));
     const TFloatPoint d = Displacement(e, text);
     MoveElement(text, d.x, d.y);
@@ -152,8 +152,8 @@ void TTextTool::Mouse(const TViewMouseEvent& e) {
     change->Commit();
   }
   pending_ = kNoRef;
-  editor_.Host().ConfinePointer(false);
-  if (editor_.LastTextParams().AddNumber)
+  context_.Host().ConfinePointer(false);
+  if (context_.LastTextParams().AddNumber)
     MakeText();
   else
     AskForText();

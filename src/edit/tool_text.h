@@ -15,7 +15,7 @@ inline constexpr TFloatPoint kNewTextPosition{10000, -10000};
 
 class TTextTool : public TModeTool {
  public:
-  explicit TTextTool(TEditor& editor) : TModeTool(editor, ToolMode::Text) {}
+  explicit TTextTool(TToolContext& context) : TModeTool(context, ToolMode::Text) {}
   void Enter() override;
   void Leave() override;
   void Mouse(const TViewMouseEvent& e) override;

@@ -7,7 +7,7 @@ namespace corvane {
 
 class TTrackTool : public TCornerTool {
  public:
-  explicit TTrackTool(TEditor& editor) : TCornerTool(editor, ToolMode::Track) {}
+  explicit TTrackTool(TToolContext& context) : TCornerTool(context, ToolMode::Track) {}
   THint Hint() const override { return Drawing() ? THint::TrackDrawing : THint::TrackStart; }
 
  protected:

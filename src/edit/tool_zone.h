@@ -7,7 +7,7 @@ namespace corvane {
 
 class TZoneTool : public TCornerTool {
  public:
-  explicit TZoneTool(TEditor& editor) : TCornerTool(editor, ToolMode::Zone) {}
+  explicit TZoneTool(TToolContext& context) : TCornerTool(context, ToolMode::Zone) {}
   THint Hint() const override { return Drawing() ? THint::ZoneDrawing : THint::ZoneStart; }
 
  protected:

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "edit/editor.h"
+#include "edit/tool_context.h"
 
 namespace corvane {
 
@@ -15,7 +15,7 @@ constexpr int kMinFramePixels = 8;
 }  // namespace
 
 TFloatPoint TZoomTool::ClampToBoard(TFloatPoint p) const {
-  const TBoardView& v = editor_.View();
+  const TBoardView& v = context_.View();
   return {std::clamp(p.x, 0.0f, static_cast<float>(v.BoardWidth())),
           std::clamp(p.y, -static_cast<float>(v.BoardHeight()), 0.0f)};
 }
@@ -23,16 +23,16 @@ TFloatPoint TZoomTool::ClampToBoard(TFloatPoint p) const {
 void TZoomTool::Leave() {
   if (!dragging_) return;
   dragging_ = false;
-  editor_.MutableFeedback().Frame.reset();
-  editor_.FeedbackChanged();
-  editor_.MutableState().OperationInProgress = false;
+  context_.MutableFeedback().Frame.reset();
+  context_.FeedbackChanged();
+  context_.MutableState().OperationInProgress = false;
 }
 
 void TZoomTool::Mouse(const TViewMouseEvent& e) {
-  TBoardView& view = editor_.View();
-  TInteractionState& s = editor_.MutableState();
+  TBoardView& view = context_.View();
+  TInteractionState& s = context_.MutableState();
   if (e.Action == TViewMouseAction::Press && e.Button == vbLeft) {
-    editor_.Host().ConfinePointer(true);
+    context_.Host().ConfinePointer(true);
     s.AnchorPoint = ClampToBoard(e.World);
     s.OperationInProgress = true;
     dragging_ = true;
@@ -40,18 +40,18 @@ void TZoomTool::Mouse(const TViewMouseEvent& e) {
   }
   if (e.Action == TViewMouseAction::Move && dragging_ && (e.Buttons & vbLeft)) {
     s.CursorPoint = ClampToBoard(e.World);
-    editor_.MutableFeedback().Frame = std::make_pair(s.AnchorPoint, s.CursorPoint);
-    editor_.FeedbackChanged();
+    context_.MutableFeedback().Frame = std::make_pair(s.AnchorPoint, s.CursorPoint);
+    context_.FeedbackChanged();
     return;
   }
   if (e.Action == TViewMouseAction::Release && e.Button == vbLeft && dragging_) {
-    editor_.Host().ConfinePointer(false);
+    context_.Host().ConfinePointer(false);
     dragging_ = false;
     s.OperationInProgress = false;
-    TFeedback& f = editor_.MutableFeedback();
+    TFeedback& f = context_.MutableFeedback();
     const bool framed = f.Frame.has_value();
     f.Frame.reset();
-    editor_.FeedbackChanged();
+    context_.FeedbackChanged();
     view.PushZoomHistory();
     const TIntPoint a = view.WorldToDevice(s.AnchorPoint), b = view.WorldToDevice(s.CursorPoint);
     if (framed && std::abs(a.x - b.x) > kMinFramePixels && std::abs(a.y - b.y) > kMinFramePixels) {
@@ -60,13 +60,13 @@ void TZoomTool::Mouse(const TViewMouseEvent& e) {
       view.SetZoom(view.Zoom() * kZoomStep);
       view.CenterOn(e.World.x, -e.World.y);
     }
-    editor_.ViewChangedByTool();
+    context_.ViewChanged();
     return;
   }
   if (e.Action == TViewMouseAction::Press && e.Button == vbRight && !(e.Buttons & vbLeft)) {
     view.PushZoomHistory();
     view.ZoomStepKeepingCentre(false);
-    editor_.ViewChangedByTool();
+    context_.ViewChanged();
   }
 }
 

@@ -46,7 +46,7 @@ class TrackDrawingWidget : public test_support::WindowTest {
 TEST_F(TrackDrawingWidget, ClicksDrawATrackThatTheListAndTheBoardImageShow) {
   Click(At(kA));
   ASSERT_EQ(List().size(), 1u);
-  Editor().MutableState().BendMode = 4;
+  Editor().SetBendMode(4);
   Click(At(kB));
   Click(At(kC));
   Click(At({1000, -1100}), Qt::RightButton);
@@ -71,7 +71,7 @@ TEST_F(TrackDrawingWidget, TheRubberBandIsDrawnOverTheBoardImageAndGoesWithTheRi
   Area()->UpdateBoardImage();
   const QImage before = Area()->BoardImage().Image();
   Click(At(kA));
-  Editor().MutableState().BendMode = 4;
+  Editor().SetBendMode(4);
   Hover(At(kB));
   ASSERT_EQ(Editor().Feedback().Lines.size(), 1u);
   EXPECT_GT(DifferingOnRow(At(kA), At(kB)), 100) << "the band is on screen";

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "edit/command_table.h"
 #include "edit/editor_fixture.h"
 #include "edit/size_field_states.h"
+#include "edit/tool_modes.h"
 
 namespace corvane::test {
 namespace {
@@ -90,6 +92,32 @@ TEST(CommandTable, LinesWithAliasesAndArguments) {
     ASSERT_NE(found.Command, nullptr) << c.line;
     EXPECT_STREQ(found.Command->Name, c.command) << c.line;
     EXPECT_EQ(found.Argument, c.argument) << c.line;
+  }
+}
+
+// The README's reference rows of `corvane-cli edit`: the one starting with `head`.
+std::string ReadmeRow(const std::string& head) {
+  std::ifstream in(std::string(CORVANE_SOURCE_DIR) + "/README.md");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.find("| `" + head + "` |") != std::string::npos) return line;
+  return {};
+}
+
+TEST(CommandTable, TheReadmeNamesEveryCommandAndTool) {
+  const std::string commands = ReadmeRow("do COMMAND");
+  ASSERT_FALSE(commands.empty());
+  for (const std::string& form : EditorCommandForms()) {
+    // "`name`" or, with its argument, "`name ARG`".
+    const std::string name = "`" + form.substr(0, form.find(' '));
+    EXPECT_TRUE(commands.find(name + "`") != std::string::npos || commands.find(name + " ") != std::string::npos)
+        << form << " is missing from the README's `do COMMAND` row";
+  }
+  const std::string modes = ReadmeRow("mode NAME");
+  ASSERT_FALSE(modes.empty());
+  for (const TToolModeEntry& m : ToolModes()) {
+    if (!*m.Name) continue;
+    EXPECT_NE(modes.find(std::string("`") + m.Name + "`"), std::string::npos) << m.Name;
   }
 }
 

@@ -75,7 +75,7 @@ TEST_F(CornerDrawing, ClicksInsertTheKneeOfTheBendModeButNeverOneOnAnEnd) {
   };
   editor->SelectMode(ToolMode::Track);
   for (const Case& c : cases) {
-    editor->MutableState().BendMode = c.mode;
+    editor->SetBendMode(c.mode);
     ClickAt(Rel(0, 0));
     ClickAt(Rel(c.c.x, c.c.y));
     RightClick();
@@ -87,7 +87,7 @@ TEST_F(CornerDrawing, ClicksInsertTheKneeOfTheBendModeButNeverOneOnAnEnd) {
 TEST_F(CornerDrawing, ATrackTakesTheCurrentValuesAndLeavesOneUndoStep) {
   LeaveOneRedoStep();
   editor->SelectMode(ToolMode::Track);
-  editor->MutableState().BendMode = 4;
+  editor->SetBendMode(4);
   ClickAt(Rel(0, 0));
   EXPECT_EQ(editor->Hint(), THint::TrackDrawing);
   EXPECT_TRUE(host.confined);
@@ -155,7 +155,7 @@ TEST_F(CornerDrawing, AClickOnTheLastCornerAddsNoSegmentOfNoLength) {
 
 TEST_F(CornerDrawing, AQuickSecondClickArrivingAsADoubleClickIsACorner) {
   editor->SelectMode(ToolMode::Track);
-  editor->MutableState().BendMode = 4;
+  editor->SetBendMode(4);
   ClickAt(Rel(0, 0));
   MoveTo(Rel(100, 0));
   editor->Mouse(Event(TViewMouseAction::DoubleClick, kOx + 100, kOy, vbLeft, kNoMods));
@@ -185,7 +185,7 @@ TEST_F(CornerDrawing, TheRubberBandRunsThroughTheKneeInTheLayersColour) {
 
     ClickAt(Rel(0, 0));
     EXPECT_EQ(Newest().Layer, c.layer);
-    editor->MutableState().BendMode = 0;
+    editor->SetBendMode(0);
     const TEditorResponse r = Move(kOx + 100, kOy + 40);
     EXPECT_TRUE(r.FeedbackChanged);
     EXPECT_TRUE(r.Repaint.empty());  // feedback only: the list is not touched
@@ -231,7 +231,7 @@ TEST_F(CornerDrawing, SpaceStepsTheBendModeAndTheBandFollows) {
 TEST_F(CornerDrawing, ShiftLocksTheAngleAndSnapsToOtherElementsButNotToTheTrackItself) {
   AddPad(kOx + 300, kOy + 500);
   editor->SelectMode(ToolMode::Track);
-  editor->MutableState().BendMode = 4;
+  editor->SetBendMode(4);
   ClickAt(Rel(0, 0));
   // Near its own first corner: the track being drawn does not pull.
   MoveTo(Rel(20, 20), kShift);
@@ -257,7 +257,7 @@ TEST_F(CornerDrawing, ShiftLocksTheAngleAndSnapsToOtherElementsButNotToTheTrackI
 
 TEST_F(CornerDrawing, DeleteRemovesTheLastCornerAndTheBandStartsAtTheNewLast) {
   editor->SelectMode(ToolMode::Track);
-  editor->MutableState().BendMode = 4;
+  editor->SetBendMode(4);
   ClickAt(Rel(0, 0));
   ClickAt(Rel(100, 0));
   ClickAt(Rel(100, 100));
@@ -309,7 +309,7 @@ TEST_F(CornerDrawing, ArrowKeysChangeTheWidthOfTheTrackBeingDrawnWithinItsRange)
 
 TEST_F(CornerDrawing, ChangingTheModeKeepsTheCornersPlacedSoFar) {
   editor->SelectMode(ToolMode::Track);
-  editor->MutableState().BendMode = 4;
+  editor->SetBendMode(4);
   ClickAt(Rel(0, 0));
   ClickAt(Rel(100, 0));
   MoveTo(Rel(300, 300));
@@ -394,7 +394,7 @@ TEST_F(CornerDrawing, TheRoutersHoverHighlightsTheTwoPadsBeforeTheFirstClick) {
 TEST_F(CornerDrawing, AZoneClosedOnItsFirstCornerHasItOnce) {
   LeaveOneRedoStep();
   editor->SelectMode(ToolMode::Zone);
-  editor->MutableState().BendMode = 4;
+  editor->SetBendMode(4);
   ClickAt(Rel(0, 0));
   EXPECT_EQ(editor->Hint(), THint::ZoneDrawing);
   EXPECT_EQ(Newest().Geschlossen, 0);
@@ -418,7 +418,7 @@ TEST_F(CornerDrawing, AZoneClosedOnItsFirstCornerHasItOnce) {
 
 TEST_F(CornerDrawing, TheClosingClickStillAddsTheKneeBeforeTheFirstCorner) {
   editor->SelectMode(ToolMode::Zone);
-  editor->MutableState().BendMode = 3;
+  editor->SetBendMode(3);
   ClickAt(Rel(0, 0));
   ClickAt(Rel(300, -300));  // knee (300, 0)
   ClickAt(Rel(0, 0));       // knee (0, -300), then closed
@@ -429,7 +429,7 @@ TEST_F(CornerDrawing, TheClosingClickStillAddsTheKneeBeforeTheFirstCorner) {
 TEST_F(CornerDrawing, TheRightButtonClosesAZoneAndTooFewCornersLeaveNothing) {
   LeaveOneRedoStep();
   editor->SelectMode(ToolMode::Zone);
-  editor->MutableState().BendMode = 4;
+  editor->SetBendMode(4);
   ClickAt(Rel(0, 0));
   ClickAt(Rel(300, 0));
   RightClick();
@@ -452,7 +452,7 @@ TEST_F(CornerDrawing, TheRightButtonClosesAZoneAndTooFewCornersLeaveNothing) {
 
 TEST_F(CornerDrawing, AZoneLeftOpenByAModeChangeIsFinishedAsByTheRightButton) {
   editor->SelectMode(ToolMode::Zone);
-  editor->MutableState().BendMode = 4;
+  editor->SetBendMode(4);
   ClickAt(Rel(0, 0));
   ClickAt(Rel(300, 0));
   ClickAt(Rel(300, -300));

@@ -170,7 +170,7 @@ TEST_F(PropertiesPages, TrackShowsImaxLengthAndNodes) {
 // While a track is drawn the panel shows it with the rubber band's knee and
 // cursor point counted; a zone being drawn counts the rubber band's corner.
 TEST_F(PropertiesPages, TheElementBeingDrawnIsShownWithItsRubberBand) {
-  editor->MutableState().BendMode = 3;  // horizontal, then vertical
+  editor->SetBendMode(3);  // horizontal, then vertical
   editor->SelectMode(ToolMode::Track);
   Click(1270, -1270);
   Click(3810, -1270);
