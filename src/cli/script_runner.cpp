@@ -19,6 +19,7 @@
 #include "cli/drc_command.h"
 #include "cli/edit_script.h"
 #include "core/clipboard.h"
+#include "core/element_fields.h"
 #include "core/project.h"
 #include "core/undo.h"
 #include "core/units.h"
@@ -195,7 +196,7 @@ class TScriptHost : public TEditorHost {
   }
   std::optional<TFontTextEdit> EditFontText(const TObjekt& t) override {
     if (!DialogAnswer("the font-text dialog", false)) return std::nullopt;
-    return TFontTextEdit{t.Wert1, t.Wert2, t.Text, t.Mass1, t.Mass2};
+    return TFontTextEdit{FontHeight(t), FontRotation(t), t.Text, SecondPointX(t), SecondPointY(t)};
   }
 
  private:

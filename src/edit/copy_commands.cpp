@@ -5,6 +5,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/objekt.h"
 #include "edit/paste.h"
@@ -145,7 +146,7 @@ TFloatPoint NewCornerBefore(const TObjekt& e, int k, const TGridSnap& snap) {
 
 std::size_t SplitTrack(TBoardChange& change, std::size_t index, int k, int32_t clearance) {
   const TObjekt& old = change.List()[index];
-  auto track = std::make_unique<TObjekt>(CreateTrack(old.Wert1, old.Layer));
+  auto track = std::make_unique<TObjekt>(CreateTrack(LineWidth(old), old.Layer));
   track->Sperrflaeche = old.Sperrflaeche;
   track->Freistanz = clearance;
   // The corners after k go over from the end of the old track, last first;

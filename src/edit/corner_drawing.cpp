@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/element_fields.h"
 #include "edit/tool_context.h"
 #include "edit/object_snap_near.h"
 #include "edit/selection.h"
@@ -214,9 +215,9 @@ void TCornerTool::InputsChanged() {
     return;
   }
   const int32_t width = context_.Sizes().TrackWidth;
-  if (TakesTrackWidth() && context_.List()[static_cast<std::size_t>(i)].Wert1 != width) {
+  if (TakesTrackWidth() && LineWidth(context_.List()[static_cast<std::size_t>(i)]) != width) {
     auto change = context_.Begin(false);
-    change->Modify(static_cast<std::size_t>(i)).Wert1 = width;
+    LineWidth(change->Modify(static_cast<std::size_t>(i))) = width;
     change->Commit();
   }
   ShowBand();
@@ -248,7 +249,7 @@ void TCornerTool::ShowBand() {
     return;
   }
   TFeedbackLine band;
-  band.Width = e.Wert1;
+  band.Width = LineWidth(e);
   band.Colour = RubberBandColour(e.Layer);
   band.Mode = TPenMode::NotXor;
   band.Points.push_back(s.AnchorPoint);

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <optional>
 
+#include "core/element_fields.h"
 #include "core/units.h"
 #include "edit/tool_context.h"
 #include "edit/snapping.h"
@@ -105,7 +106,7 @@ void TNodeDrag::ShowCornerBand(TFloatPoint q) {
   const std::vector<TFloatPoint>& p = el.Punkte;
   const long n = static_cast<long>(p.size());
   TFeedbackLine band;
-  band.Width = el.Wert1;
+  band.Width = LineWidth(el);
   band.Colour = kBandBlack;
   band.Mode = TPenMode::NotXor;
   const bool zone = el.Typ == otFlaeche;
@@ -123,16 +124,16 @@ void TNodeDrag::MoveArcEnd(const TViewMouseEvent& e) {
   if (!change_) Start();
   const TObjekt& el = context_.List()[static_cast<std::size_t>(index_)];
   const int angle = AngleAround({el.X, el.Y}, e.World, e.Ctrl ? 1 : 15);
-  const int current = node_ == 0 ? el.Wert2 : el.Wert1;
+  const int current = node_ == 0 ? ArcStart(el) : ArcStop(el);
   if (angle != current) {
     TObjekt& arc = change_->Modify(static_cast<std::size_t>(index_));
     const TLayerState layers = context_.Layers();
     context_.Response().Repaint.push_back(ElementBounds(arc, layers));
-    (node_ == 0 ? arc.Wert2 : arc.Wert1) = angle;
+    (node_ == 0 ? ArcStart(arc) : ArcStop(arc)) = angle;
     context_.Response().Repaint.push_back(ElementBounds(arc, layers));
     ShowArcRays();
   }
-  context_.SetCoordinates({e.World, false, std::make_pair(static_cast<int>(el.Wert2), static_cast<int>(el.Wert1))});
+  context_.SetCoordinates({e.World, false, std::make_pair(static_cast<int>(ArcStart(el)), static_cast<int>(ArcStop(el)))});
 }
 
 void TNodeDrag::ShowArcRays() {

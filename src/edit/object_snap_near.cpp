@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/element_fields.h"
 #include "edit/snapping.h"
 
 namespace corvane {
@@ -23,7 +24,7 @@ TIntRect NearBox(TFloatPoint p) {
 }
 
 bool Outsider(const TObjekt& e) {
-  if (e.Typ == otKreis) return e.Wert1 != e.Wert2;
+  if (e.Typ == otKreis) return ArcStop(e) != ArcStart(e);
   return (e.Typ == otLeiterbahn || e.Typ == otFlaeche) && e.Punkte.size() == 1;
 }
 

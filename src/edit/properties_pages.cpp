@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/layers.h"
 #include "core/units.h"
@@ -351,21 +352,21 @@ void TPropertiesModel::FillElement(const TObjekt& e) {
       const TFloatPoint c = ToUser({e.X, e.Y});
       v.X = c.x;
       v.Y = c.y;
-      v.Aussen = e.Mass1 / 50.0;
-      v.Innen = e.Mass2 / 50.0;
+      v.Aussen = PadOuterRadius(e) / 50.0;
+      v.Innen = PadDrillRadius(e) / 50.0;
       v.Form = e.Form;
       v.Via = e.Durchkontaktiert != 0;
       v.ViaEnabled = copper;
-      v.ThermalPad = e.Schalter1 == 1;
+      v.ThermalPad = ThermalOn(e) == 1;
       v.ThermalPadEnabled = ThermalEnabled(e);
       angle_ = PadAngle(e);
-      v.Th = MaskToButtons(SpokesToScreen(e.Wert2, angle_));
-      v.ThermalWidth = std::clamp(e.Wert3, 50, 300);
+      v.Th = MaskToButtons(SpokesToScreen(SpokeMask(e), angle_));
+      v.ThermalWidth = std::clamp(SpokePercent(e), 50, 300);
       break;
     }
     case otLeiterbahn: {
       page_ = ppTrack;
-      v.Breite1 = e.Wert1 / 100.0;
+      v.Breite1 = LineWidth(e) / 100.0;
       std::vector<TFloatPoint> points = e.Punkte;
       // While the track is drawn, the rubber band's corners count too.
       const TInteractionState& s = editor_.State();
@@ -383,13 +384,13 @@ void TPropertiesModel::FillElement(const TObjekt& e) {
     }
     case otFlaeche: {
       page_ = ppZone;
-      v.Breite2 = e.Wert1 / 100.0;
+      v.Breite2 = LineWidth(e) / 100.0;
       std::size_t nodes = e.Punkte.size();
       if (!e.Geschlossen && element_ == editor_.DrawnElement()) ++nodes;  // the rubber band's corner
       v.KnotenAnz2 = std::to_string(nodes);
-      v.Hatch = e.Schalter1 != 0;
-      v.Aussenlinie = e.Schalter2 == 1;
-      v.HatchRaster = e.Wert3 / 100.0;
+      v.Hatch = ZoneHatched(e) != 0;
+      v.Aussenlinie = HatchFollowsWidth(e) == 1;
+      v.HatchRaster = ZoneHatchPitch(e) / 100.0;
       v.Sperrflaeche = e.Sperrflaeche != 0;
       v.SperrflaecheEnabled = copper;
       break;
@@ -397,12 +398,12 @@ void TPropertiesModel::FillElement(const TObjekt& e) {
     case otText: {
       page_ = ppText;
       v.Text = e.Text.substr(0, kMaxTextLength);
-      v.Hoehe = e.Mass1 / 100.0;
+      v.Hoehe = TextHeight(e) / 100.0;
       v.Dicke = TextThickness(e);
-      v.Stil = std::clamp(e.Wert1, 0, 2);
-      v.SpiegelH = e.Schalter1 != 0;
-      v.SpiegelV = e.Schalter2 != 0;
-      v.Winkel = NormaliseDegrees(e.Wert3);
+      v.Stil = std::clamp(TextStyle(e), 0, 2);
+      v.SpiegelH = TextMirroredH(e) != 0;
+      v.SpiegelV = TextMirroredV(e) != 0;
+      v.Winkel = NormaliseDegrees(TextAngle(e));
       v.TextSperrflaeche = e.Sperrflaeche != 0;
       v.TextSperrflaecheEnabled = copper;
       break;
@@ -416,14 +417,14 @@ void TPropertiesModel::FillElement(const TObjekt& e) {
         v.SmdBreite = Rnd(Distance(e.Punkte[0], e.Punkte[1])) / 100.0;
         v.SmdHoehe = Rnd(Distance(e.Punkte[1], e.Punkte[2])) / 100.0;
       } else {
-        v.SmdBreite = Rnd(e.Mass1) / 100.0;
-        v.SmdHoehe = Rnd(e.Mass2) / 100.0;
+        v.SmdBreite = Rnd(SmdWidth(e)) / 100.0;
+        v.SmdHoehe = Rnd(SmdHeight(e)) / 100.0;
       }
-      v.SmdThermalPad = e.Schalter1 == 1;
+      v.SmdThermalPad = ThermalOn(e) == 1;
       v.SmdThermalPadEnabled = ThermalEnabled(e);
       angle_ = SmdAngle(e);
-      v.SmdTh = MaskToButtons(SpokesToScreen(e.Wert2, angle_));
-      v.SmdThermalWidth = std::clamp(e.Wert3, 50, 300);
+      v.SmdTh = MaskToButtons(SpokesToScreen(SpokeMask(e), angle_));
+      v.SmdThermalWidth = std::clamp(SpokePercent(e), 50, 300);
       break;
     }
     case otKreis: {
@@ -431,10 +432,10 @@ void TPropertiesModel::FillElement(const TObjekt& e) {
       const TFloatPoint c = ToUser({e.X, e.Y});
       v.RingX = c.x;
       v.RingY = c.y;
-      v.Breite3 = (e.Mass1 - e.Mass2) / 100.0;
-      v.Durchmesser = (e.Mass1 + e.Mass2) / 100.0;
-      v.StartWinkel = NormaliseDegrees(e.Wert2);
-      v.StopWinkel = NormaliseDegrees(e.Wert1);
+      v.Breite3 = (RingOuterRadius(e) - RingInnerRadius(e)) / 100.0;
+      v.Durchmesser = (RingOuterRadius(e) + RingInnerRadius(e)) / 100.0;
+      v.StartWinkel = NormaliseDegrees(ArcStart(e));
+      v.StopWinkel = NormaliseDegrees(ArcStop(e));
       v.Fuellung = e.Fuellung != 0;
       v.RingSperrflaeche = e.Sperrflaeche != 0;
       v.RingSperrflaecheEnabled = copper;
@@ -481,44 +482,44 @@ void TPropertiesModel::WriteBack(TObjekt& e) const {
     MoveElement(e, target.x - current.x, target.y - current.y);
   };
   auto thermal = [&e](bool on, int percent, const std::array<bool, 8>& buttons, double angle) {
-    if (on && e.Schalter1 != 1 && e.Freistanz < 20) e.Freistanz = 40;
-    e.Schalter1 = on ? 1 : 0;
-    e.Wert3 = percent;
-    e.Wert2 = SpokesFromScreen(ButtonsToMask(buttons), angle) | (e.Wert2 & ~0xFF);
+    if (on && ThermalOn(e) != 1 && e.Freistanz < 20) e.Freistanz = 40;
+    ThermalOn(e) = on ? 1 : 0;
+    SpokePercent(e) = percent;
+    SpokeMask(e) = SpokesFromScreen(ButtonsToMask(buttons), angle) | (SpokeMask(e) & ~0xFF);
     e.ThermalStempel = kThermalStamp;
   };
   switch (page_) {
     case ppPad: {
       const TFloatPoint target = FromUser(v.X, v.Y);
       moveTo({e.X, e.Y}, target);
-      const float outer = e.Mass1;
-      SetRounded(e.Mass1, Rnd(v.Aussen * 50));
-      SetRounded(e.Mass2, Rnd(v.Innen * 50));
-      if (e.Mass2 > e.Mass1) e.Mass2 = e.Mass1;
-      if (e.Mass1 != outer) RebuildPadPoints(e);
+      const float outer = PadOuterRadius(e);
+      SetRounded(PadOuterRadius(e), Rnd(v.Aussen * 50));
+      SetRounded(PadDrillRadius(e), Rnd(v.Innen * 50));
+      if (PadDrillRadius(e) > PadOuterRadius(e)) PadDrillRadius(e) = PadOuterRadius(e);
+      if (PadOuterRadius(e) != outer) RebuildPadPoints(e);
       thermal(v.ThermalPad, v.ThermalWidth, v.Th, angle_);
       break;
     }
     case ppTrack:
-      e.Wert1 = MmToWorld(v.Breite1);
+      LineWidth(e) = MmToWorld(v.Breite1);
       if (copper) e.Sperrflaeche = v.TrackSperrflaeche ? 1 : 0;
       break;
     case ppZone:
-      e.Wert1 = MmToWorld(v.Breite2);
+      LineWidth(e) = MmToWorld(v.Breite2);
       if (copper) e.Sperrflaeche = v.Sperrflaeche ? 1 : 0;
-      e.Schalter1 = v.Hatch ? 1 : 0;
-      e.Schalter2 = v.Aussenlinie ? 1 : 0;
-      e.Wert3 = MmToWorld(v.HatchRaster);
+      ZoneHatched(e) = v.Hatch ? 1 : 0;
+      HatchFollowsWidth(e) = v.Aussenlinie ? 1 : 0;
+      ZoneHatchPitch(e) = MmToWorld(v.HatchRaster);
       break;
     case ppText: {
       const TObjekt before = e;
       e.Text = v.Text.substr(0, kMaxTextLength);
-      e.Mass1 = static_cast<float>(MmToWorld(v.Hoehe));
-      e.Mass2 = static_cast<float>(v.Dicke);
-      e.Wert1 = v.Stil;
-      e.Schalter1 = v.SpiegelH ? 1 : 0;
-      e.Schalter2 = v.SpiegelV ? 1 : 0;
-      e.Wert3 = v.Winkel;
+      TextHeight(e) = static_cast<float>(MmToWorld(v.Hoehe));
+      TextWeight(e) = static_cast<float>(v.Dicke);
+      TextStyle(e) = v.Stil;
+      TextMirroredH(e) = v.SpiegelH ? 1 : 0;
+      TextMirroredV(e) = v.SpiegelV ? 1 : 0;
+      TextAngle(e) = v.Winkel;
       if (copper) e.Sperrflaeche = v.TextSperrflaeche ? 1 : 0;
       if (!SameContents(before, e))
         GenerateTextStrokes(e, TTextEditorState{editor_.Project().View.AktiverLayer, editor_.Clearance()});
@@ -537,10 +538,10 @@ void TPropertiesModel::WriteBack(TObjekt& e) const {
     }
     case ppCircle: {
       moveTo({e.X, e.Y}, FromUser(v.RingX, v.RingY));
-      SetRounded(e.Mass1, Rnd((v.Breite3 + v.Durchmesser) / 2 * 100));
-      SetRounded(e.Mass2, std::max(0, Rnd((v.Durchmesser - v.Breite3) / 2 * 100)));
-      e.Wert2 = v.StartWinkel;
-      e.Wert1 = v.StopWinkel;
+      SetRounded(RingOuterRadius(e), Rnd((v.Breite3 + v.Durchmesser) / 2 * 100));
+      SetRounded(RingInnerRadius(e), std::max(0, Rnd((v.Durchmesser - v.Breite3) / 2 * 100)));
+      ArcStart(e) = v.StartWinkel;
+      ArcStop(e) = v.StopWinkel;
       e.Fuellung = v.Fuellung ? 1 : 0;
       if (copper) e.Sperrflaeche = v.RingSperrflaeche ? 1 : 0;
       break;

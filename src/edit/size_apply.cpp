@@ -1,5 +1,6 @@
 #include "edit/size_apply.h"
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/units.h"
 #include "edit/edit_transaction.h"
@@ -29,11 +30,11 @@ bool KindTakes(TSizeKind kind, const TObjekt& e) {
 }
 
 int32_t SmdWidthOf(const TObjekt& smd) {
-  return HasSmdCorners(smd) ? Rnd(Distance(smd.Punkte[0], smd.Punkte[1])) : Rnd(smd.Mass1);
+  return HasSmdCorners(smd) ? Rnd(Distance(smd.Punkte[0], smd.Punkte[1])) : Rnd(SmdWidth(smd));
 }
 
 int32_t SmdHeightOf(const TObjekt& smd) {
-  return HasSmdCorners(smd) ? Rnd(Distance(smd.Punkte[1], smd.Punkte[2])) : Rnd(smd.Mass2);
+  return HasSmdCorners(smd) ? Rnd(Distance(smd.Punkte[1], smd.Punkte[2])) : Rnd(SmdHeight(smd));
 }
 
 namespace {
@@ -53,24 +54,24 @@ bool ApplySize(TObjekt& e, TSizeKind kind, const TSizeValues& values) {
   switch (kind) {
     case TSizeKind::TrackWidth: {
       if (e.Typ != otKreis) {
-        if (e.Wert1 == s.TrackWidth) return false;
-        e.Wert1 = s.TrackWidth;
+        if (LineWidth(e) == s.TrackWidth) return false;
+        LineWidth(e) = s.TrackWidth;
         return true;
       }
       // The ring keeps its mid radius.
-      const double mid = e.Mass1 - (e.Mass1 - e.Mass2) / 2.0;
+      const double mid = RingOuterRadius(e) - (RingOuterRadius(e) - RingInnerRadius(e)) / 2.0;
       const auto outer = static_cast<float>(mid + s.TrackWidth / 2.0);
       const auto inner = static_cast<float>(mid - s.TrackWidth / 2.0);
-      if (e.Mass1 == outer && e.Mass2 == inner) return false;
-      e.Mass1 = outer;
-      e.Mass2 = inner;
+      if (RingOuterRadius(e) == outer && RingInnerRadius(e) == inner) return false;
+      RingOuterRadius(e) = outer;
+      RingInnerRadius(e) = inner;
       return true;
     }
     case TSizeKind::PadOuter:
     case TSizeKind::PadDrill: {
-      bool changed = kind == TSizeKind::PadOuter ? SetRadius(e.Mass1, s.PadOuter / 2.0)
-                                                 : SetRadius(e.Mass2, s.PadDrill / 2.0);
-      if (e.Mass2 > e.Mass1) changed |= SetRadius(e.Mass2, e.Mass1);
+      bool changed = kind == TSizeKind::PadOuter ? SetRadius(PadOuterRadius(e), s.PadOuter / 2.0)
+                                                 : SetRadius(PadDrillRadius(e), s.PadDrill / 2.0);
+      if (PadDrillRadius(e) > PadOuterRadius(e)) changed |= SetRadius(PadDrillRadius(e), PadOuterRadius(e));
       if (changed) RebuildPadPoints(e);
       return changed;
     }
@@ -142,11 +143,11 @@ TSelectionValues SelectionValues(const ElementList& list) {
   for (const TObjekt& e : list) {
     if (!e.Markiert) continue;
     v.Clearance.Add(e.Freistanz);
-    if (e.Typ == otLeiterbahn || e.Typ == otFlaeche) v.TrackWidth.Add(e.Wert1);
-    if (e.Typ == otKreis) v.TrackWidth.Add(Rnd(e.Mass1 - e.Mass2));
+    if (e.Typ == otLeiterbahn || e.Typ == otFlaeche) v.TrackWidth.Add(LineWidth(e));
+    if (e.Typ == otKreis) v.TrackWidth.Add(Rnd(RingOuterRadius(e) - RingInnerRadius(e)));
     if (IsPad(e)) {
-      v.PadOuter.Add(Rnd(2.0 * e.Mass1));
-      v.PadDrill.Add(Rnd(2.0 * e.Mass2));
+      v.PadOuter.Add(Rnd(2.0 * PadOuterRadius(e)));
+      v.PadDrill.Add(Rnd(2.0 * PadDrillRadius(e)));
       v.PadShape.Add(e.Form);
       v.ThroughPad.Add(e.Durchkontaktiert != 0);
     }

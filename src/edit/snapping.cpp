@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/units.h"
 #include "geom/element_points.h"
@@ -15,7 +16,7 @@ bool Near(TFloatPoint a, TFloatPoint b) {
   return std::fabs(a.x - b.x) < kSnapDistance && std::fabs(a.y - b.y) < kSnapDistance;
 }
 
-bool IsArc(const TObjekt& e) { return e.Wert1 != e.Wert2; }
+bool IsArc(const TObjekt& e) { return ArcStop(e) != ArcStart(e); }
 
 enum class TLockKind { None, Vertical, Horizontal, Diagonal };
 
@@ -66,7 +67,7 @@ TFloatPoint Intersect(const TLock& straight, const TLock& diagonal, TFloatPoint 
 std::pair<TFloatPoint, TFloatPoint> ArcEndsAtMidRadius(const TObjekt& c) {
   const TFloatPoint centre{c.X, c.Y};
   const double mid = MidRadius(c);
-  return {PointOnCircle(centre, NormaliseDegrees(c.Wert2), mid), PointOnCircle(centre, NormaliseDegrees(c.Wert1), mid)};
+  return {PointOnCircle(centre, NormaliseDegrees(ArcStart(c)), mid), PointOnCircle(centre, NormaliseDegrees(ArcStop(c)), mid)};
 }
 
 void SnapPoints(const TObjekt& e, std::vector<TFloatPoint>& out) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/element_fields.h"
 #include "core/units.h"
 #include "geom/element_create.h"
 #include "geom/transforms.h"
@@ -55,8 +56,8 @@ std::vector<TObjekt> MakeSpiral(const TSpiralParams& p, const TShapeTarget& targ
     TObjekt arc = CreateCircle({static_cast<float>(x), static_cast<float>(y)}, c + w, c - w, target.Layer,
                                target.PadShape);
     const int end = static_cast<int>((i + 1) % 4);
-    arc.Wert2 = static_cast<int32_t>(i % 4) * 90;
-    arc.Wert1 = end * 90;
+    ArcStart(arc) = static_cast<int32_t>(i % 4) * 90;
+    ArcStop(arc) = end * 90;
     arc.Freistanz = target.Clearance;
     arcs.push_back(std::move(arc));
     // The next quarter's centre: its arc starts where this one ends.

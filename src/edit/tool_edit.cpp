@@ -1,5 +1,6 @@
 #include "edit/tool_edit.h"
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/units.h"
 #include "edit/edit_menus.h"
@@ -216,24 +217,24 @@ void TEditTool::DoubleClick(const TViewMouseEvent& e) {
   if (el.Typ == otText) {
     TTextDialogParams p;
     p.Text = el.Text;
-    p.Mass1 = static_cast<int32_t>(el.Mass1);
-    p.Mass2 = static_cast<int32_t>(el.Mass2);
-    p.Wert1 = el.Wert1;
-    p.Wert3 = el.Wert3;
-    p.Schalter1 = el.Schalter1 != 0;
-    p.Schalter2 = el.Schalter2 != 0;
+    p.Mass1 = static_cast<int32_t>(TextHeight(el));
+    p.Mass2 = static_cast<int32_t>(TextWeight(el));
+    p.Wert1 = TextStyle(el);
+    p.Wert3 = TextAngle(el);
+    p.Schalter1 = TextMirroredH(el) != 0;
+    p.Schalter2 = TextMirroredV(el) != 0;
     const std::optional<TTextDialogParams> edited = context_.Host().EditText(p);
     context_.MutableState().SwallowNextClick = true;
     if (!edited) return;
     auto change = context_.Begin();
     TObjekt& t = change->Modify(static_cast<std::size_t>(i));
     t.Text = edited->Text;
-    t.Mass1 = static_cast<float>(edited->Mass1);
-    t.Mass2 = static_cast<float>(edited->Mass2);
-    t.Wert1 = edited->Wert1;
-    t.Wert3 = edited->Wert3;
-    t.Schalter1 = edited->Schalter1 ? 1 : 0;
-    t.Schalter2 = edited->Schalter2 ? 1 : 0;
+    TextHeight(t) = static_cast<float>(edited->Mass1);
+    TextWeight(t) = static_cast<float>(edited->Mass2);
+    TextStyle(t) = edited->Wert1;
+    TextAngle(t) = edited->Wert3;
+    TextMirroredH(t) = edited->Schalter1 ? 1 : 0;
+    TextMirroredV(t) = edited->Schalter2 ? 1 : 0;
     GenerateTextStrokes(t, TTextEditorState{context_.Project().View.AktiverLayer, context_.Clearance()});
     change->Commit();
     context_.SetTextCounter(edited->StartAt);
@@ -244,11 +245,11 @@ void TEditTool::DoubleClick(const TViewMouseEvent& e) {
     // The font-text dialog records no undo step.
     auto change = context_.Begin(/*recordUndo=*/false);
     TObjekt& t = change->Modify(static_cast<std::size_t>(i));
-    t.Wert1 = edited->Wert1;
-    t.Wert2 = edited->Wert2;
+    FontHeight(t) = edited->Wert1;
+    FontRotation(t) = edited->Wert2;
     t.Text = edited->Text;
-    t.Mass1 = edited->Mass1;
-    t.Mass2 = edited->Mass2;
+    SecondPointX(t) = edited->Mass1;
+    SecondPointY(t) = edited->Mass2;
     change->Commit();
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/units.h"
 #include "geom/element_points.h"
@@ -24,9 +25,9 @@ TIntRect BoxOf(double x0, double y0, double x1, double y1) {
 int32_t OrTwenty(int32_t g) { return g == 0 ? 20 : g; }
 
 TIntRect CircleBounds(const TObjekt& e) {
-  const double cx = e.X, cy = e.Y, outer = e.Mass1, inner = e.Mass2;
+  const double cx = e.X, cy = e.Y, outer = RingOuterRadius(e), inner = RingInnerRadius(e);
   double left = cx - outer, right = cx + outer, upper = cy + outer, lower = cy - outer;
-  const int start = NormaliseDegrees(e.Wert2), stop = NormaliseDegrees(e.Wert1);
+  const int start = NormaliseDegrees(ArcStart(e)), stop = NormaliseDegrees(ArcStop(e));
   if (start != stop) {
     // Tighten every side the arc does not reach.
     const TFloatPoint s = PointOnCircle({e.X, e.Y}, start, outer), t = PointOnCircle({e.X, e.Y}, stop, outer);
@@ -50,7 +51,7 @@ TIntRect WithSpokes(const TObjekt& e, TIntRect box) {
   const TIntPoint c = RoundPoint(ElementCentre(e));
   const int32_t hw = std::max<int32_t>(1, (pad ? PadSpokeWidth(e) : SmdSpokeWidth(e)) / 2);
   for (int spoke = 1; spoke <= 8; ++spoke) {
-    if (!SpokeSet(e.Wert2, spoke)) continue;
+    if (!SpokeSet(SpokeMask(e), spoke)) continue;
     const TIntPoint end = RoundPoint(pad ? PadSpokeEnd(e, spoke) : SmdSpokeEnd(e, spoke));
     box = UnionRect(box, GrowRect(NormaliseRect({end.x, end.y, c.x, c.y}), hw));
   }
@@ -58,7 +59,7 @@ TIntRect WithSpokes(const TObjekt& e, TIntRect box) {
 }
 
 TIntRect PadBounds(const TObjekt& e, bool spokes) {
-  const double r = e.Mass1, q = e.Freistanz;
+  const double r = PadOuterRadius(e), q = e.Freistanz;
   TIntRect box;
   if (e.Typ == otLoetauge && e.Form == psCircular)
     box = BoxOf(e.X - r - q, e.Y - r - q, e.X + r + q, e.Y + r + q);
@@ -67,7 +68,7 @@ TIntRect PadBounds(const TObjekt& e, bool spokes) {
   else
     box = GrowRect(PointBounds(e), OrTwenty(Rnd(1.5 * q)));
   if (!spokes) return box;
-  const int32_t g = e.Typ == otLoetauge ? Rnd(r / 1.5) : Rnd(std::min(e.Mass1, e.Mass2) / 3.0);
+  const int32_t g = e.Typ == otLoetauge ? Rnd(r / 1.5) : Rnd(std::min(SmdWidth(e), SmdHeight(e)) / 3.0);
   return WithSpokes(e, GrowRect(box, g));
 }
 
@@ -93,12 +94,12 @@ TIntRect ElementBounds(const TObjekt& e, const TLayerState& state, bool forceSpo
       return CircleBounds(e);
     case otLoetauge:
     case otSmdPad: {
-      const bool spokes = ThermalApplies(e, state) || (forceSpokes && e.Schalter1 == 1);
+      const bool spokes = ThermalApplies(e, state) || (forceSpokes && ThermalOn(e) == 1);
       return PadBounds(e, spokes);
     }
     case otLeiterbahn:
     case otFlaeche:
-      return GrowRect(PointBounds(e), static_cast<int64_t>(OrTwenty(e.Wert1 / 2)) + e.Freistanz);
+      return GrowRect(PointBounds(e), static_cast<int64_t>(OrTwenty(LineWidth(e) / 2)) + e.Freistanz);
     case otText: {
       if (e.Striche.empty()) return BoxOf(e.X, e.Y, e.X, e.Y);
       TIntRect r = ElementBounds(e.Striche.front(), state);
@@ -106,7 +107,7 @@ TIntRect ElementBounds(const TObjekt& e, const TLayerState& state, bool forceSpo
       return r;
     }
     case otFontText:
-      return GrowRect(BoxOf(e.X, e.Y, e.Mass1, e.Mass2), e.Freistanz);
+      return GrowRect(BoxOf(e.X, e.Y, SecondPointX(e), SecondPointY(e)), e.Freistanz);
     default:
       return {};
   }

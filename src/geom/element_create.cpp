@@ -1,5 +1,6 @@
 #include "geom/element_create.h"
 
+#include "core/element_fields.h"
 #include "geom/pad_geometry.h"
 #include "geom/points.h"
 #include "geom/smd_geometry.h"
@@ -13,10 +14,10 @@ void SetPadDefaults(TObjekt& e, uint8_t layer) {
   e.Layer = layer;
   e.Durchkontaktiert = 0;
   e.Loetstopp = 1;
-  e.Wert2 = kDefaultSpokeMask;
-  e.Wert3 = kDefaultSpokePercent;
+  SpokeMask(e) = kDefaultSpokeMask;
+  SpokePercent(e) = kDefaultSpokePercent;
   e.ThermalStempel = kThermalStamp;
-  e.Schalter1 = 0;
+  ThermalOn(e) = 0;
   e.Sperrflaeche = 0;
 }
 
@@ -25,7 +26,7 @@ void SetPadDefaults(TObjekt& e, uint8_t layer) {
 TObjekt CreateTrack(int32_t width, uint8_t layer) {
   TObjekt e;
   e.Typ = otLeiterbahn;
-  e.Wert1 = width;
+  LineWidth(e) = width;
   e.Layer = layer;
   return e;
 }
@@ -33,12 +34,12 @@ TObjekt CreateTrack(int32_t width, uint8_t layer) {
 TObjekt CreateZone(int32_t outlineWidth, uint8_t layer) {
   TObjekt e;
   e.Typ = otFlaeche;
-  e.Wert1 = outlineWidth;
+  LineWidth(e) = outlineWidth;
   e.Layer = layer;
   e.Geschlossen = 1;
-  e.Schalter1 = 0;
-  e.Schalter2 = 1;
-  e.Wert3 = outlineWidth;
+  ZoneHatched(e) = 0;
+  HatchFollowsWidth(e) = 1;
+  ZoneHatchPitch(e) = outlineWidth;
   return e;
 }
 
@@ -47,10 +48,10 @@ TObjekt CreatePad(TFloatPoint centre, uint8_t layer, uint8_t shape, double drill
   e.Typ = otLoetauge;
   e.X = centre.x;
   e.Y = centre.y;
-  e.Mass1 = static_cast<float>(outerRadius);
-  e.Mass2 = static_cast<float>(drillRadius);
+  PadOuterRadius(e) = static_cast<float>(outerRadius);
+  PadDrillRadius(e) = static_cast<float>(drillRadius);
   e.Form = shape;
-  const TPadOutline outline = PadShapePoints(centre, 0, e.Mass1, shape);
+  const TPadOutline outline = PadShapePoints(centre, 0, PadOuterRadius(e), shape);
   e.Punkte.assign(outline.points.begin(), outline.points.begin() + outline.count);
   SetPadDefaults(e, layer);
   return e;
@@ -63,8 +64,8 @@ TObjekt CreateSmdPad(TFloatPoint centre, double width, double height, uint8_t la
   e.Punkte.assign(corners.begin(), corners.end());
   e.X = centre.x;
   e.Y = centre.y;
-  e.Mass1 = static_cast<float>(width);
-  e.Mass2 = static_cast<float>(height);
+  SmdWidth(e) = static_cast<float>(width);
+  SmdHeight(e) = static_cast<float>(height);
   SetPadDefaults(e, layer);
   return e;
 }
@@ -75,10 +76,10 @@ TObjekt CreateCircle(TFloatPoint centre, double outerRadius, double innerRadius,
   e.Typ = otKreis;
   e.X = centre.x;
   e.Y = centre.y;
-  e.Mass1 = static_cast<float>(outerRadius);
-  e.Mass2 = static_cast<float>(innerRadius);
-  e.Wert1 = 0;
-  e.Wert2 = 0;
+  RingOuterRadius(e) = static_cast<float>(outerRadius);
+  RingInnerRadius(e) = static_cast<float>(innerRadius);
+  ArcStop(e) = 0;
+  ArcStart(e) = 0;
   e.Fuellung = 0;
   e.Form = currentPadShape;
   e.Layer = layer;
@@ -90,12 +91,12 @@ TObjekt CreateText(TFloatPoint anchor, const TTextParams& params, uint8_t layer)
   e.Typ = otText;
   e.X = anchor.x;
   e.Y = anchor.y;
-  e.Mass1 = static_cast<float>(params.height);
-  e.Mass2 = static_cast<float>(params.thickness);
-  e.Wert1 = params.style;
-  e.Schalter1 = params.mirrorH ? 1 : 0;
-  e.Schalter2 = params.mirrorV ? 1 : 0;
-  e.Wert3 = NormaliseDegrees(params.angle);
+  TextHeight(e) = static_cast<float>(params.height);
+  TextWeight(e) = static_cast<float>(params.thickness);
+  TextStyle(e) = params.style;
+  TextMirroredH(e) = params.mirrorH ? 1 : 0;
+  TextMirroredV(e) = params.mirrorV ? 1 : 0;
+  TextAngle(e) = NormaliseDegrees(params.angle);
   e.Text = params.content;
   e.Layer = layer;
   return e;

@@ -1,5 +1,6 @@
 #include "geom/element_points.h"
 
+#include "core/element_fields.h"
 #include "geom/points.h"
 #include "geom/smd_geometry.h"
 
@@ -17,7 +18,7 @@ TFloatPoint ElementRefPoint(const TObjekt& e) {
       if (!e.Punkte.empty()) return e.Punkte.front();
       break;
     case otKreis:
-      return PointOnCircle({e.X, e.Y}, NormaliseDegrees(e.Wert2), MidRadius(e));
+      return PointOnCircle({e.X, e.Y}, NormaliseDegrees(ArcStart(e)), MidRadius(e));
     case otText:
       if (!e.Striche.empty() && !e.Striche.front().Punkte.empty()) return e.Striche.front().Punkte.front();
       break;

@@ -1,6 +1,7 @@
 #pragma once
 // Characteristic points of elements.
 
+#include "core/element_fields.h"
 #include "core/float_point.h"
 #include "core/objekt.h"
 
@@ -18,7 +19,7 @@ TFloatPoint ElementRefPoint(const TObjekt& e);
 
 // Mid radius R - (R - r)/2 of a circle or arc.
 inline double MidRadius(const TObjekt& circle) {
-  return circle.Mass1 - (static_cast<double>(circle.Mass1) - circle.Mass2) / 2;
+  return RingOuterRadius(circle) - (static_cast<double>(RingOuterRadius(circle)) - RingInnerRadius(circle)) / 2;
 }
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/units.h"
 #include "geom/capsule.h"
@@ -131,13 +132,13 @@ void AddSpokes(const TObjekt& e, RegionBuilder& b) {
   const TFloatPoint centre = ElementCentre(e);
   const int32_t width = pad ? PadSpokeWidth(e) : SmdSpokeWidth(e);
   for (int spoke = 1; spoke <= 8; ++spoke) {
-    if (!SpokeSet(e.Wert2, spoke)) continue;
+    if (!SpokeSet(SpokeMask(e), spoke)) continue;
     b.Capsule(pad ? PadSpokeEnd(e, spoke) : SmdSpokeEnd(e, spoke), centre, width);
   }
 }
 
 void AddPad(const TObjekt& e, RegionBuilder& b) {
-  const double r = e.Mass1;
+  const double r = PadOuterRadius(e);
   switch (e.Form) {
     case psCircular: {
       // The disc inside the bounding square rounded to whole units.
@@ -168,15 +169,15 @@ void AddSegments(const TObjekt& e, RegionBuilder& b, bool closed) {
   if (p.size() < 2) return;
   const std::size_t capsules = closed ? p.size() : p.size() - 1;
   b.Reserve(capsules * std::tuple_size_v<TCapsule>, capsules);
-  for (std::size_t i = 0; i + 1 < p.size(); ++i) b.Capsule(p[i], p[i + 1], e.Wert1);
-  if (closed) b.Capsule(p.back(), p.front(), e.Wert1);
+  for (std::size_t i = 0; i + 1 < p.size(); ++i) b.Capsule(p[i], p[i + 1], LineWidth(e));
+  if (closed) b.Capsule(p.back(), p.front(), LineWidth(e));
 }
 
 void AddCircle(const TObjekt& e, RegionBuilder& b) {
-  const double outer = e.Mass1;
-  const double inner = std::max(0.0, static_cast<double>(e.Mass2));
+  const double outer = RingOuterRadius(e);
+  const double inner = std::max(0.0, static_cast<double>(RingInnerRadius(e)));
   if (!(outer > 0)) return;
-  const int start = NormaliseDegrees(e.Wert2), stop = NormaliseDegrees(e.Wert1);
+  const int start = NormaliseDegrees(ArcStart(e)), stop = NormaliseDegrees(ArcStop(e));
   const bool filled = e.Fuellung != 0;
   if (start == stop) {
     if (filled || inner <= 0)
@@ -227,7 +228,7 @@ void Build(const TObjekt& e, RegionBuilder& b, bool spokes) {
       for (const TObjekt& stroke : e.Striche) Build(stroke, b, false);
       break;
     case otFontText:
-      b.Rectangle(e.X, e.Y, e.Mass1, e.Mass2);
+      b.Rectangle(e.X, e.Y, SecondPointX(e), SecondPointY(e));
       break;
     default:
       break;
@@ -240,7 +241,7 @@ Area ElementRegion(const TObjekt& e, const TDeviceMapping* mapping, bool withSpo
                    bool forceSpokes) {
   Area out;
   RegionBuilder builder(mapping, out);
-  const bool spokes = withSpokes && IsAnyPad(e) && e.Schalter1 == 1 && (forceSpokes || ThermalApplies(e, state));
+  const bool spokes = withSpokes && IsAnyPad(e) && ThermalOn(e) == 1 && (forceSpokes || ThermalApplies(e, state));
   Build(e, builder, spokes);
   return out;
 }

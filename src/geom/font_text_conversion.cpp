@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/element_fields.h"
 #include "core/units.h"
 #include "geom/element_create.h"
 #include "geom/font_text_height.h"
@@ -43,10 +44,10 @@ FontTextConversion ConvertFontText(ElementList& list, std::size_t index, const T
 
   TTextParams params;
   params.content = f.Text;
-  params.height = MmToWorld(ConvertedTextHeightMm(f.Wert1, ppi));
+  params.height = MmToWorld(ConvertedTextHeightMm(FontHeight(f), ppi));
   params.thickness = tdDick;
   params.style = tsNormal;
-  params.angle = NormaliseDegrees(f.Wert2);
+  params.angle = NormaliseDegrees(FontRotation(f));
   TObjekt text = CreateText(MakePoint(f.X, f.Y), params, f.Layer);
   text.Freistanz = editor.Freistanz;
   GenerateTextStrokes(text, editor);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/element_fields.h"
 #include "geom/pad_geometry.h"
 #include "geom/smd_geometry.h"
 
@@ -20,23 +21,24 @@ void Change(TObjekt& e, int64_t a) {
   const double half = static_cast<double>(a) / 2.0;
   switch (e.Typ) {
     case otLoetauge:
-      e.Mass1 = static_cast<float>(e.Mass1 + half);
+      PadOuterRadius(e) = static_cast<float>(PadOuterRadius(e) + half);
       RebuildPadPoints(e);
       break;
     case otLeiterbahn:
     case otFlaeche:
-      e.Wert1 = SaturatedAdd(e.Wert1, a);
+      LineWidth(e) = SaturatedAdd(LineWidth(e), a);
       break;
     case otKreis:
-      e.Mass1 = static_cast<float>(e.Mass1 + half);
-      e.Mass2 = static_cast<float>(e.Mass2 - half);
+      RingOuterRadius(e) = static_cast<float>(RingOuterRadius(e) + half);
+      RingInnerRadius(e) = static_cast<float>(RingInnerRadius(e) - half);
       break;
     case otText:
-      for (TObjekt& s : e.Striche) s.Wert1 = SaturatedAdd(s.Wert1, a);
+      for (TObjekt& s : e.Striche) LineWidth(s) = SaturatedAdd(LineWidth(s), a);
       break;
     case otSmdPad:
       // A side never becomes negative (ResizeSmd reads a negative side as "keep").
-      ResizeSmd(e, std::max(0.0, e.Mass1 + static_cast<double>(a)), std::max(0.0, e.Mass2 + static_cast<double>(a)));
+      ResizeSmd(e, std::max(0.0, SmdWidth(e) + static_cast<double>(a)),
+                std::max(0.0, SmdHeight(e) + static_cast<double>(a)));
       break;
     default:
       break;

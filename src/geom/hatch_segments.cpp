@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/element_fields.h"
 #include "core/layers.h"
 #include "core/units.h"
 #include "geom/element_bounds.h"
@@ -104,7 +105,7 @@ void CutLines(std::vector<TVertex> v, int64_t s, int64_t first, int64_t end, boo
 }  // namespace
 
 int32_t HatchSpacing(const TObjekt& zone) {
-  const int64_t s = zone.Schalter2 ? 2 * static_cast<int64_t>(zone.Wert1) : zone.Wert3;
+  const int64_t s = HatchFollowsWidth(zone) ? 2 * static_cast<int64_t>(LineWidth(zone)) : ZoneHatchPitch(zone);
   return static_cast<int32_t>(std::clamp<int64_t>(s, kMinHatchSpacing, 1'000'000'000));
 }
 

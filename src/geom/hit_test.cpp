@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/element_fields.h"
 #include "core/units.h"
 #include "geom/element_points.h"
 #include "geom/element_region.h"
@@ -40,7 +41,7 @@ int NodeAt(const TObjekt& e, TFloatPoint p, double zoom, bool virtualNodes) {
   if (!ValidZoom(zoom)) return -1;
   const TIntPoint q = RoundPoint(p);
   if (e.Typ == otLeiterbahn || e.Typ == otFlaeche) {
-    double t = e.Wert1 / 2.4;
+    double t = LineWidth(e) / 2.4;
     if (t * zoom < 3) t = Rnd(3 / zoom);
     const std::vector<TFloatPoint>& pts = e.Punkte;
     int hit = -1;
@@ -53,12 +54,12 @@ int NodeAt(const TObjekt& e, TFloatPoint p, double zoom, bool virtualNodes) {
     return hit;
   }
   if (e.Typ == otKreis) {
-    const double t = std::max(Rnd((static_cast<double>(e.Mass1) - e.Mass2) / 2), Rnd(3 / zoom));
+    const double t = std::max(Rnd((static_cast<double>(RingOuterRadius(e)) - RingInnerRadius(e)) / 2), Rnd(3 / zoom));
     const double mid = MidRadius(e);
     const TFloatPoint centre{e.X, e.Y};
     int hit = -1;
-    if (NodeHit(q, PointOnCircle(centre, NormaliseDegrees(e.Wert2), mid), t)) hit = 0;
-    if (NodeHit(q, PointOnCircle(centre, NormaliseDegrees(e.Wert1), mid), t)) hit = 1;
+    if (NodeHit(q, PointOnCircle(centre, NormaliseDegrees(ArcStart(e)), mid), t)) hit = 0;
+    if (NodeHit(q, PointOnCircle(centre, NormaliseDegrees(ArcStop(e)), mid), t)) hit = 1;
     return hit;
   }
   return -1;

@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "core/element_fields.h"
 #include "core/units.h"
 #include "geom/points.h"
 
@@ -74,7 +75,7 @@ void RebuildPadPoints(TObjekt& pad, int newShape) {
   const double angle = PadAngle(pad);
   if (newShape >= 0) pad.Form = static_cast<uint8_t>(newShape);
   const TFloatPoint centre{pad.X, pad.Y};
-  const TPadOutline outline = PadShapePoints(centre, 0, pad.Mass1, pad.Form);
+  const TPadOutline outline = PadShapePoints(centre, 0, PadOuterRadius(pad), pad.Form);
   pad.Punkte.clear();
   for (int i = 0; i < outline.count; ++i) pad.Punkte.push_back(TurnClockwise(outline.points[i], centre, angle));
 }
@@ -87,7 +88,7 @@ TFloatPoint PadSpokeEnd(const TObjekt& pad, int spoke, double angle) {
   const int shape = pad.Form;
   const double cx = (shape >= psRoundedH && shape <= psRectangleH) ? 2 : 1;
   const double cy = (shape >= psRoundedV && shape <= psRectangleV) ? 2 : 1;
-  const double r = pad.Mass1, q = pad.Freistanz;
+  const double r = PadOuterRadius(pad), q = pad.Freistanz;
   const double ex = cx * r + q, ey = cy * r + q;
   // Unit steps of spokes 1..8 (north, then clockwise).
   static constexpr int sx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
@@ -96,6 +97,6 @@ TFloatPoint PadSpokeEnd(const TObjekt& pad, int spoke, double angle) {
   return TurnClockwise(end, centre, angle);
 }
 
-int32_t PadSpokeWidth(const TObjekt& pad) { return Rnd(pad.Mass1 / 1.5 / 100 * pad.Wert3); }
+int32_t PadSpokeWidth(const TObjekt& pad) { return Rnd(PadOuterRadius(pad) / 1.5 / 100 * SpokePercent(pad)); }
 
 }  // namespace corvane

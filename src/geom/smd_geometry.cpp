@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
+#include "core/element_fields.h"
 #include "core/units.h"
 #include "geom/pad_geometry.h"
 #include "geom/points.h"
@@ -40,8 +41,8 @@ void ResizeSmd(TObjekt& smd, double w, double h) {
   if (h < 0) h = Distance(smd.Punkte[1], smd.Punkte[2]);
   const TSmdCorners corners = SmdCorners(smd.Punkte, w, h);
   smd.Punkte.assign(corners.begin(), corners.end());
-  smd.Mass1 = static_cast<float>(w);
-  smd.Mass2 = static_cast<float>(h);
+  SmdWidth(smd) = static_cast<float>(w);
+  SmdHeight(smd) = static_cast<float>(h);
 }
 
 TFloatPoint SmdSpokeEnd(const TObjekt& smd, int spoke) { return SmdSpokeEnd(smd, spoke, SmdAngle(smd)); }
@@ -50,7 +51,7 @@ TFloatPoint SmdSpokeEnd(const TObjekt& smd, int spoke, double angle) {
   const TFloatPoint centre = SmdCentre(smd);
   if (spoke < 1 || spoke > 8) return centre;
   const double q = smd.Freistanz;
-  const double ex = smd.Mass1 / 2.0 + q, ey = smd.Mass2 / 2.0 + q;
+  const double ex = SmdWidth(smd) / 2.0 + q, ey = SmdHeight(smd) / 2.0 + q;
   static constexpr int sx[8] = {0, 1, 1, 1, 0, -1, -1, -1};
   static constexpr int sy[8] = {1, 1, 0, -1, -1, -1, 0, 1};
   const TFloatPoint end = MakePoint(centre.x + sx[spoke - 1] * ex, centre.y + sy[spoke - 1] * ey);
@@ -58,7 +59,7 @@ TFloatPoint SmdSpokeEnd(const TObjekt& smd, int spoke, double angle) {
 }
 
 int32_t SmdSpokeWidth(const TObjekt& smd) {
-  return Rnd(std::min(smd.Mass1, smd.Mass2) / 3.0 / 100 * smd.Wert3);
+  return Rnd(std::min(SmdWidth(smd), SmdHeight(smd)) / 3.0 / 100 * SpokePercent(smd));
 }
 
 }  // namespace corvane

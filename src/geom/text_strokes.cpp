@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/units.h"
 #include "geom/element_bounds.h"
@@ -40,11 +41,11 @@ Centre RectCentre(const TIntRect& r) {
 // Lays the glyphs of the string out as strokes from the text's position;
 // after each character the pen moves on by the glyph's advance and the gap.
 void LayOutGlyphs(TObjekt& text, std::string_view s, const TTextEditorState& editor) {
-  const double c = TextScale(text.Mass1);
-  const double b = TextWidthFactor(text.Wert1);
+  const double c = TextScale(TextHeight(text));
+  const double b = TextWidthFactor(TextStyle(text));
   const int thickness = TextThickness(text);
-  const int32_t width = TextStrokeWidth(text.Mass1, thickness);
-  const int32_t gap = TextCharGap(text.Mass1, thickness);
+  const int32_t width = TextStrokeWidth(TextHeight(text), thickness);
+  const int32_t gap = TextCharGap(TextHeight(text), thickness);
   const uint8_t layer = static_cast<uint8_t>(editor.AktiverLayer);
 
   double x = text.X;
@@ -84,7 +85,7 @@ double TextWidthFactor(int32_t style) {
 }
 
 int TextThickness(const TObjekt& text) {
-  const int32_t t = Rnd(text.Mass2);
+  const int32_t t = Rnd(TextWeight(text));
   return t == tdDuenn || t == tdDick ? t : tdNormal;
 }
 
@@ -120,20 +121,20 @@ bool GenerateTextStrokes(TObjekt& text, const TTextEditorState& editor) {
   // Mirror the strokes and the position about the centre of the new strokes;
   // flags and angle stay as they are.
   const Centre m = RectCentre(TextBounds(text));
-  if (text.Schalter2 != 0) {
+  if (TextMirroredV(text) != 0) {
     for (TObjekt& stroke : text.Striche) MirrorElementY(stroke, m.y);
     text.Y = static_cast<float>(2.0 * m.y - text.Y);
   }
-  if (text.Schalter1 != 0) {
+  if (TextMirroredH(text) != 0) {
     for (TObjekt& stroke : text.Striche) MirrorElementX(stroke, m.x);
     text.X = static_cast<float>(2.0 * m.x - text.X);
   }
 
   // Turn the strokes about the position; the stored angle stays. A whole
   // turn is skipped, so unrotated texts keep exact vertices.
-  if (NormaliseDegrees(text.Wert3) != 0) {
+  if (NormaliseDegrees(TextAngle(text)) != 0) {
     const TFloatPoint pivot{text.X, text.Y};
-    for (TObjekt& stroke : text.Striche) RotateElement(stroke, pivot, NormaliseDegrees(text.Wert3));
+    for (TObjekt& stroke : text.Striche) RotateElement(stroke, pivot, NormaliseDegrees(TextAngle(text)));
   }
 
   // A regenerated text keeps the centre of its bounds.

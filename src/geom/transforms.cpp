@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/element_fields.h"
 #include "core/units.h"
 #include "geom/pad_geometry.h"
 #include "geom/points.h"
@@ -66,13 +67,13 @@ void RotatePad(TObjekt& pad, TFloatPoint pivot, double deg) {
   // The swap turned the pad's frame by a quarter; turn the mask back with it.
   const int o = NormaliseDegrees(Rnd(PadAngle(pad) - before - deg));
   if (o <= 90)
-    pad.Wert2 = SpokesTurnCCW45(SpokesTurnCCW45(pad.Wert2));
+    SpokeMask(pad) = SpokesTurnCCW45(SpokesTurnCCW45(SpokeMask(pad)));
   else
-    pad.Wert2 = SpokesTurnCW45(SpokesTurnCW45(pad.Wert2));
+    SpokeMask(pad) = SpokesTurnCW45(SpokesTurnCW45(SpokeMask(pad)));
 }
 
 int32_t PadMirrorMask(const TObjekt& pad) {
-  return pad.Form == psRoundedV ? SpokesMirrorAcrossNS(pad.Wert2) : SpokesMirrorAcrossEW(pad.Wert2);
+  return pad.Form == psRoundedV ? SpokesMirrorAcrossNS(SpokeMask(pad)) : SpokesMirrorAcrossEW(SpokeMask(pad));
 }
 
 }  // namespace
@@ -97,8 +98,8 @@ void MoveElement(TObjekt& e, double dx, double dy) {
       break;
     case otFontText:
       MovePosition(e, dx, dy);
-      e.Mass1 = static_cast<float>(e.Mass1 + dx);
-      e.Mass2 = static_cast<float>(e.Mass2 + dy);
+      SecondPointX(e) = static_cast<float>(SecondPointX(e) + dx);
+      SecondPointY(e) = static_cast<float>(SecondPointY(e) + dy);
       break;
     default:
       break;
@@ -117,20 +118,20 @@ void RotateElement(TObjekt& e, TFloatPoint pivot, double deg) {
       break;
     case otKreis:
       TurnPosition(e, pivot, deg);
-      e.Wert2 = NormaliseDegrees(NormaliseDegrees(e.Wert2) - WholeTurn(deg));
-      e.Wert1 = NormaliseDegrees(NormaliseDegrees(e.Wert1) - WholeTurn(deg));
+      ArcStart(e) = NormaliseDegrees(NormaliseDegrees(ArcStart(e)) - WholeTurn(deg));
+      ArcStop(e) = NormaliseDegrees(NormaliseDegrees(ArcStop(e)) - WholeTurn(deg));
       break;
     case otText:
-      e.Wert3 = NormaliseDegrees(NormaliseDegrees(e.Wert3) + WholeTurn(deg));
+      TextAngle(e) = NormaliseDegrees(NormaliseDegrees(TextAngle(e)) + WholeTurn(deg));
       TurnPosition(e, pivot, deg);
       for (TObjekt& s : e.Striche) RotateElement(s, pivot, deg);
       break;
     case otFontText: {
       TurnPosition(e, pivot, 90);
-      const TFloatPoint second = RotatePoint({e.Mass1, e.Mass2}, pivot, -90);
-      e.Mass1 = second.x;
-      e.Mass2 = second.y;
-      e.Wert2 = NormaliseDegrees(NormaliseDegrees(e.Wert2) + 90);
+      const TFloatPoint second = RotatePoint({SecondPointX(e), SecondPointY(e)}, pivot, -90);
+      SecondPointX(e) = second.x;
+      SecondPointY(e) = second.y;
+      FontRotation(e) = NormaliseDegrees(NormaliseDegrees(FontRotation(e)) + 90);
       break;
     }
     default:
@@ -138,85 +139,69 @@ void RotateElement(TObjekt& e, TFloatPoint pivot, double deg) {
   }
 }
 
-void MirrorElementX(TObjekt& e, double x0) {
+namespace {
+
+enum class TMirrorCoordinate { X, Y };
+
+// Mirrors the element's coordinate `a` about the line where it equals `at`.
+void Mirror(TObjekt& e, TMirrorCoordinate a, double at) {
+  const bool x = a == TMirrorCoordinate::X;
+  float& own = x ? e.X : e.Y;
+  const auto points = [&] {
+    for (TFloatPoint& p : e.Punkte) {
+      float& c = x ? p.x : p.y;
+      c = Reflect(c, at);
+    }
+  };
   switch (e.Typ) {
     case otLoetauge:
-      e.X = Reflect(e.X, x0);
-      for (TFloatPoint& p : e.Punkte) p.x = Reflect(p.x, x0);
-      e.Wert2 = PadMirrorMask(e);
+      own = Reflect(own, at);
+      points();
+      SpokeMask(e) = PadMirrorMask(e);
       break;
     case otSmdPad:
-      for (TFloatPoint& p : e.Punkte) p.x = Reflect(p.x, x0);
-      e.Wert2 = SpokesMirrorAcrossEW(e.Wert2);
+      points();
+      SpokeMask(e) = SpokesMirrorAcrossEW(SpokeMask(e));
       break;
     case otLeiterbahn:
-    case otFlaeche:
-      for (TFloatPoint& p : e.Punkte) p.x = Reflect(p.x, x0);
-      break;
+    case otFlaeche: points(); break;
     case otKreis: {
-      e.X = static_cast<float>(e.X + Rnd(2 * (x0 - e.X)));
-      const int start = NormaliseDegrees(180 - NormaliseDegrees(e.Wert2));
-      const int stop = NormaliseDegrees(180 - NormaliseDegrees(e.Wert1));
-      e.Wert2 = stop;
-      e.Wert1 = start;
+      own = static_cast<float>(own + Rnd(2 * (at - own)));
+      // Left-right an angle a becomes 180 - a, top-bottom 360 - a; there 360
+      // - 0 stays 360: every user of the angles treats it like 0.
+      const auto flip = [x](int32_t angle) {
+        return x ? NormaliseDegrees(180 - NormaliseDegrees(angle)) : 360 - NormaliseDegrees(angle);
+      };
+      const int start = flip(ArcStart(e));
+      const int stop = flip(ArcStop(e));
+      ArcStart(e) = stop;
+      ArcStop(e) = start;
       break;
     }
-    case otText:
-      e.Schalter1 = e.Schalter1 ? 0 : 1;
-      e.X = Reflect(e.X, x0);
-      for (TObjekt& s : e.Striche) MirrorElementX(s, x0);
-      e.Wert3 = NormaliseDegrees(360 - NormaliseDegrees(e.Wert3));
+    case otText: {
+      uint8_t& mirrored = x ? TextMirroredH(e) : TextMirroredV(e);
+      mirrored = mirrored ? 0 : 1;
+      own = Reflect(own, at);
+      for (TObjekt& s : e.Striche) Mirror(s, a, at);
+      TextAngle(e) = NormaliseDegrees(360 - NormaliseDegrees(TextAngle(e)));
       break;
+    }
     case otFontText: {
-      const float x = Reflect(e.X, x0);
-      e.X = Reflect(e.Mass1, x0);
-      e.Mass1 = x;
+      // Its two points: (X, Y) and the second point.
+      float& second = x ? SecondPointX(e) : SecondPointY(e);
+      const float first = Reflect(own, at);
+      own = Reflect(second, at);
+      second = first;
       break;
     }
-    default:
-      break;
+    default: break;
   }
 }
 
-void MirrorElementY(TObjekt& e, double y0) {
-  switch (e.Typ) {
-    case otLoetauge:
-      e.Y = Reflect(e.Y, y0);
-      for (TFloatPoint& p : e.Punkte) p.y = Reflect(p.y, y0);
-      e.Wert2 = PadMirrorMask(e);
-      break;
-    case otSmdPad:
-      for (TFloatPoint& p : e.Punkte) p.y = Reflect(p.y, y0);
-      e.Wert2 = SpokesMirrorAcrossEW(e.Wert2);
-      break;
-    case otLeiterbahn:
-    case otFlaeche:
-      for (TFloatPoint& p : e.Punkte) p.y = Reflect(p.y, y0);
-      break;
-    case otKreis: {
-      e.Y = static_cast<float>(e.Y + Rnd(2 * (y0 - e.Y)));
-      // 360 - 0 stays 360: every user of the angles treats it like 0.
-      const int start = 360 - NormaliseDegrees(e.Wert2);
-      const int stop = 360 - NormaliseDegrees(e.Wert1);
-      e.Wert2 = stop;
-      e.Wert1 = start;
-      break;
-    }
-    case otText:
-      e.Schalter2 = e.Schalter2 ? 0 : 1;
-      e.Y = Reflect(e.Y, y0);
-      for (TObjekt& s : e.Striche) MirrorElementY(s, y0);
-      e.Wert3 = NormaliseDegrees(360 - NormaliseDegrees(e.Wert3));
-      break;
-    case otFontText: {
-      const float y = Reflect(e.Y, y0);
-      e.Y = Reflect(e.Mass2, y0);
-      e.Mass2 = y;
-      break;
-    }
-    default:
-      break;
-  }
-}
+}  // namespace
+
+void MirrorElementX(TObjekt& e, double x0) { Mirror(e, TMirrorCoordinate::X, x0); }
+
+void MirrorElementY(TObjekt& e, double y0) { Mirror(e, TMirrorCoordinate::Y, y0); }
 
 }  // namespace corvane
