@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/layers.h"
+#include "edit/command_context.h"
 
 namespace corvane {
 
@@ -71,5 +72,7 @@ std::vector<std::string> EditorCommandForms() {
 }
 
 bool CommandAlways(const TCommandQuery&, const std::string&) { return true; }
+
+bool CommandSelected(const TCommandQuery& query, const std::string&) { return query.AnySelected(); }
 
 }  // namespace corvane

@@ -86,7 +86,8 @@ std::span<const TEditorCommand> RouteCommands();
 // "set-layer L", "select-name NAME".
 std::vector<std::string> EditorCommandForms();
 
-// An enable rule that always allows.
+// Enable rules many commands share: always; while something is selected.
 bool CommandAlways(const TCommandQuery& query, const std::string& argument);
+bool CommandSelected(const TCommandQuery& query, const std::string& argument);
 
 }  // namespace corvane

@@ -15,7 +15,6 @@ using Q = const TCommandQuery&;
 using C = TCommandContext&;
 using A = const std::string&;
 
-bool Selected(Q q, A) { return q.AnySelected(); }
 
 // The corner of the last corner menu, while it is still there.
 const TObjekt* MenuCorner(Q q) {
@@ -39,7 +38,7 @@ void ChangeCorner(C c, Edit edit) {
 
 const TEditorCommand kCommands[] = {
     {.Name = "tile", .MenuCaption = "Tile...", .Caption = "Tile...", .Menu = TCommandMenu::Edit, .MenuOrder = 240,
-     .Enabled = Selected,
+     .Enabled = CommandSelected,
      .Run =
          [](C c, A) {
            const std::optional<TTileParams> p = c.Host().ChooseTile();
@@ -107,7 +106,7 @@ const TEditorCommand kCommands[] = {
            change->Commit();
          }},
     // Names are not undone.
-    {.Name = "name", .Caption = "Name...", .Enabled = Selected,
+    {.Name = "name", .Caption = "Name...", .Enabled = CommandSelected,
      .Run =
          [](C c, A) {
            const std::optional<std::string> text = c.Host().EnterValue({"Name:", FirstSelectedName(c.List()), 0, 0});

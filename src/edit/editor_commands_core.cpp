@@ -20,7 +20,6 @@ using Q = const TCommandQuery&;
 using C = TCommandContext&;
 using A = const std::string&;
 
-bool Selected(Q q, A) { return q.AnySelected(); }
 bool HasElements(Q q, A) { return !q.List().empty(); }
 // Cut and Delete leave the Connections mode's selection alone.
 bool SelectedOutsideConnections(Q q, A) { return q.AnySelected() && q.Mode() != ToolMode::Connections; }
@@ -91,14 +90,14 @@ const TEditorCommand kCommands[] = {
      .Enabled = [](Q q, A) { return !q.Board().Redo.empty() && !q.TrackBeingDrawn(); },
      .Run = [](C c, A) { UndoOrRedo(c, false); }},
     {.Name = "copy", .MenuCaption = "C&opy", .Caption = "Copy", .Menu = TCommandMenu::Edit, .MenuOrder = 200,
-     .Shortcut = "Ctrl+C", .Enabled = Selected, .Run = CopyToClipboard, .KeepsGesture = true},
+     .Shortcut = "Ctrl+C", .Enabled = CommandSelected, .Run = CopyToClipboard, .KeepsGesture = true},
     {.Name = "cut", .MenuCaption = "&Cut", .Caption = "Cut", .Menu = TCommandMenu::Edit, .MenuOrder = 210,
      .Shortcut = "Ctrl+X", .Enabled = SelectedOutsideConnections, .Run = [](C c, A) { CutOrDelete(c, true); }},
     {.Name = "paste", .MenuCaption = "&Paste", .Caption = "Paste", .Menu = TCommandMenu::Edit, .MenuOrder = 220,
      .Shortcut = "Ctrl+V", .Enabled = [](Q q, A) { return !q.Clipboard().empty(); },
      .Run = [](C c, A) { PlaceClipboard(c); }},
     {.Name = "duplicate", .MenuCaption = "D&uplicate", .Caption = "Duplicate", .Menu = TCommandMenu::Edit,
-     .MenuOrder = 230, .Shortcut = "Ctrl+D", .Enabled = Selected,
+     .MenuOrder = 230, .Shortcut = "Ctrl+D", .Enabled = CommandSelected,
      .Run =
          [](C c, A) {
            CopySelection(c.List(), c.Clipboard());
@@ -133,7 +132,7 @@ const TEditorCommand kCommands[] = {
      .KeepsGesture = true},
     {.Name = "zoom-objects", .MenuCaption = "Zoom &objects", .Enabled = HasElements,
      .Run = [](C c, A) { ZoomTo(c, true); }, .KeepsGesture = true},
-    {.Name = "zoom-selection", .MenuCaption = "Zoom &selection", .Enabled = Selected,
+    {.Name = "zoom-selection", .MenuCaption = "Zoom &selection", .Enabled = CommandSelected,
      .Run = [](C c, A) { ZoomTo(c, false); }, .KeepsGesture = true},
     {.Name = "zoom-previous", .MenuCaption = "Zoom previous",
      .Enabled = [](Q q, A) { return !q.View().ZoomHistory().empty(); },

@@ -18,7 +18,6 @@ using Q = const TCommandQuery&;
 using C = TCommandContext&;
 using A = const std::string&;
 
-bool Selected(Q q, A) { return q.AnySelected(); }
 // Two or more selected that are not all of one outermost group.
 bool SeveralUnits(Q q, A) {
   const TSelectionGroups d = DescribeSelectionGroups(q.List());
@@ -40,14 +39,14 @@ void AlignRun(C c, A) {
 
 const TEditorCommand kCommands[] = {
     {.Name = "rotate", .MenuCaption = "&Rotate", .Caption = "Rotate", .Menu = TCommandMenu::Functions,
-     .MenuOrder = 100, .Shortcut = "Ctrl+R", .Enabled = Selected,
+     .MenuOrder = 100, .Shortcut = "Ctrl+R", .Enabled = CommandSelected,
      .Run = [](C c, A) { Change(c, [&c](TEditTransaction& t) { RotateSelection(t, c.RotationAngle()); }); }},
     {.Name = "mirror-h", .MenuCaption = "Mirror &horizontal", .Caption = "Mirror horizontal",
-     .Menu = TCommandMenu::Functions, .MenuOrder = 200, .Shortcut = "Ctrl+H", .Enabled = Selected,
+     .Menu = TCommandMenu::Functions, .MenuOrder = 200, .Shortcut = "Ctrl+H", .Enabled = CommandSelected,
      .Run = [](C c, A) { Change(c, [](TEditTransaction& t) { MirrorSelection(t, TMirrorAxis::Horizontal); }); },
      .Aliases = {"mirror-horizontal"}},
     {.Name = "mirror-v", .MenuCaption = "Mirror &vertical", .Caption = "Mirror vertical",
-     .Menu = TCommandMenu::Functions, .MenuOrder = 210, .Shortcut = "Ctrl+T", .Enabled = Selected,
+     .Menu = TCommandMenu::Functions, .MenuOrder = 210, .Shortcut = "Ctrl+T", .Enabled = CommandSelected,
      .Run = [](C c, A) { Change(c, [](TEditTransaction& t) { MirrorSelection(t, TMirrorAxis::Vertical); }); },
      .Aliases = {"mirror-vertical"}},
     {.Name = "group", .MenuCaption = "Build &group", .Caption = "Build group", .Menu = TCommandMenu::Functions,
@@ -58,7 +57,7 @@ const TEditorCommand kCommands[] = {
      .Enabled = [](Q q, A) { return DescribeSelectionGroups(q.List()).AnyGrouped; },
      .Run = [](C c, A) { Change(c, [](TEditTransaction& t) { SplitGroup(t); }); }, .Aliases = {"split-group"}},
     {.Name = "change-side", .MenuCaption = "Change board side", .Caption = "Change board side",
-     .Menu = TCommandMenu::Functions, .MenuOrder = 400, .Shortcut = "Ctrl+W", .Enabled = Selected,
+     .Menu = TCommandMenu::Functions, .MenuOrder = 400, .Shortcut = "Ctrl+W", .Enabled = CommandSelected,
      .Run = [](C c, A) { Change(c, [](TEditTransaction& t) { ChangeBoardSide(t); }); },
      .Aliases = {"change-board-side"}},
     // The main menu and the element menu show it as a submenu of the layers.
@@ -73,7 +72,7 @@ const TEditorCommand kCommands[] = {
      .Run = [](C c, A layer) { Change(c, [&](TEditTransaction& t) { SetSelectionLayer(t, layer[0] - '0'); }); },
      .Aliases = {"set-layer-"}},
     {.Name = "snap-to-grid", .MenuCaption = "&Adjust to grid", .Menu = TCommandMenu::Functions, .MenuOrder = 500,
-     .Enabled = Selected,
+     .Enabled = CommandSelected,
      .Run =
          [](C c, A) {
            Change(c, [&c](TEditTransaction& t) {
