@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>corvane::TAutoRouter</name>
+    <name>corvane::AutorouterWindow</name>
     <message>
         <source>Autorouter</source>
         <translation>Autorouteur</translation>

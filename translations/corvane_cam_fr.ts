@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>corvane::TLochDlg</name>
+    <name>corvane::ExcellonDialog</name>
     <message>
         <source>Excellon export</source>
         <translation>Export Excellon</translation>
@@ -97,7 +97,7 @@
     </message>
 </context>
 <context>
-    <name>corvane::TBohrInfoDlg</name>
+    <name>corvane::DrillListWindow</name>
     <message>
         <source>Drillings</source>
         <translation>Perçages</translation>
@@ -124,7 +124,7 @@
     </message>
 </context>
 <context>
-    <name>corvane::TKonturFraesenDlg</name>
+    <name>corvane::ContourDialog</name>
     <message>
         <source>PCB outline</source>
         <translation>Contour du circuit</translation>
@@ -246,7 +246,7 @@
     </message>
 </context>
 <context>
-    <name>corvane::TGerberDlg</name>
+    <name>corvane::GerberDialog</name>
     <message>
         <source>Gerber export</source>
         <translation>Export Gerber</translation>
@@ -348,7 +348,7 @@
     </message>
 </context>
 <context>
-    <name>corvane::TUmrissDlg</name>
+    <name>corvane::IsolationDialog</name>
     <message>
         <source>Isolation milling</source>
         <translation>Fraisage d'isolation</translation>
@@ -479,7 +479,7 @@
     </message>
 </context>
 <context>
-    <name>corvane::TF_VAnzeige</name>
+    <name>corvane::IsolationProgressDialog</name>
     <message>
         <source>Isolation outlines</source>
         <translation>Contours d'isolation</translation>

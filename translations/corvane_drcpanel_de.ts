@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
-    <name>corvane::TDRC_Dlg</name>
+    <name>corvane::DrcPanel</name>
     <message>
         <source>Design rule check</source>
         <translation>Design-Rule-Check</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
-    <name>corvane::TDRC_Dlg</name>
+    <name>corvane::DrcPanel</name>
     <message>
         <source>Design rule check</source>
         <translation>Contrôle des règles de conception</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>corvane::TDruckDlg</name>
+    <name>corvane::PrintDialog</name>
     <message>
         <source>Printer:</source>
         <translation>Drucker:</translation>
@@ -154,7 +154,7 @@
     </message>
 </context>
 <context>
-    <name>corvane::TDruckKachelDlg</name>
+    <name>corvane::PrintTilingDialog</name>
     <message>
         <source>Tile</source>
         <translation>Kacheln</translation>
@@ -169,7 +169,7 @@
     </message>
 </context>
 <context>
-    <name>corvane::TDruckOptionenDlg</name>
+    <name>corvane::PrintOptionsDialog</name>
     <message>
         <source>Options</source>
         <translation>Optionen</translation>
@@ -204,7 +204,7 @@
     </message>
 </context>
 <context>
-    <name>corvane::TKalibrierDlg</name>
+    <name>corvane::CalibrationDialog</name>
     <message>
         <source>Printer calibration</source>
         <translation>Drucker-Kalibrierung</translation>

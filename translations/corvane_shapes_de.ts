@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
-    <name>corvane::TVielEckDlg</name>
+    <name>corvane::SpecialFormDialog</name>
     <message>
         <source>Special forms</source>
         <translation>Sonderformen</translation>
@@ -53,7 +53,7 @@
     </message>
 </context>
 <context>
-    <name>corvane::TBTWizardDlg</name>
+    <name>corvane::FootprintWizardDialog</name>
     <message>
         <source>Footprint-Wizard</source>
         <translation>Footprint-Assistent</translation>

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>corvane::TVielEckDlg</name>
+    <name>corvane::SpecialFormDialog</name>
     <message>
         <source>Special forms</source>
         <translation>Formes spéciales</translation>
@@ -53,7 +53,7 @@
     </message>
 </context>
 <context>
-    <name>corvane::TBTWizardDlg</name>
+    <name>corvane::FootprintWizardDialog</name>
     <message>
         <source>Footprint-Wizard</source>
         <translation>Assistant d'empreintes</translation>

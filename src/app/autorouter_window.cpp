@@ -25,7 +25,7 @@ TLaySpinEdit* RouteField(QWidget* parent, const char* name, double mm) {
 
 }  // namespace
 
-TAutoRouter::TAutoRouter(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
+AutorouterWindow::AutorouterWindow(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint) {
   setObjectName(QStringLiteral("TAutoRouter"));
   setWindowTitle(tr("Autorouter"));
   SetHelpTopic(this, kHelpAutorouter);
@@ -42,19 +42,19 @@ TAutoRouter::TAutoRouter(QWidget* parent) : QWidget(parent, Qt::Tool | Qt::Windo
   status_->setFrameShadow(QFrame::Sunken);
   layout->addWidget(status_);
   SetStatus("Ready");
-  connect(width_, &TLaySpinEdit::EditChange, this, &TAutoRouter::ParametersChanged);
-  connect(distance_, &TLaySpinEdit::EditChange, this, &TAutoRouter::ParametersChanged);
+  connect(width_, &TLaySpinEdit::EditChange, this, &AutorouterWindow::ParametersChanged);
+  connect(distance_, &TLaySpinEdit::EditChange, this, &AutorouterWindow::ParametersChanged);
 }
 
-int32_t TAutoRouter::Width() const { return MmToWorld(width_->GetValue()); }
-int32_t TAutoRouter::Distance() const { return MmToWorld(distance_->GetValue()); }
+int32_t AutorouterWindow::Width() const { return MmToWorld(width_->GetValue()); }
+int32_t AutorouterWindow::Distance() const { return MmToWorld(distance_->GetValue()); }
 
-void TAutoRouter::SetMil(bool on) {
+void AutorouterWindow::SetMil(bool on) {
   width_->SetMIL(on);
   distance_->SetMIL(on);
 }
 
-void TAutoRouter::SetStatus(const std::string& status) {
+void AutorouterWindow::SetStatus(const std::string& status) {
   // The search window ("l/t r/b") is shown as it comes; the other texts are translated.
   static const char* const kTexts[] = {QT_TR_NOOP("Ready"), QT_TR_NOOP("Analyzing..."), QT_TR_NOOP("Successful"),
                                        QT_TR_NOOP("Not found"), QT_TR_NOOP("Autoroute resolved")};
@@ -65,9 +65,9 @@ void TAutoRouter::SetStatus(const std::string& status) {
   status_->repaint();  // the route runs within the click: show each step at once
 }
 
-QString TAutoRouter::StatusText() const { return status_->text(); }
+QString AutorouterWindow::StatusText() const { return status_->text(); }
 
-void TAutoRouter::keyPressEvent(QKeyEvent* event) {
+void AutorouterWindow::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     close();
     return;
@@ -79,7 +79,7 @@ void TAutoRouter::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void TAutoRouter::closeEvent(QCloseEvent* event) {
+void AutorouterWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
   if (event->isAccepted()) emit Closed();
 }

@@ -11,11 +11,11 @@ namespace corvane {
 
 class TLaySpinEdit;
 
-class TAutoRouter : public QWidget {
+class AutorouterWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TAutoRouter(QWidget* parent = nullptr);
+  explicit AutorouterWindow(QWidget* parent = nullptr);
 
   TLaySpinEdit* WidthField() const { return width_; }
   TLaySpinEdit* DistanceField() const { return distance_; }

@@ -74,10 +74,10 @@ QString CamCommands::AskMillingFile(bool gcode) {
   return path.isEmpty() ? path : WithSuffix(path, suffix);
 }
 
-TGerberDlg& CamCommands::GerberDialog() {
+GerberDialog& CamCommands::GerberDialogWidget() {
   if (gerberDialog_ == nullptr) {
-    gerberDialog_ = new TGerberDlg(&window_);
-    connect(gerberDialog_, &TGerberDlg::HelpRequested, this, [] { OpenHelpTopic(kHelpGerber); });
+    gerberDialog_ = new GerberDialog(&window_);
+    connect(gerberDialog_, &GerberDialog::HelpRequested, this, [] { OpenHelpTopic(kHelpGerber); });
   }
   return *gerberDialog_;
 }
@@ -88,7 +88,7 @@ void CamCommands::ExportGerber() {
   window_.OfferFontTextConversion();
   // The header holds the inner-layer switch the target table reads.
   window_.StoreBoardHeader();
-  TGerberDlg& dialog = GerberDialog();
+  GerberDialog& dialog = GerberDialogWidget();
   dialog.SetColours(window_.Scheme());
   dialog.EnableTargets(project.ActiveBoard());
   dialog.SetUnit(window_.View().Unit());
@@ -125,7 +125,7 @@ void CamCommands::ExportDrill() {
   TSettings& settings = window_.MutableSettings();
   TExcellonOptions options;
   ReadExcellonSettings(settings, options);
-  TLochDlg dialog(options, &window_);
+  ExcellonDialog dialog(options, &window_);
   if (Run(dialog) != QDialog::Accepted) return;
   options = dialog.Options();
   WriteExcellonSettings(settings, options);
@@ -147,7 +147,7 @@ void CamCommands::ExportDrill() {
 void CamCommands::ListDrillings() {
   TProject& project = window_.Project();
   if (!project.HasActiveBoard()) return;
-  TBohrInfoDlg dialog(project.ActiveElements(), window_.View().Unit() == umMil, window_.Language(),
+  DrillListWindow dialog(project.ActiveElements(), window_.View().Unit() == umMil, window_.Language(),
                       [this](const QString& text) { window_.ShowMessage(QMessageBox::Information, text); },
                       &window_);
   Run(dialog);
@@ -164,8 +164,8 @@ void CamCommands::OutlineMilling() {
   }
   TKonturFraesenOptions options;
   options.Referenz = referenceMarks_;
-  TKonturFraesenDlg dialog(options, HasSelectedContourElements(board.Elemente), contourGcode_, &window_);
-  connect(&dialog, &TKonturFraesenDlg::HelpRequested, this, [] { OpenHelpTopic(kHelpMilling); });
+  ContourDialog dialog(options, HasSelectedContourElements(board.Elemente), contourGcode_, &window_);
+  connect(&dialog, &ContourDialog::HelpRequested, this, [] { OpenHelpTopic(kHelpMilling); });
   if (Run(dialog) != QDialog::Accepted) return;
   options = dialog.Options();
   referenceMarks_ = options.Referenz;

@@ -16,9 +16,9 @@ class QPushButton;
 namespace corvane {
 
 class MainWindow;
-class TF_VAnzeige;
-class TGerberDlg;
-class TUmrissDlg;
+class IsolationProgressDialog;
+class GerberDialog;
+class IsolationDialog;
 
 class CamCommands : public QObject {
   Q_OBJECT
@@ -48,15 +48,17 @@ class CamCommands : public QObject {
   QPushButton* DeleteOutlinesButton() const { return deleteOutlines_; }
   bool DeleteOutlinesShown() const;
   // The isolation dialog, created on first use and kept with its choices.
-  TUmrissDlg& IsolationDialog();
+  IsolationDialog& IsolationDialogWidget();
   // Called with the progress window while the outlines are computed (tests).
-  void SetProgressObserver(std::function<void(TF_VAnzeige&)> observer) { progressObserver_ = std::move(observer); }
+  void SetProgressObserver(std::function<void(IsolationProgressDialog&)> observer) {
+    progressObserver_ = std::move(observer);
+  }
 
   // The reference buttons shared by the isolation and contour dialogs.
   TReferenceMarks& ReferenceMarks() { return referenceMarks_; }
   // The Gerber dialog, created on first use and kept with its choices for
   // the rest of the program run.
-  TGerberDlg& GerberDialog();
+  GerberDialog& GerberDialogWidget();
 
  private:
   int Run(QDialog& dialog);
@@ -76,11 +78,11 @@ class CamCommands : public QObject {
   TDialogRunner runner_;
   // Both milling dialogs start with only "Bottom/Left" down.
   TReferenceMarks referenceMarks_{.BottomLeft = true};
-  TGerberDlg* gerberDialog_ = nullptr;
-  TUmrissDlg* isolationDialog_ = nullptr;
+  GerberDialog* gerberDialog_ = nullptr;
+  IsolationDialog* isolationDialog_ = nullptr;
   QPushButton* deleteOutlines_ = nullptr;
   QAction* deleteOutlinesAction_ = nullptr;  // its place in the tool bar
-  std::function<void(TF_VAnzeige&)> progressObserver_;
+  std::function<void(IsolationProgressDialog&)> progressObserver_;
   bool contourGcode_ = false;  // the contour dialog's last output choice
 };
 

@@ -69,10 +69,10 @@ void CamCommands::DeleteOutlines() {
   SetDeleteOutlinesShown(false);
 }
 
-TUmrissDlg& CamCommands::IsolationDialog() {
+IsolationDialog& CamCommands::IsolationDialogWidget() {
   if (isolationDialog_ == nullptr) {
-    isolationDialog_ = new TUmrissDlg(&window_);
-    connect(isolationDialog_, &TUmrissDlg::HelpRequested, this, [] { OpenHelpTopic(kHelpMilling); });
+    isolationDialog_ = new IsolationDialog(&window_);
+    connect(isolationDialog_, &IsolationDialog::HelpRequested, this, [] { OpenHelpTopic(kHelpMilling); });
   }
   return *isolationDialog_;
 }
@@ -83,7 +83,7 @@ void CamCommands::IsolationMilling() {
   window_.OfferFontTextConversion();
   window_.StoreBoardHeader();
   TPlatine& board = project.ActiveBoard();
-  TUmrissDlg& dialog = IsolationDialog();
+  IsolationDialog& dialog = IsolationDialogWidget();
   dialog.Prepare(board, window_.Scheme(), window_.View().Unit(), referenceMarks_);
   if (Run(dialog) != QDialog::Accepted) return;
   const TIsolationChoice choice = dialog.Choice();
@@ -116,7 +116,7 @@ void CamCommands::IsolationMilling() {
   SetDeleteOutlinesShown(true);
   TIsolationRun run;
   {
-    TF_VAnzeige progress(&window_);
+    IsolationProgressDialog progress(&window_);
     progress.show();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (progressObserver_) progressObserver_(progress);

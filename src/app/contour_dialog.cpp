@@ -15,7 +15,7 @@
 
 namespace corvane {
 
-TKonturFraesenDlg::TKonturFraesenDlg(const TKonturFraesenOptions& o, bool selectedAvailable, bool gcode,
+ContourDialog::ContourDialog(const TKonturFraesenOptions& o, bool selectedAvailable, bool gcode,
                                      QWidget* parent)
     : QDialog(parent) {
   setWindowTitle(tr("PCB outline"));
@@ -70,11 +70,11 @@ TKonturFraesenDlg::TKonturFraesenDlg(const TKonturFraesenOptions& o, bool select
   QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, &TKonturFraesenDlg::HelpRequested);
+  connect(help, &QPushButton::clicked, this, &ContourDialog::HelpRequested);
   layout->addWidget(buttons);
 }
 
-TKonturFraesenOptions TKonturFraesenDlg::Options() const {
+TKonturFraesenOptions ContourDialog::Options() const {
   TKonturFraesenOptions o;
   o.NurMarkierte = RB_NurMarkierte->isEnabled() && RB_NurMarkierte->isChecked();
   o.Spiegeln = RB_Spiegel_X->isChecked()   ? THpglMirror::Horizontal
@@ -84,8 +84,8 @@ TKonturFraesenOptions TKonturFraesenDlg::Options() const {
   return o;
 }
 
-TKonturFraesenDlg::~TKonturFraesenDlg() = default;
+ContourDialog::~ContourDialog() = default;
 
-bool TKonturFraesenDlg::GCode() const { return RB_GCode->isChecked(); }
+bool ContourDialog::GCode() const { return RB_GCode->isChecked(); }
 
 }  // namespace corvane

@@ -1,5 +1,5 @@
 #pragma once
-// TKonturFraesenDlg: the options of the contour milling file.
+// ContourDialog: the options of the contour milling file.
 
 #include <QDialog>
 
@@ -15,15 +15,15 @@ namespace corvane {
 
 struct TReferenceButtons;
 
-class TKonturFraesenDlg : public QDialog {
+class ContourDialog : public QDialog {
   Q_OBJECT
 
  public:
   // selectedAvailable: a selected track or circle lies on the outline layer;
   // gcode: the output choice starts at G-code instead of HPGL.
-  TKonturFraesenDlg(const TKonturFraesenOptions& options, bool selectedAvailable, bool gcode = false,
+  ContourDialog(const TKonturFraesenOptions& options, bool selectedAvailable, bool gcode = false,
                     QWidget* parent = nullptr);
-  ~TKonturFraesenDlg() override;
+  ~ContourDialog() override;
   TKonturFraesenOptions Options() const;
   // G-code instead of HPGL.
   bool GCode() const;

@@ -92,7 +92,7 @@ void DrawingArea::SetBoard(const ElementList* elements, TContextSource context) 
   boardSource_ = nullptr;
   boardElements_ = elements;
   boardContext_ = std::move(context);
-  index_.Invalidate();
+  index_->Invalidate();
   Repaint();
 }
 
@@ -100,7 +100,7 @@ void DrawingArea::SetBoardSource(TListSource elements, TContextSource context) {
   boardElements_ = nullptr;
   boardSource_ = std::move(elements);
   boardContext_ = std::move(context);
-  index_.Invalidate();
+  index_->Invalidate();
   Repaint();
 }
 
@@ -114,8 +114,13 @@ void DrawingArea::AddDrcMarkerPainter(TMarkerPainter painter) {
   Repaint();
 }
 
+void DrawingArea::SetElementIndex(TElementIndex* index) {
+  index_ = index != nullptr ? index : &ownIndex_;
+  index_->Invalidate();
+  Repaint();
+}
+
 void DrawingArea::InvalidateBoard() {
-  index_.Invalidate();
   cache_.InvalidateAll();
   viewport()->update();
 }
@@ -147,7 +152,7 @@ void DrawingArea::PaintBoardImage(TCanvas& canvas) {
   scene.Breite = view_.BoardWidth();
   scene.Hoehe = view_.BoardHeight();
   scene.View = &view_;
-  scene.Index = &index_;
+  scene.Index = index_;
   if (sceneHooks_) sceneHooks_(scene, ctx);
   if (!drcMarkerPainters_.empty())
     scene.DrcMarkers = [this](TCanvas& c) {
@@ -180,22 +185,12 @@ void DrawingArea::AfterViewChange() {
 void DrawingArea::SyncFromView() {
   view_.SetVisibleSize(viewport()->width(), viewport()->height());
   // Another board or board size may show at the same zoom and position.
-  index_.Invalidate();
+  index_->Invalidate();
   cache_.InvalidateAll();
   AfterViewChange();
 }
 
 void DrawingArea::Repaint() { InvalidateBoard(); }
-
-void DrawingArea::SetZoom(double zoom) {
-  view_.SetZoom(zoom);
-  AfterViewChange();
-}
-
-void DrawingArea::CenterOn(double x, double yDown) {
-  view_.CenterOn(x, yDown);
-  AfterViewChange();
-}
 
 TIntPoint DrawingArea::ViewportToSurface(QPoint p) const { return {p.x() + view_.HPos(), p.y() + view_.VPos()}; }
 
@@ -218,43 +213,6 @@ bool DrawingArea::ZoomOutAt(QPoint viewportPos) {
   if (!pointer) return false;
   AfterViewChange();
   MovePointerToSurface(*pointer);
-  return true;
-}
-
-void DrawingArea::ZoomBoard() {
-  view_.PushZoomHistory();
-  view_.ZoomBoard();
-  AfterViewChange();
-}
-
-bool DrawingArea::ZoomAllObjects(const TIntRect& bounds) {
-  view_.PushZoomHistory();
-  if (!view_.ZoomAllObjects(bounds)) {
-    // Nothing changed: the pushed entry would only repeat the current view.
-    std::vector<TZoomEntry> history = view_.ZoomHistory();
-    history.pop_back();
-    view_.SetZoomHistory(std::move(history));
-    return false;
-  }
-  AfterViewChange();
-  return true;
-}
-
-bool DrawingArea::ZoomSelection(const TIntRect& bounds) {
-  view_.PushZoomHistory();
-  if (!view_.ZoomSelection(bounds)) {
-    std::vector<TZoomEntry> history = view_.ZoomHistory();
-    history.pop_back();
-    view_.SetZoomHistory(std::move(history));
-    return false;
-  }
-  AfterViewChange();
-  return true;
-}
-
-bool DrawingArea::ZoomPrevious() {
-  if (!view_.ZoomPrevious()) return false;
-  AfterViewChange();
   return true;
 }
 
@@ -316,7 +274,7 @@ void DrawingArea::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
   view_.SetVisibleSize(viewport()->width(), viewport()->height());
   // Another board or board size may show at the same zoom and position.
-  index_.Invalidate();
+  index_->Invalidate();
   cache_.InvalidateAll();
   AfterViewChange();
 }

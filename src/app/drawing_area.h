@@ -82,12 +82,17 @@ class DrawingArea : public QAbstractScrollArea {
   using TMarkerPainter = std::function<void(TCanvas& canvas)>;
   void AddDrcMarkerPainter(TMarkerPainter painter);
 
+  // The element index the board is drawn through: the editor's, whose
+  // changes keep it up to date, set by whoever creates the editor (nullptr:
+  // the area's own again). It must outlive the area or be replaced. Binding
+  // another board (SetBoard, SetBoardSource), SyncFromView and a resize
+  // invalidate it; edits in place invalidate it themselves.
+  void SetElementIndex(TElementIndex* index);
+
   // The board is kept rendered in an image; these mark parts of it stale so
   // that the next paint draws them again. Repaint() invalidates everything.
   void InvalidateBoard();
   void InvalidateWorld(const TIntRect& world);
-  // The element index of the shown list; edits in place call Invalidate().
-  TElementIndex& Index() { return index_; }
   const TBoardImageCache& BoardImage() const { return cache_; }
   // Brings the board image up to date now (tests, overlays).
   void UpdateBoardImage();
@@ -99,19 +104,11 @@ class DrawingArea : public QAbstractScrollArea {
   // was changed elsewhere (board switch, board size, overview); repaints.
   void SyncFromView();
 
-  // Zoom and scrolling, each followed by a repaint and ViewChanged.
-  void SetZoom(double zoom);
-  void CenterOn(double x, double yDown);
   // Wheel zoom at a viewport position; false when nothing changed (off the
   // surface, or at the limit). On success the mouse pointer moves onto the
   // pixel of the world point that was under it.
   bool ZoomInAt(QPoint viewportPos);
   bool ZoomOutAt(QPoint viewportPos);
-  // The zoom menu commands; each first pushes the zoom history.
-  void ZoomBoard();
-  bool ZoomAllObjects(const TIntRect& bounds);
-  bool ZoomSelection(const TIntRect& bounds);
-  bool ZoomPrevious();
 
   // The zoom menu: "Zoom previous", "Zoom board", "Zoom objects",
   // "Zoom selection". Each entry asks for its command by name
@@ -193,7 +190,8 @@ class DrawingArea : public QAbstractScrollArea {
   TListSource boardSource_;
   TSceneHooks sceneHooks_;
   std::vector<TMarkerPainter> drcMarkerPainters_;
-  TElementIndex index_;
+  TElementIndex ownIndex_;  // while no editor draws through the area
+  TElementIndex* index_ = &ownIndex_;
   TBoardImageCache cache_;
   uint32_t background_ = 0;
   uint32_t grid_ = 0;

@@ -74,7 +74,7 @@ QColor FromColorRef(int32_t v) {
 // no square.
 class TDrcLineDelegate : public QStyledItemDelegate {
  public:
-  TDrcLineDelegate(TDRC_Dlg::TSchemeSource scheme, QObject* parent)
+  TDrcLineDelegate(DrcPanel::TSchemeSource scheme, QObject* parent)
       : QStyledItemDelegate(parent), scheme_(std::move(scheme)) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -106,7 +106,7 @@ class TDrcLineDelegate : public QStyledItemDelegate {
   }
 
  private:
-  TDRC_Dlg::TSchemeSource scheme_;
+  DrcPanel::TSchemeSource scheme_;
 };
 
 }  // namespace
@@ -116,9 +116,9 @@ class TDrcLineDelegate : public QStyledItemDelegate {
 // Escape press reaches the panel's event filter. The toolkit offers no
 // portable poll of a key's physical state (queryKeyboardModifiers covers the
 // modifiers only), so the key press itself is watched for.
-class TDRC_Dlg::TPanelProgress : public TDrcProgress {
+class DrcPanel::TPanelProgress : public TDrcProgress {
  public:
-  explicit TPanelProgress(TDRC_Dlg& panel) : panel_(panel) {}
+  explicit TPanelProgress(DrcPanel& panel) : panel_(panel) {}
   void Begin(std::size_t steps) override {
     steps_ = static_cast<int>(std::min<std::size_t>(steps, INT_MAX));
     done_ = 0;
@@ -139,26 +139,26 @@ class TDRC_Dlg::TPanelProgress : public TDrcProgress {
     clock_.start();
   }
 
-  TDRC_Dlg& panel_;
+  DrcPanel& panel_;
   QElapsedTimer clock_;
   int steps_ = 0;
   int done_ = 0;
 };
 
-TDRC_Dlg::TDRC_Dlg(EditorController& editing, DrawingArea& area, TSchemeSource scheme, QWidget* parent)
+DrcPanel::DrcPanel(EditorController& editing, DrawingArea& area, TSchemeSource scheme, QWidget* parent)
     : QWidget(parent), editing_(editing), area_(area), scheme_(std::move(scheme)) {
   setObjectName(QStringLiteral("DRC_Dlg"));
   Build();
   SetRules(DefaultDrcRules());
 }
 
-TDRC_Dlg::~TDRC_Dlg() {
+DrcPanel::~DrcPanel() {
   if (running_) qApp->removeEventFilter(this);
   // The list goes with the widget's children, after this part of the panel.
   list_->disconnect(this);
 }
 
-void TDRC_Dlg::Build() {
+void DrcPanel::Build() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
 
@@ -174,7 +174,7 @@ void TDRC_Dlg::Build() {
   hide->setAutoRaise(true);
   hide->setToolTip(tr("Hide the DRC-Panel"));
   hide->setStatusTip(tr("Hide the DRC-Panel"));
-  connect(hide, &QToolButton::clicked, this, &TDRC_Dlg::HideRequested);
+  connect(hide, &QToolButton::clicked, this, &DrcPanel::HideRequested);
   titleRow->addWidget(title, 1);
   titleRow->addWidget(hide);
   layout->addLayout(titleRow);
@@ -202,14 +202,14 @@ void TDRC_Dlg::Build() {
       auto* check = new QCheckBox(captions[i], box);
       check->setObjectName(QLatin1String(kRuleControls[i].Box));
       grid->addWidget(check, row, 0);
-      connect(check, &QCheckBox::clicked, this, &TDRC_Dlg::RulesChanged);
+      connect(check, &QCheckBox::clicked, this, &DrcPanel::RulesChanged);
       boxes_[i] = check;
       if (kRuleControls[i].Field == nullptr) continue;
       auto* field = new TLaySpinEdit(box);
       field->setObjectName(QLatin1String(kRuleControls[i].Field));
       field->SetFormat(0, kFieldMaxMm, kFieldStepMm, kFieldDecimals);
       field->SetMitEinheit(true);
-      connect(field, &TLaySpinEdit::EditChange, this, &TDRC_Dlg::RulesChanged);
+      connect(field, &TLaySpinEdit::EditChange, this, &DrcPanel::RulesChanged);
       grid->addWidget(field, row, 1);
       fields_[i] = field;
     }
@@ -221,8 +221,8 @@ void TDRC_Dlg::Build() {
   complete_->setObjectName(QStringLiteral("B_Komplett"));
   window_ = new QPushButton(tr("Window..."), this);
   window_->setObjectName(QStringLiteral("B_Fenster"));
-  connect(complete_, &QPushButton::clicked, this, &TDRC_Dlg::B_KomplettClick);
-  connect(window_, &QPushButton::clicked, this, &TDRC_Dlg::B_FensterClick);
+  connect(complete_, &QPushButton::clicked, this, &DrcPanel::B_KomplettClick);
+  connect(window_, &QPushButton::clicked, this, &DrcPanel::B_FensterClick);
   runRow->addWidget(complete_);
   runRow->addWidget(window_);
   layout->addLayout(runRow);
@@ -242,22 +242,22 @@ void TDRC_Dlg::Build() {
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setUniformItemSizes(true);
   list_->setItemDelegate(new TDrcLineDelegate(scheme_, list_));
-  connect(list_, &QListWidget::itemSelectionChanged, this, &TDRC_Dlg::LB_ErrorsClick);
+  connect(list_, &QListWidget::itemSelectionChanged, this, &DrcPanel::LB_ErrorsClick);
   connect(list_, &QListWidget::itemDoubleClicked, this, [this] { LB_ErrorsDblClick(); });
   layout->addWidget(list_, 1);
 
   selectAll_ = new QPushButton(tr("Select all"), this);
   selectAll_->setObjectName(QStringLiteral("B_SelectAll"));
   selectAll_->setEnabled(false);
-  connect(selectAll_, &QPushButton::clicked, this, &TDRC_Dlg::B_SelectAllClick);
+  connect(selectAll_, &QPushButton::clicked, this, &DrcPanel::B_SelectAllClick);
   layout->addWidget(selectAll_);
 }
 
-QCheckBox* TDRC_Dlg::RuleBox(TDrcRule rule) const { return boxes_.at(static_cast<std::size_t>(rule)); }
+QCheckBox* DrcPanel::RuleBox(TDrcRule rule) const { return boxes_.at(static_cast<std::size_t>(rule)); }
 
-TLaySpinEdit* TDRC_Dlg::RuleField(TDrcRule rule) const { return fields_.at(static_cast<std::size_t>(rule)); }
+TLaySpinEdit* DrcPanel::RuleField(TDrcRule rule) const { return fields_.at(static_cast<std::size_t>(rule)); }
 
-TDrcRules TDRC_Dlg::Rules() const {
+TDrcRules DrcPanel::Rules() const {
   TDrcRules rules = DefaultDrcRules();
   for (std::size_t i = 0; i < kDrcRuleCount; ++i) {
     const auto rule = static_cast<TDrcRule>(i);
@@ -267,7 +267,7 @@ TDrcRules TDRC_Dlg::Rules() const {
   return rules;
 }
 
-void TDRC_Dlg::SetRules(const TDrcRules& rules) {
+void DrcPanel::SetRules(const TDrcRules& rules) {
   for (std::size_t i = 0; i < kDrcRuleCount; ++i) {
     const auto rule = static_cast<TDrcRule>(i);
     boxes_[i]->setChecked(rules.IsOn(rule));
@@ -275,20 +275,20 @@ void TDRC_Dlg::SetRules(const TDrcRules& rules) {
   }
 }
 
-void TDRC_Dlg::SetUnit(TUnitMode unit) {
+void DrcPanel::SetUnit(TUnitMode unit) {
   for (TLaySpinEdit* field : fields_)
     if (field) field->SetMIL(unit == umMil);
 }
 
-void TDRC_Dlg::SetShown(bool shown) {
+void DrcPanel::SetShown(bool shown) {
   if (shown_ == shown) return;
   shown_ = shown;
   if (!shown) ClearList();
 }
 
-void TDRC_Dlg::Bind() { ClearList(); }
+void DrcPanel::Bind() { ClearList(); }
 
-void TDRC_Dlg::ClearList() {
+void DrcPanel::ClearList() {
   if (running_) return;
   for (std::size_t i = 0; i < violations_.size(); ++i)
     if (markerShown_[i]) area_.InvalidateWorld(DrcMarkerBounds(violations_[i].Marker, violations_[i].Outlines));
@@ -300,13 +300,13 @@ void TDRC_Dlg::ClearList() {
   selectAll_->setEnabled(false);
 }
 
-TIntRect TDRC_Dlg::CompleteWindow() const {
+TIntRect DrcPanel::CompleteWindow() const {
   const TBoardView& v = area_.View();
   const double zoom = v.Zoom();
   return {0, -Rnd(v.SurfaceHeight() / zoom), Rnd(v.SurfaceWidth() / zoom), 0};
 }
 
-TIntRect TDRC_Dlg::VisibleWindow() const {
+TIntRect DrcPanel::VisibleWindow() const {
   const TBoardView& v = area_.View();
   const double zoom = v.Zoom();
   const int32_t w = area_.viewport()->width(), h = area_.viewport()->height();
@@ -314,11 +314,11 @@ TIntRect TDRC_Dlg::VisibleWindow() const {
           Rnd((v.HPos() + static_cast<double>(w)) / zoom), -Rnd(v.VPos() / zoom)};
 }
 
-void TDRC_Dlg::B_KomplettClick() { Run(CompleteWindow()); }
+void DrcPanel::B_KomplettClick() { Run(CompleteWindow()); }
 
-void TDRC_Dlg::B_FensterClick() { Run(VisibleWindow()); }
+void DrcPanel::B_FensterClick() { Run(VisibleWindow()); }
 
-void TDRC_Dlg::Run(const TIntRect& window) {
+void DrcPanel::Run(const TIntRect& window) {
   if (running_) return;
   ClearList();
   cancelled_ = false;
@@ -356,7 +356,7 @@ void TDRC_Dlg::Run(const TIntRect& window) {
   editing_.Apply(repaint);
 }
 
-void TDRC_Dlg::FillList() {
+void DrcPanel::FillList() {
   const QSignalBlocker block(list_);
   list_->clear();
   for (const TDrcViolation& v : violations_) {
@@ -372,14 +372,14 @@ void TDRC_Dlg::FillList() {
   list_->addItem(item);
 }
 
-void TDRC_Dlg::LB_ErrorsClick() { RedrawMarkers(); }
+void DrcPanel::LB_ErrorsClick() { RedrawMarkers(); }
 
-void TDRC_Dlg::B_SelectAllClick() {
+void DrcPanel::B_SelectAllClick() {
   list_->selectAll();
   RedrawMarkers();
 }
 
-void TDRC_Dlg::RedrawMarkers() {
+void DrcPanel::RedrawMarkers() {
   const std::size_t n = std::min<std::size_t>(violations_.size(), static_cast<std::size_t>(list_->count()));
   for (std::size_t i = 0; i < n; ++i) {
     const bool selected = list_->item(static_cast<int>(i))->isSelected();
@@ -391,19 +391,19 @@ void TDRC_Dlg::RedrawMarkers() {
   }
 }
 
-void TDRC_Dlg::DrawMarkers(TCanvas& canvas) const {
+void DrcPanel::DrawMarkers(TCanvas& canvas) const {
   if (!shown_) return;
   for (std::size_t i = 0; i < violations_.size() && i < markerShown_.size(); ++i)
     if (markerShown_[i]) DrawDrcMarker(canvas, violations_[i].Marker, violations_[i].Outlines);
 }
 
-void TDRC_Dlg::LB_ErrorsDblClick() {
+void DrcPanel::LB_ErrorsDblClick() {
   const int row = list_->currentRow();
   if (row < 0 || static_cast<std::size_t>(row) >= violations_.size()) return;
   ZoomTo(violations_[static_cast<std::size_t>(row)]);
 }
 
-void TDRC_Dlg::ZoomTo(const TDrcViolation& violation) {
+void DrcPanel::ZoomTo(const TDrcViolation& violation) {
   TEditor& editor = editing_.Editor();
   if (!editor.HasBoard()) return;
   editing_.EndGesture();
@@ -433,7 +433,7 @@ void TDRC_Dlg::ZoomTo(const TDrcViolation& violation) {
   editing_.SelectMode(ToolMode::Edit);
 }
 
-bool TDRC_Dlg::eventFilter(QObject* watched, QEvent* event) {
+bool DrcPanel::eventFilter(QObject* watched, QEvent* event) {
   if (!running_) return QWidget::eventFilter(watched, event);
   // While a run blocks the window, user input is dropped; Escape cancels.
   switch (event->type()) {

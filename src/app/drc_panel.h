@@ -1,5 +1,5 @@
 #pragma once
-// TDRC_Dlg: the design rule check panel, the contents of the dock "P_DRC".
+// DrcPanel: the design rule check panel, the contents of the dock "P_DRC".
 //
 // Eleven check boxes and seven numeric fields with unit hold the rules; the
 // buttons "Complete..." and "Window..." run the check over the whole drawing
@@ -34,14 +34,14 @@ class DrawingArea;
 class EditorController;
 class TLaySpinEdit;
 
-class TDRC_Dlg : public QWidget {
+class DrcPanel : public QWidget {
   Q_OBJECT
 
  public:
   // The colour scheme of the list lines' layer squares.
   using TSchemeSource = std::function<const TFarbschema&()>;
-  TDRC_Dlg(EditorController& editing, DrawingArea& area, TSchemeSource scheme, QWidget* parent = nullptr);
-  ~TDRC_Dlg() override;
+  DrcPanel(EditorController& editing, DrawingArea& area, TSchemeSource scheme, QWidget* parent = nullptr);
+  ~DrcPanel() override;
 
   // The rules as the controls hold them: limits round(field mm x 100).
   TDrcRules Rules() const;

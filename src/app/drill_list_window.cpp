@@ -13,7 +13,7 @@
 
 namespace corvane {
 
-TBohrInfoDlg::TBohrInfoDlg(const ElementList& elements, bool mil, int language,
+DrillListWindow::DrillListWindow(const ElementList& elements, bool mil, int language,
                            std::function<void(const QString&)> notify, QWidget* parent)
     : QDialog(parent), elements_(elements), mil_(mil), language_(language), notify_(std::move(notify)) {
   setWindowTitle(tr("Drillings"));
@@ -40,19 +40,19 @@ TBohrInfoDlg::TBohrInfoDlg(const ElementList& elements, bool mil, int language,
   row->addWidget(OkButton);
   row->addWidget(ClipboardButton);
   layout->addLayout(row);
-  connect(CB_Bohrungen, &QCheckBox::clicked, this, &TBohrInfoDlg::Rebuild);
-  connect(CB_Vias, &QCheckBox::clicked, this, &TBohrInfoDlg::Rebuild);
+  connect(CB_Bohrungen, &QCheckBox::clicked, this, &DrillListWindow::Rebuild);
+  connect(CB_Vias, &QCheckBox::clicked, this, &DrillListWindow::Rebuild);
   connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
-  connect(ClipboardButton, &QPushButton::clicked, this, &TBohrInfoDlg::CopyToClipboard);
+  connect(ClipboardButton, &QPushButton::clicked, this, &DrillListWindow::CopyToClipboard);
   Rebuild();
 }
 
-void TBohrInfoDlg::Rebuild() {
+void DrillListWindow::Rebuild() {
   const TDrillFilter filter{CB_Bohrungen->isChecked(), CB_Vias->isChecked()};
   Memo->setPlainText(QString::fromStdString(DrillListText(elements_, filter, mil_, language_)));
 }
 
-void TBohrInfoDlg::CopyToClipboard() {
+void DrillListWindow::CopyToClipboard() {
   QGuiApplication::clipboard()->setText(Memo->toPlainText());
   if (notify_) notify_(tr("The text is now in the clipboard"));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// TBohrInfoDlg: the drill diameters of the board with their counts.
+// DrillListWindow: the drill diameters of the board with their counts.
 
 #include <QDialog>
 #include <functional>
@@ -12,12 +12,12 @@ class QPushButton;
 
 namespace corvane {
 
-class TBohrInfoDlg : public QDialog {
+class DrillListWindow : public QDialog {
   Q_OBJECT
 
  public:
   // notify shows "The text is now in the clipboard" after the copy.
-  TBohrInfoDlg(const ElementList& elements, bool mil, int language, std::function<void(const QString&)> notify,
+  DrillListWindow(const ElementList& elements, bool mil, int language, std::function<void(const QString&)> notify,
                QWidget* parent = nullptr);
 
   // Rebuilds the text from the check boxes.

@@ -87,6 +87,9 @@ EditorController::EditorController(TProject& project, DrawingArea& area, TUndoCo
   setObjectName(QStringLiteral("EditorController"));
   for (std::size_t i = 0; i < cursors_.size(); ++i) cursors_[i] = LoadCursor(kCursorPictures[i]);
   editor_ = std::make_unique<TEditor>(project, area.View(), undo, clipboard, hotkeys, *this);
+  // The area draws through the editor's element index, which the editor's
+  // changes keep up to date.
+  area_.SetElementIndex(&editor_->Index());
   area_.SetFeedback(&editor_->Feedback());
   nameTip_ = new QLabel(area_.viewport());
   nameTip_->setObjectName(QStringLiteral("NameTip"));
@@ -108,7 +111,10 @@ EditorController::EditorController(TProject& project, DrawingArea& area, TUndoCo
   area_.viewport()->setCursor(CursorOf(editor_->Cursor()));
 }
 
-EditorController::~EditorController() { area_.SetFeedback(nullptr); }
+EditorController::~EditorController() {
+  area_.SetFeedback(nullptr);
+  area_.SetElementIndex(nullptr);
+}
 
 void EditorController::Mouse(const TViewMouseEvent& event) { Apply(editor_->Mouse(event)); }
 
@@ -174,11 +180,6 @@ void EditorController::ApplyToArea(const TEditorResponse& r) {
     const int64_t margin = zoom > 0 ? static_cast<int64_t>(std::ceil(kRepaintMarginPixels / zoom)) : 0;
     for (const TIntRect& world : r.Repaint) area_.InvalidateWorld(GrowRect(NormaliseRect(world), margin));
   }
-  // Elements changed in place only refresh their entries of the index.
-  if (r.ElementsChanged && (r.ListChanged || !editor_->HasBoard()))
-    area_.Index().Invalidate();
-  else if (r.ElementsChanged)
-    area_.Index().Refresh(editor_->List(), r.ChangedElements);
   if (r.FeedbackChanged || r.ViewChanged) {
     const TEditor& e = *editor_;
     area_.FeedbackChanged(FeedbackDeviceRect(e.Feedback(), ScreenMapping(area_.View()), e.Layers(),

@@ -1,12 +1,13 @@
 #pragma once
 // EditorController: the main window's link to the editor. It owns the
-// TEditor of the window's project and drawing area, hands it the drawing
-// area's mouse events and keys, and applies every response: the board image
-// and element index of the drawing area, the feedback over it, the cursor and
-// the automatic scrolling here, everything that concerns the window's own
-// widgets (command states, status line, mode buttons, size fields, layer
-// controls) through the window's callback. As the editor's host it shows the
-// context menus, the text dialogs of a double click and the name tooltip.
+// TEditor of the window's project and drawing area, whose element index the
+// area draws through, hands it the drawing area's mouse events and keys, and
+// applies every response: the board image of the drawing area, the feedback
+// over it, the cursor and the automatic scrolling here, everything that
+// concerns the window's own widgets (command states, status line, mode
+// buttons, size fields, layer controls) through the window's callback. As
+// the editor's host it shows the context menus, the text dialogs of a double
+// click and the name tooltip.
 #include <QCursor>
 #include <QObject>
 #include <QPoint>
@@ -28,8 +29,8 @@ class QMenu;
 namespace corvane {
 
 class DrawingArea;
-class TBTWizardDlg;
-class TVielEckDlg;
+class FootprintWizardDialog;
+class SpecialFormDialog;
 
 class EditorController : public QObject, public TEditorHost {
   Q_OBJECT
@@ -138,8 +139,8 @@ class EditorController : public QObject, public TEditorHost {
   QTimer autoScroll_;
   std::array<QCursor, 7> cursors_;
   TCursorKind cursor_ = TCursorKind::Arrow;
-  TVielEckDlg* specialForm_ = nullptr;  // owned by the window
-  TBTWizardDlg* wizard_ = nullptr;
+  SpecialFormDialog* specialForm_ = nullptr;  // owned by the window
+  FootprintWizardDialog* wizard_ = nullptr;
 };
 
 }  // namespace corvane

@@ -12,14 +12,14 @@
 namespace corvane {
 
 std::optional<std::vector<TObjekt>> EditorController::ChooseSpecialForm() {
-  if (!specialForm_) specialForm_ = new TVielEckDlg(area_.window());
+  if (!specialForm_) specialForm_ = new SpecialFormDialog(area_.window());
   specialForm_->SetMil(area_.View().Unit() == umMil);
   if (specialForm_->exec() != QDialog::Accepted) return std::nullopt;
   return MakeSpecialForm(specialForm_->Store(), CurrentShapeTarget(*editor_));
 }
 
 std::optional<TFootprintWizardAnswer> EditorController::FootprintWizard() {
-  if (!wizard_) wizard_ = new TBTWizardDlg(area_.window());
+  if (!wizard_) wizard_ = new FootprintWizardDialog(area_.window());
   wizard_->SetMil(area_.View().Unit() == umMil);
   wizard_->SetLayer(editor_->Layers().AktiverLayer);
   if (const auto* window = qobject_cast<const MainWindow*>(area_.window())) wizard_->SetScheme(window->Scheme());

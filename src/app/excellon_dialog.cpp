@@ -23,7 +23,7 @@ T* Named(T* widget, const char* name) {
 
 }  // namespace
 
-TLochDlg::TLochDlg(const TExcellonOptions& o, QWidget* parent) : QDialog(parent) {
+ExcellonDialog::ExcellonDialog(const TExcellonOptions& o, QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Excellon export"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel(tr("Drill data uses EXCELLON format.")));
@@ -83,7 +83,7 @@ TLochDlg::TLochDlg(const TExcellonOptions& o, QWidget* parent) : QDialog(parent)
   CB_NoComments->setChecked(o.NoComments);
 }
 
-TExcellonOptions TLochDlg::Options() const {
+TExcellonOptions ExcellonDialog::Options() const {
   TExcellonOptions o;
   o.Bohrungen = CB_Bohrungen->isChecked();
   o.Vias = CB_Vias->isChecked();

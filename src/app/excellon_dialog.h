@@ -1,5 +1,5 @@
 #pragma once
-// TLochDlg: the options of the Excellon drill file.
+// ExcellonDialog: the options of the Excellon drill file.
 
 #include <QDialog>
 
@@ -10,11 +10,11 @@ class QRadioButton;
 
 namespace corvane {
 
-class TLochDlg : public QDialog {
+class ExcellonDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TLochDlg(const TExcellonOptions& options, QWidget* parent = nullptr);
+  explicit ExcellonDialog(const TExcellonOptions& options, QWidget* parent = nullptr);
   TExcellonOptions Options() const;
 
   QCheckBox* CB_Bohrungen;

@@ -61,7 +61,7 @@ QImage FootprintImage(const std::vector<TObjekt>& pads, QSize size, const TFarbs
   return MacroPreviewImage(list, size, scheme, layer);
 }
 
-TBTWizardDlg::TBTWizardDlg(QWidget* parent) : QDialog(parent) {
+FootprintWizardDialog::FootprintWizardDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TBTWizardDlg"));
   setWindowTitle(tr("Footprint-Wizard"));
   auto* layout = new QHBoxLayout(this);
@@ -163,7 +163,7 @@ TBTWizardDlg::TBTWizardDlg(QWidget* parent) : QDialog(parent) {
   Load(DefaultFootprint());
 }
 
-void TBTWizardDlg::Load(const TFootprintParams& p) {
+void FootprintWizardDialog::Load(const TFootprintParams& p) {
   loading_ = true;
   type_->setCurrentIndex(static_cast<int>(p.Type));
   (p.Smd ? smd_ : round_)->setChecked(true);
@@ -180,7 +180,7 @@ void TBTWizardDlg::Load(const TFootprintParams& p) {
   Refresh();
 }
 
-TFootprintParams TBTWizardDlg::Store() const {
+TFootprintParams FootprintWizardDialog::Store() const {
   TFootprintParams p;
   p.Type = static_cast<TFootprintType>(std::clamp(type_->currentIndex(), 0, kFootprintTypeCount - 1));
   p.Smd = smd_->isChecked();
@@ -196,23 +196,23 @@ TFootprintParams TBTWizardDlg::Store() const {
   return p;
 }
 
-std::vector<TObjekt> TBTWizardDlg::Footprint() const { return MakeFootprint(Store(), layer_); }
+std::vector<TObjekt> FootprintWizardDialog::Footprint() const { return MakeFootprint(Store(), layer_); }
 
-void TBTWizardDlg::SetMil(bool on) {
+void FootprintWizardDialog::SetMil(bool on) {
   for (TLaySpinEdit* field : {outer_, drill_, smdX_, smdY_, d_, y_, x_}) field->SetMIL(on);
 }
 
-void TBTWizardDlg::SetLayer(uint8_t layer) {
+void FootprintWizardDialog::SetLayer(uint8_t layer) {
   layer_ = layer;
   Refresh();
 }
 
-void TBTWizardDlg::SetScheme(const TFarbschema& scheme) {
+void FootprintWizardDialog::SetScheme(const TFarbschema& scheme) {
   scheme_ = scheme;
   Refresh();
 }
 
-void TBTWizardDlg::Refresh() {
+void FootprintWizardDialog::Refresh() {
   if (loading_) return;
   const TFootprintParams p = Store();
   const bool usesY = FootprintUsesY(p.Type), usesX = FootprintUsesX(p.Type);

@@ -1,6 +1,6 @@
 #pragma once
-// TBTWizardDlg ("Footprint-Wizard"): rows, quads and circles of through-hole
-// or SMD pads with a live preview. The window creates it once; its fields
+// FootprintWizardDialog ("Footprint-Wizard"): rows, quads and circles of
+// through-hole or SMD pads with a live preview. The window creates it once; its fields
 // keep their values until the program ends. The footprint of the values
 // shown goes to the element clipboard when it closes (the caller's part).
 #include <QDialog>
@@ -24,11 +24,11 @@ class TLaySpinEdit;
 // `size` less 10 pixels each way and centred, on the scheme's background.
 QImage FootprintImage(const std::vector<TObjekt>& pads, QSize size, const TFarbschema& scheme, uint8_t layer);
 
-class TBTWizardDlg : public QDialog {
+class FootprintWizardDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TBTWizardDlg(QWidget* parent = nullptr);
+  explicit FootprintWizardDialog(QWidget* parent = nullptr);
 
   // Fills every field; the type's fields are enabled and the preview drawn.
   void Load(const TFootprintParams& params);

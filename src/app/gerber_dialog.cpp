@@ -42,7 +42,7 @@ TLaySpinEdit* OffsetField(const char* name, double min, double value) {
 
 }  // namespace
 
-TGerberDlg::TGerberDlg(QWidget* parent) : QDialog(parent) {
+GerberDialog::GerberDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Gerber export"));
   SetHelpTopic(this, kHelpGerber);
   auto* layout = new QVBoxLayout(this);
@@ -65,7 +65,7 @@ TGerberDlg::TGerberDlg(QWidget* parent) : QDialog(parent) {
     swatches_[i] = swatch;
     targets_[i] = Named(new QRadioButton(captions[i]), kTargetComponents[i]);
     group_->addButton(targets_[i]);
-    connect(targets_[i], &QRadioButton::clicked, this, &TGerberDlg::RB_LayerClick);
+    connect(targets_[i], &QRadioButton::clicked, this, &GerberDialog::RB_LayerClick);
     ll->addWidget(swatch, static_cast<int>(i), 0);
     ll->addWidget(targets_[i], static_cast<int>(i), 1);
   }
@@ -99,18 +99,18 @@ TGerberDlg::TGerberDlg(QWidget* parent) : QDialog(parent) {
   HelpButton = Named(buttons->addButton(QDialogButtonBox::Help), "HelpButton");
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(HelpButton, &QPushButton::clicked, this, &TGerberDlg::HelpRequested);
+  connect(HelpButton, &QPushButton::clicked, this, &GerberDialog::HelpRequested);
   layout->addWidget(buttons);
 
   CB_Loetaugen->setChecked(true);
   CB_SMDPads->setChecked(true);
   CB_Sonstige->setChecked(true);
-  connect(BohrungenFrei, &QCheckBox::toggled, this, &TGerberDlg::PunchToggled);
+  connect(BohrungenFrei, &QCheckBox::toggled, this, &GerberDialog::PunchToggled);
   Target(TGerberTarget::C1)->setChecked(true);
   RB_LayerClick();
 }
 
-void TGerberDlg::SetColours(const TFarbschema& scheme) {
+void GerberDialog::SetColours(const TFarbschema& scheme) {
   for (TGerberTarget t : kGerberTargets) {
     const std::size_t i = Index(t);
     swatchColours_[i] = SchemeColour(LayerColour(scheme, GerberTargetLayer(t)));
@@ -120,7 +120,7 @@ void TGerberDlg::SetColours(const TFarbschema& scheme) {
   }
 }
 
-void TGerberDlg::EnableTargets(const TPlatine& board) {
+void GerberDialog::EnableTargets(const TPlatine& board) {
   for (TGerberTarget t : kGerberTargets) Target(t)->setEnabled(GerberTargetEnabled(board, t));
   const std::optional<TGerberTarget> before = CheckedTarget();
   const std::optional<TGerberTarget> repaired = RepairGerberSelection(board, before);
@@ -131,17 +131,17 @@ void TGerberDlg::EnableTargets(const TPlatine& board) {
   if (repaired && repaired != before) RB_LayerClick();
 }
 
-void TGerberDlg::SetUnit(TUnitMode unit) {
+void GerberDialog::SetUnit(TUnitMode unit) {
   for (TLaySpinEdit* field : {SE_LAOffset, SE_SMDOffset, SE_SonstigeOffset}) field->SetMIL(unit == umMil);
 }
 
-std::optional<TGerberTarget> TGerberDlg::CheckedTarget() const {
+std::optional<TGerberTarget> GerberDialog::CheckedTarget() const {
   for (TGerberTarget t : kGerberTargets)
     if (Target(t)->isChecked()) return t;
   return std::nullopt;
 }
 
-void TGerberDlg::CheckTarget(std::optional<TGerberTarget> t) {
+void GerberDialog::CheckTarget(std::optional<TGerberTarget> t) {
   if (t) {
     Target(*t)->setChecked(true);
     return;
@@ -152,7 +152,7 @@ void TGerberDlg::CheckTarget(std::optional<TGerberTarget> t) {
   group_->setExclusive(true);
 }
 
-void TGerberDlg::RB_LayerClick() {
+void GerberDialog::RB_LayerClick() {
   const std::optional<TGerberTarget> t = CheckedTarget();
   if (!t) return;
   const TGerberDialogState s = GerberDialogRules(*t, BohrungenFrei->isChecked(), Koernen->isChecked());
@@ -175,7 +175,7 @@ void TGerberDlg::RB_LayerClick() {
   SE_SMDOffset->SetValue(s.SmdOffset);
 }
 
-void TGerberDlg::PunchToggled() {
+void GerberDialog::PunchToggled() {
   const std::optional<TGerberTarget> t = CheckedTarget();
   if (!t) return;
   const TGerberDialogState s = GerberDialogRules(*t, BohrungenFrei->isChecked(), Koernen->isChecked());
@@ -183,7 +183,7 @@ void TGerberDlg::PunchToggled() {
   Koernen->setChecked(s.MarkChecked);
 }
 
-TGerberOptions TGerberDlg::Options() const {
+TGerberOptions GerberDialog::Options() const {
   TGerberOptions o;
   o.Mirror = Spiegeln->isChecked();
   o.Outline = Umriss->isChecked();

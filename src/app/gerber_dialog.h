@@ -1,5 +1,5 @@
 #pragma once
-// TGerberDlg: the export target and the options of one Gerber file. The
+// GerberDialog: the export target and the options of one Gerber file. The
 // dialog lives as long as the program and keeps its choices between exports.
 
 #include <QColor>
@@ -21,12 +21,12 @@ namespace corvane {
 
 class TLaySpinEdit;
 
-class TGerberDlg : public QDialog {
+class GerberDialog : public QDialog {
   Q_OBJECT
 
  public:
   // The dialog's results: "Create exp&ort file..." accepts, "&Close" rejects.
-  explicit TGerberDlg(QWidget* parent = nullptr);
+  explicit GerberDialog(QWidget* parent = nullptr);
 
   QRadioButton* Target(TGerberTarget t) const { return targets_.at(Index(t)); }
   QLabel* Swatch(TGerberTarget t) const { return swatches_.at(Index(t)); }

@@ -55,7 +55,7 @@ TIsolationOffer IsolationOffer(const TPlatine& board) {
   return o;
 }
 
-TUmrissDlg::TUmrissDlg(QWidget* parent) : QDialog(parent) {
+IsolationDialog::IsolationDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("Isolation milling"));
   SetHelpTopic(this, kHelpMilling);
   auto* layout = new QVBoxLayout(this);
@@ -171,19 +171,19 @@ TUmrissDlg::TUmrissDlg(QWidget* parent) : QDialog(parent) {
   QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  connect(help, &QPushButton::clicked, this, &TUmrissDlg::HelpRequested);
+  connect(help, &QPushButton::clicked, this, &IsolationDialog::HelpRequested);
   layout->addWidget(buttons);
 
   for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
            CB_ISO, RB_Bohrungen_Keine, RB_Bohrungen_Extra, RB_Bohrungen_AlleExtra, RB_Bohrungen_Fraesen})
-    connect(b, &QAbstractButton::toggled, this, &TUmrissDlg::UpdateEnabled);
-  connect(SE_Durchgaenge, &QSpinBox::valueChanged, this, &TUmrissDlg::UpdateEnabled);
+    connect(b, &QAbstractButton::toggled, this, &IsolationDialog::UpdateEnabled);
+  connect(SE_Durchgaenge, &QSpinBox::valueChanged, this, &IsolationDialog::UpdateEnabled);
   UpdateEnabled();
 }
 
-TUmrissDlg::~TUmrissDlg() { delete reference_; }
+IsolationDialog::~IsolationDialog() { delete reference_; }
 
-void TUmrissDlg::Prepare(const TPlatine& board, const TFarbschema& scheme, TUnitMode unit,
+void IsolationDialog::Prepare(const TPlatine& board, const TFarbschema& scheme, TUnitMode unit,
                          const TReferenceMarks& marks) {
   offer_ = IsolationOffer(board);
   for (int i = 0; i < 4; ++i) {
@@ -199,7 +199,7 @@ void TUmrissDlg::Prepare(const TPlatine& board, const TFarbschema& scheme, TUnit
   UpdateEnabled();
 }
 
-void TUmrissDlg::UpdateEnabled() {
+void IsolationDialog::UpdateEnabled() {
   SE_Staerke->SetEnabled(CB_ISO->isChecked());
   for (QWidget* w : std::initializer_list<QWidget*>{normalLabel_, RB_Text_Out, RB_Text_Single})
     w->setEnabled(offer_.UnselectedText);
@@ -221,7 +221,7 @@ void TUmrissDlg::UpdateEnabled() {
   SE_Werkzeug->SetEnabled(passes);
 }
 
-TIsolationChoice TUmrissDlg::Choice() const {
+TIsolationChoice IsolationDialog::Choice() const {
   TIsolationChoice c;
   TIsolationOptions& o = c.Outlines;
   o.Layer = RB_K2->isChecked() ? lyC2 : RB_I1->isChecked() ? lyI1 : RB_I2->isChecked() ? lyI2 : lyC1;

@@ -1,6 +1,6 @@
 #pragma once
-// TUmrissDlg: the options of isolation milling. The dialog is kept for the
-// program run, so its choices stay from one run to the next; the reference
+// IsolationDialog: the options of isolation milling. The dialog is kept for
+// the program run, so its choices stay from one run to the next; the reference
 // buttons are shared with the contour dialog and set before each showing.
 
 #include <QDialog>
@@ -40,12 +40,12 @@ struct TIsolationChoice {
   double ToolMm = 0.20;
 };
 
-class TUmrissDlg : public QDialog {
+class IsolationDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TUmrissDlg(QWidget* parent = nullptr);
-  ~TUmrissDlg() override;
+  explicit IsolationDialog(QWidget* parent = nullptr);
+  ~IsolationDialog() override;
 
   // Before each showing: the enable rules of the board, the layer colours,
   // the unit of the numeric fields and the shared reference buttons.

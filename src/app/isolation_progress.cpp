@@ -17,23 +17,23 @@ constexpr int kPictureSize = 14;
 constexpr qint64 kBlinkMs = 500;
 
 // The state pictures: an empty ring, a filled orange disc, a green tick.
-QPixmap StatePicture(TF_VAnzeige::TState state) {
+QPixmap StatePicture(IsolationProgressDialog::TState state) {
   QPixmap pixmap(kPictureSize, kPictureSize);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r(1.5, 1.5, kPictureSize - 3, kPictureSize - 3);
   switch (state) {
-    case TF_VAnzeige::TState::Empty:
+    case IsolationProgressDialog::TState::Empty:
       p.setPen(QPen(Qt::gray, 1.5));
       p.drawEllipse(r);
       break;
-    case TF_VAnzeige::TState::Active:
+    case IsolationProgressDialog::TState::Active:
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(255, 140, 0));
       p.drawEllipse(r);
       break;
-    case TF_VAnzeige::TState::Done:
+    case IsolationProgressDialog::TState::Done:
       p.setPen(QPen(QColor(0, 150, 0), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
       p.drawPolyline(QPolygonF({{2.5, 7.5}, {5.5, 10.5}, {11.5, 3.5}}));
       break;
@@ -43,7 +43,7 @@ QPixmap StatePicture(TF_VAnzeige::TState state) {
 
 }  // namespace
 
-TF_VAnzeige::TF_VAnzeige(QWidget* parent) : QDialog(parent) {
+IsolationProgressDialog::IsolationProgressDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("F_VAnzeige"));
   setWindowTitle(tr("Isolation outlines"));
   setModal(true);
@@ -66,7 +66,7 @@ TF_VAnzeige::TF_VAnzeige(QWidget* parent) : QDialog(parent) {
   setMinimumWidth(280);
 }
 
-void TF_VAnzeige::SetState(std::size_t i, TState state) {
+void IsolationProgressDialog::SetState(std::size_t i, TState state) {
   states_[i] = state;
   pictures_[i]->setPixmap(StatePicture(state));
   pictures_[i]->setVisible(true);
@@ -75,7 +75,7 @@ void TF_VAnzeige::SetState(std::size_t i, TState state) {
   labels_[i]->setFont(font);
 }
 
-void TF_VAnzeige::Step(TIsolationStep step, int64_t max) {
+void IsolationProgressDialog::Step(TIsolationStep step, int64_t max) {
   const int next = static_cast<int>(Index(step));
   if (current_ >= 0 && current_ != next) SetState(static_cast<std::size_t>(current_), TState::Done);
   current_ = next;
@@ -89,7 +89,7 @@ void TF_VAnzeige::Step(TIsolationStep step, int64_t max) {
   KeepRepainted();
 }
 
-void TF_VAnzeige::Position(int64_t position) {
+void IsolationProgressDialog::Position(int64_t position) {
   if (current_ < 0) return;
   const int64_t p = std::clamp<int64_t>(position, 0, max_);
   bool changed = false;
@@ -108,13 +108,13 @@ void TF_VAnzeige::Position(int64_t position) {
   if (changed) KeepRepainted();
 }
 
-void TF_VAnzeige::Finish() {
+void IsolationProgressDialog::Finish() {
   if (current_ >= 0) SetState(static_cast<std::size_t>(current_), TState::Done);
   bar_->setValue(bar_->maximum());
   KeepRepainted();
 }
 
-void TF_VAnzeige::KeepRepainted() {
+void IsolationProgressDialog::KeepRepainted() {
   // Paint events of every window run; clicks and keys wait for the end.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// TF_VAnzeige: the progress window of the isolation outline computation,
-// with the five step labels, each with its state picture (empty, active,
+// IsolationProgressDialog: the progress window of the isolation outline
+// computation, with the five step labels, each with its state picture (empty, active,
 // done), and one progress bar. It keeps the program's windows repainted
 // while the computation runs on the user-interface thread; user input waits.
 
@@ -16,11 +16,11 @@ class QProgressBar;
 
 namespace corvane {
 
-class TF_VAnzeige : public QDialog, public TIsolationProgress {
+class IsolationProgressDialog : public QDialog, public TIsolationProgress {
   Q_OBJECT
 
  public:
-  explicit TF_VAnzeige(QWidget* parent = nullptr);
+  explicit IsolationProgressDialog(QWidget* parent = nullptr);
 
   // A new step: its label bold, the previous step's picture done, its own
   // active; the bar restarts at 0 of max.

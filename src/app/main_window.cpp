@@ -156,7 +156,9 @@ void MainWindow::SetCommandAvailable(QAction* action) {
 
 void MainWindow::RepaintBoard() {
   drawingArea_->Repaint();
-  // Visibility and layer order decide what the editor picks too.
+  // Changed outside the editor's transactions (elements moved and put back by
+  // the manufacturing output, for one): the index they are drawn and picked
+  // through, the editor's, is built anew.
   editing_->Editor().Index().Invalidate();
   overview_->update();
 }
@@ -357,7 +359,6 @@ std::vector<TCommandEntry> CommandTable(const TMainActions& a) {
       {a.ShowMacros, R::Available},
       {a.ScannedCopy, R::Available},
       {a.ListDrillings, R::Available},
-      {a.InternetUpdate, R::Available},
   };
 }
 

@@ -145,7 +145,6 @@ struct TMainActions {
   QAction* FootprintWizard = nullptr;
   // "&?"
   QAction* HelpIndex = nullptr;
-  QAction* InternetUpdate = nullptr;
   QAction* Info = nullptr;
   // Tool bar buttons without a menu entry of their own.
   QAction* AlignElements = nullptr;
@@ -215,7 +214,7 @@ class MainWindow : public QMainWindow {
   // The editor of the drawing area and what the window does with its responses.
   EditorController& Editing() const { return *editing_; }
   // The "Autorouter" window (shown in Autoroute mode).
-  class TAutoRouter* AutoRouter() const { return autoRouter_; }
+  class AutorouterWindow* AutoRouter() const { return autoRouter_; }
   // The drop-down menus of the Rotate and Align buttons.
   QMenu* AngleMenu() const { return angleMenu_; }
   QMenu* AlignMenu() const { return alignMenu_; }
@@ -266,7 +265,7 @@ class MainWindow : public QMainWindow {
   MacroPanelWidget* MacroPanel() const { return macroPanel_; }
   class PropertiesPanel* PropertiesPanelWidget() const { return propertiesPanel_; }
   QDockWidget* PropertiesDock() const { return propertiesDock_; }
-  class TDRC_Dlg* DrcPanel() const { return drcPanel_; }
+  class DrcPanel* DrcPanelWidget() const { return drcPanel_; }
   QDockWidget* DrcDock() const { return drcDock_; }
   // Splash timer step: restores the side panels and builds the macro tree.
   void RestorePanels();
@@ -429,7 +428,7 @@ class MainWindow : public QMainWindow {
   QTabBar* tabs_ = nullptr;
   DrawingArea* drawingArea_ = nullptr;
   EditorController* editing_ = nullptr;
-  class TAutoRouter* autoRouter_ = nullptr;
+  class AutorouterWindow* autoRouter_ = nullptr;
   QMenu* angleMenu_ = nullptr;  // WinkelPopup
   QMenu* alignMenu_ = nullptr;  // AusrichtenPopup
   QWidget* coordinatePanel_ = nullptr;
@@ -456,7 +455,7 @@ class MainWindow : public QMainWindow {
   QDockWidget* macroDock_ = nullptr;
   class PropertiesPanel* propertiesPanel_ = nullptr;
   QDockWidget* propertiesDock_ = nullptr;
-  class TDRC_Dlg* drcPanel_ = nullptr;
+  class DrcPanel* drcPanel_ = nullptr;
   QDockWidget* drcDock_ = nullptr;
   std::unique_ptr<TDialogAsker> optionsAsker_;
   TOptionsRunner optionsRunner_;

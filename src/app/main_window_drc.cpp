@@ -1,4 +1,4 @@
-// The main window's design rule check panel: the dock "P_DRC" with TDRC_Dlg,
+// The main window's design rule check panel: the dock "P_DRC" with DrcPanel,
 // its command (menu entry and tool button TB_DRC), the markers over the
 // drawing area, its settings and its binding to the shown board.
 #include <QAction>
@@ -15,8 +15,8 @@
 namespace corvane {
 
 void MainWindow::BuildDrcPanel() {
-  drcPanel_ = new TDRC_Dlg(*editing_, *drawingArea_, [this]() -> const TFarbschema& { return Scheme(); }, this);
-  drcDock_ = new QDockWidget(TDRC_Dlg::tr("Design rule check"), this);
+  drcPanel_ = new DrcPanel(*editing_, *drawingArea_, [this]() -> const TFarbschema& { return Scheme(); }, this);
+  drcDock_ = new QDockWidget(DrcPanel::tr("Design rule check"), this);
   drcDock_->setObjectName(QStringLiteral("P_DRC"));
   // Shown and hidden by its command and its own hide button only.
   drcDock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
@@ -27,9 +27,9 @@ void MainWindow::BuildDrcPanel() {
   actions_.ShowDrc->setCheckable(true);
   connect(actions_.ShowDrc, &QAction::triggered, this, [this](bool on) { SetDrcPanelShown(on); });
   availableCommands_.push_back(actions_.ShowDrc);
-  connect(drcPanel_, &TDRC_Dlg::HideRequested, this, [this] { SetDrcPanelShown(false); });
+  connect(drcPanel_, &DrcPanel::HideRequested, this, [this] { SetDrcPanelShown(false); });
   // The check while drawing follows the panel's rules.
-  connect(drcPanel_, &TDRC_Dlg::RulesChanged, this, [this] { editing_->Editor().SetDrcRules(drcPanel_->Rules()); });
+  connect(drcPanel_, &DrcPanel::RulesChanged, this, [this] { editing_->Editor().SetDrcRules(drcPanel_->Rules()); });
   connect(unitButton_, &UnitButton::UnitChanged, drcPanel_, [this](TUnitMode unit) { drcPanel_->SetUnit(unit); });
   // The selected violations are drawn last over the elements on every repaint.
   drawingArea_->AddDrcMarkerPainter([this](TCanvas& canvas) { drcPanel_->DrawMarkers(canvas); });

@@ -205,8 +205,6 @@ void MainWindow::BuildMenus() {
   QMenu* help = bar->addMenu(tr("&?"));
   a.HelpIndex = help->addAction(tr("&Index..."));
   help->addSeparator();
-  a.InternetUpdate = help->addAction(QStringLiteral("Internet Update..."));
-  help->addSeparator();
   a.Info = help->addAction(QStringLiteral("I&nfo..."));
 
   // The editor's commands under the names the rest of the window uses.
@@ -471,16 +469,16 @@ void MainWindow::BuildCentre() {
   editing_ = new EditorController(project_, *drawingArea_, undo_, clipboard_, hotkeys_,
                                   [this](const TEditorResponse& r) { ApplyEditorResponse(r); }, this);
   // The router's window: its fields are the editor's route parameters; closing it returns to Edit.
-  autoRouter_ = new TAutoRouter(this);
-  connect(editing_, &EditorController::RouteStatusReported, autoRouter_, &TAutoRouter::SetStatus);
-  connect(autoRouter_, &TAutoRouter::ParametersChanged, this, [this] {
+  autoRouter_ = new AutorouterWindow(this);
+  connect(editing_, &EditorController::RouteStatusReported, autoRouter_, &AutorouterWindow::SetStatus);
+  connect(autoRouter_, &AutorouterWindow::ParametersChanged, this, [this] {
     editing_->Editor().RouteWidth() = autoRouter_->Width();
     editing_->Editor().RouteDistance() = autoRouter_->Distance();
   });
-  connect(autoRouter_, &TAutoRouter::Closed, this, [this] {
+  connect(autoRouter_, &AutorouterWindow::Closed, this, [this] {
     if (editing_->Editor().Mode() == ToolMode::Autoroute) SetMode(ToolMode::Edit);
   });
-  connect(autoRouter_, &TAutoRouter::HelpRequested, this, [] { OpenHelpTopic(kHelpAutorouter); });
+  connect(autoRouter_, &AutorouterWindow::HelpRequested, this, [] { OpenHelpTopic(kHelpAutorouter); });
   connect(drawingArea_, &DrawingArea::KeyInput, this,
           [this](int key, Qt::KeyboardModifiers modifiers, bool pressed, bool autoRepeat) {
             editing_->Key(key, modifiers, pressed, autoRepeat);

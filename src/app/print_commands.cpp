@@ -48,9 +48,9 @@ void PrintCommands::SetColourAsker(std::unique_ptr<TDialogAsker> asker) {
 
 int PrintCommands::Run(QDialog& dialog) { return runner_ ? runner_(dialog) : dialog.exec(); }
 
-TDruckDlg& PrintCommands::Dialog() {
+PrintDialog& PrintCommands::Dialog() {
   if (dialog_ == nullptr) {
-    dialog_ = new TDruckDlg(ReadPrintSettings(window_.Settings()), window_.Asker(), *colourAsker_,
+    dialog_ = new PrintDialog(ReadPrintSettings(window_.Settings()), window_.Asker(), *colourAsker_,
                             window_.ProgramFolderPath(), &window_);
     dialog_->SetDialogRunner(runner_);
   }
@@ -60,7 +60,7 @@ TDruckDlg& PrintCommands::Dialog() {
 void PrintCommands::OpenPrintDialog() {
   TProject& project = window_.Project();
   if (!project.HasActiveBoard()) return;
-  TDruckDlg& dialog = Dialog();
+  PrintDialog& dialog = Dialog();
   if (dialog.windowTitle().size() < kMinPrinterNameLength) return;
   window_.SetMode(ToolMode::Edit);
   // The header holds the ground-plane switches and the template placement.

@@ -13,7 +13,7 @@ namespace corvane {
 
 class MainWindow;
 class TDialogAsker;
-class TDruckDlg;
+class PrintDialog;
 
 class PrintCommands : public QObject {
   Q_OBJECT
@@ -33,7 +33,7 @@ class PrintCommands : public QObject {
   // the info text, and stores the print settings when the dialog closes.
   void OpenPrintDialog();
   void PrinterSetup();
-  TDruckDlg& Dialog();
+  PrintDialog& Dialog();
 
  private:
   int Run(QDialog& dialog);
@@ -41,7 +41,7 @@ class PrintCommands : public QObject {
   MainWindow& window_;
   TDialogRunner runner_;
   std::unique_ptr<TDialogAsker> colourAsker_;
-  TDruckDlg* dialog_ = nullptr;
+  PrintDialog* dialog_ = nullptr;
 };
 
 }  // namespace corvane

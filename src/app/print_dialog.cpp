@@ -66,7 +66,7 @@ const char* const kLayerNames[kLayerCount] = {"K1", "B1", "K2", "B2", "I1", "I2"
 
 }  // namespace
 
-TDruckDlg::TDruckDlg(const TPrintSettings& settings, TShellAsker& shellAsker, TDialogAsker& colourAsker,
+PrintDialog::PrintDialog(const TPrintSettings& settings, TShellAsker& shellAsker, TDialogAsker& colourAsker,
                      QString programFolder, QWidget* parent)
     : QDialog(parent),
       settings_(settings),
@@ -84,9 +84,9 @@ TDruckDlg::TDruckDlg(const TPrintSettings& settings, TShellAsker& shellAsker, TD
   UpdatePreview();
 }
 
-TDruckDlg::~TDruckDlg() = default;
+PrintDialog::~PrintDialog() = default;
 
-void TDruckDlg::BuildControls() {
+void PrintDialog::BuildControls() {
   printers_ = new QComboBox(this);
   printers_->setObjectName(QStringLiteral("CB_Drucker"));
   preview_ = new PrintPreview(this);
@@ -99,13 +99,13 @@ void TDruckDlg::BuildControls() {
   const struct {
     const char* name;
     QString caption;
-    void (TDruckDlg::*command)();
-  } buttons[] = {{"B_Zentrieren", tr("Centre"), &TDruckDlg::CentreBoard},
-                 {"B_Clipboard", tr("Clipboard"), &TDruckDlg::CopyPreviewToClipboard},
-                 {"B_Kalibrieren", tr("&Calibrate..."), &TDruckDlg::EditCalibration},
-                 {"B_Kacheln", tr("&Tile..."), &TDruckDlg::EditTiles},
-                 {"B_Optionen", tr("Options..."), &TDruckDlg::EditOptions},
-                 {"B_Einrichten", tr("&Setup..."), &TDruckDlg::PrinterSetup}};
+    void (PrintDialog::*command)();
+  } buttons[] = {{"B_Zentrieren", tr("Centre"), &PrintDialog::CentreBoard},
+                 {"B_Clipboard", tr("Clipboard"), &PrintDialog::CopyPreviewToClipboard},
+                 {"B_Kalibrieren", tr("&Calibrate..."), &PrintDialog::EditCalibration},
+                 {"B_Kacheln", tr("&Tile..."), &PrintDialog::EditTiles},
+                 {"B_Optionen", tr("Options..."), &PrintDialog::EditOptions},
+                 {"B_Einrichten", tr("&Setup..."), &PrintDialog::PrinterSetup}};
   auto* buttonColumn = new QVBoxLayout;
   for (const auto& b : buttons) {
     auto* button = new QPushButton(b.caption, this);
@@ -140,10 +140,10 @@ void TDruckDlg::BuildControls() {
   layout->addLayout(left);
   layout->addWidget(preview_, 1);
   layout->addLayout(buttonColumn);
-  connect(printers_, &QComboBox::currentIndexChanged, this, &TDruckDlg::ChoosePrinter);
+  connect(printers_, &QComboBox::currentIndexChanged, this, &PrintDialog::ChoosePrinter);
 }
 
-QWidget* TDruckDlg::BuildLayerGroup() {
+QWidget* PrintDialog::BuildLayerGroup() {
   auto* group = new QGroupBox(tr("Layers"), this);
   auto* grid = new QGridLayout(group);
   const QString captions[kLayerCount] = {tr("C1"), tr("S1"), tr("C2"), tr("S2"), tr("I1"), tr("I2"), tr("O")};
@@ -151,7 +151,7 @@ QWidget* TDruckDlg::BuildLayerGroup() {
     auto* box = new QCheckBox(captions[layer - 1], group);
     box->setObjectName(QStringLiteral("CB_") + QLatin1String(kLayerNames[layer - 1]));
     auto* field = ColourField(QStringLiteral("P_") + QLatin1String(kLayerNames[layer - 1]), group);
-    connect(box, &QCheckBox::toggled, this, &TDruckDlg::TakeOptions);
+    connect(box, &QCheckBox::toggled, this, &PrintDialog::TakeOptions);
     connect(field, &QPushButton::clicked, this, [this, layer] { PickColour(settings_.LayerColours[layer - 1]); });
     const int row = (layer - 1) % 4, column = (layer - 1) / 4 * 2;
     grid->addWidget(box, row, column);
@@ -173,7 +173,7 @@ QWidget* TDruckDlg::BuildLayerGroup() {
     *s.box = new QCheckBox(s.caption, group);
     (*s.box)->setObjectName(QStringLiteral("CB_") + QLatin1String(s.name));
     *s.field = ColourField(QStringLiteral("P_") + QLatin1String(s.name), group);
-    connect(*s.box, &QCheckBox::toggled, this, &TDruckDlg::TakeOptions);
+    connect(*s.box, &QCheckBox::toggled, this, &PrintDialog::TakeOptions);
     TRgb* colour = s.colour;
     connect(*s.field, &QPushButton::clicked, this, [this, colour] { PickColour(*colour); });
     grid->addWidget(*s.box, row, 0, 1, 3);
@@ -183,7 +183,7 @@ QWidget* TDruckDlg::BuildLayerGroup() {
   return group;
 }
 
-QWidget* TDruckDlg::BuildOptionGroup() {
+QWidget* PrintDialog::BuildOptionGroup() {
   auto* group = new QGroupBox(tr("Options"), this);
   auto* grid = new QGridLayout(group);
   const struct {
@@ -198,14 +198,14 @@ QWidget* TDruckDlg::BuildOptionGroup() {
   for (const auto& b : boxes) {
     *b.box = new QCheckBox(b.caption, group);
     (*b.box)->setObjectName(QLatin1String(b.name));
-    connect(*b.box, &QCheckBox::toggled, this, &TDruckDlg::TakeOptions);
+    connect(*b.box, &QCheckBox::toggled, this, &PrintDialog::TakeOptions);
     grid->addWidget(*b.box, i % 4, i / 4);
     ++i;
   }
   return group;
 }
 
-QWidget* TDruckDlg::BuildScaleGroup() {
+QWidget* PrintDialog::BuildScaleGroup() {
   auto* group = new QGroupBox(tr("Scale"), this);
   auto* grid = new QGridLayout(group);
   oneToOne_ = new QRadioButton(tr("1:1"), group);
@@ -223,12 +223,12 @@ QWidget* TDruckDlg::BuildScaleGroup() {
   grid->addWidget(scaled_, 1, 0);
   grid->addWidget(scaleLabel_, 1, 1);
   grid->addWidget(scaleBar_, 2, 0, 1, 2);
-  connect(oneToOne_, &QRadioButton::toggled, this, &TDruckDlg::ScaleChanged);
-  connect(scaleBar_, &QScrollBar::valueChanged, this, &TDruckDlg::ScaleChanged);
+  connect(oneToOne_, &QRadioButton::toggled, this, &PrintDialog::ScaleChanged);
+  connect(scaleBar_, &QScrollBar::valueChanged, this, &PrintDialog::ScaleChanged);
   return group;
 }
 
-void TDruckDlg::FillPrinters() {
+void PrintDialog::FillPrinters() {
   const QSignalBlocker block(printers_);
   printers_->clear();
   const QString standard = QPrinterInfo::defaultPrinterName();
@@ -243,9 +243,9 @@ void TDruckDlg::FillPrinters() {
   printers_->setCurrentIndex(chosen >= 0 ? chosen : 0);
 }
 
-bool TDruckDlg::PdfChosen() const { return printers_->currentData().toString() == kPdfEntry; }
+bool PrintDialog::PdfChosen() const { return printers_->currentData().toString() == kPdfEntry; }
 
-void TDruckDlg::ChoosePrinter(int index) {
+void PrintDialog::ChoosePrinter(int index) {
   if (index < 0 || index >= printers_->count()) return;
   const QString entry = printers_->itemData(index).toString();
   if (entry == kPdfEntry) {
@@ -258,7 +258,7 @@ void TDruckDlg::ChoosePrinter(int index) {
   UpdatePreview();
 }
 
-void TDruckDlg::Prepare(const TPrintSource& source, const std::string& projectFile, bool mil) {
+void PrintDialog::Prepare(const TPrintSource& source, const std::string& projectFile, bool mil) {
   source_ = source;
   projectFile_ = projectFile;
   options_.Mil = mil;
@@ -266,23 +266,23 @@ void TDruckDlg::Prepare(const TPrintSource& source, const std::string& projectFi
   UpdatePreview();
 }
 
-void TDruckDlg::Release() {
+void PrintDialog::Release() {
   source_.Elements = nullptr;
   source_.Templates = nullptr;
 }
 
-TPrintSettings TDruckDlg::Settings() const {
+TPrintSettings PrintDialog::Settings() const {
   TPrintSettings s = settings_;
   s.Gitter = options_.Grid;
   s.Infozeile = options_.InfoLine;
   return s;
 }
 
-QPushButton* TDruckDlg::Button(const char* objectName) const {
+QPushButton* PrintDialog::Button(const char* objectName) const {
   return findChild<QPushButton*>(QLatin1String(objectName));
 }
 
-void TDruckDlg::ShowOptions() {
+void PrintDialog::ShowOptions() {
   filling_ = true;
   for (int layer = 1; layer <= kLayerCount; ++layer) layerBoxes_[layer - 1]->setChecked(options_.Layers[layer - 1]);
   const std::pair<QCheckBox*, bool> boxes[] = {
@@ -298,7 +298,7 @@ void TDruckDlg::ShowOptions() {
   filling_ = false;
 }
 
-void TDruckDlg::TakeOptions() {
+void PrintDialog::TakeOptions() {
   if (filling_) return;
   for (int layer = 1; layer <= kLayerCount; ++layer) options_.Layers[layer - 1] = layerBoxes_[layer - 1]->isChecked();
   options_.Mask1 = mask1_->isChecked();
@@ -314,14 +314,14 @@ void TDruckDlg::TakeOptions() {
   UpdatePreview();
 }
 
-void TDruckDlg::ScaleChanged() {
+void PrintDialog::ScaleChanged() {
   if (filling_) return;
   ChangeScale(options_, oneToOne_->isChecked(), scaleBar_->value());
   ShowOptions();
   UpdatePreview();
 }
 
-void TDruckDlg::ShowColours() {
+void PrintDialog::ShowColours() {
   for (int layer = 1; layer <= kLayerCount; ++layer)
     ShowColour(layerColours_[layer - 1], settings_.LayerColours[layer - 1]);
   ShowColour(mask1Colour_, settings_.Mask1Colour);
@@ -329,7 +329,7 @@ void TDruckDlg::ShowColours() {
   ShowColour(drillingsColour_, settings_.DrillPlanColour);
 }
 
-void TDruckDlg::PickColour(TRgb& colour) {
+void PrintDialog::PickColour(TRgb& colour) {
   // The picker's custom colours live in the program folder across runs.
   const QString file = QDir(programFolder_).filePath(QString::fromLatin1(kCustomColoursFile));
   std::vector<QColor> custom = LoadCustomColours(file);
@@ -341,31 +341,31 @@ void TDruckDlg::PickColour(TRgb& colour) {
   UpdatePreview();
 }
 
-void TDruckDlg::UpdatePreview() {
+void PrintDialog::UpdatePreview() {
   if (printer_) page_ = PageGeometryOf(*printer_);
   if (preview_ != nullptr) preview_->UpdatePreview();
 }
 
-int TDruckDlg::Run(QDialog& dialog) { return runner_ ? runner_(dialog) : dialog.exec(); }
+int PrintDialog::Run(QDialog& dialog) { return runner_ ? runner_(dialog) : dialog.exec(); }
 
-void TDruckDlg::Inform(const QString& text) {
+void PrintDialog::Inform(const QString& text) {
   shellAsker_.Message(this, QMessageBox::Information, QStringLiteral("Corvane"), text, QMessageBox::Ok);
 }
 
-void TDruckDlg::CentreBoard() {
+void PrintDialog::CentreBoard() {
   corvane::CentreBoard(options_, source_, page_);
   UpdatePreview();
 }
 
-void TDruckDlg::CopyPreviewToClipboard() {
+void PrintDialog::CopyPreviewToClipboard() {
   const QImage picture = PreviewBitmap(source_, options_, Settings());
   if (picture.isNull()) return;
   QApplication::clipboard()->setImage(picture);
   Inform(tr("The bitmap of the preview has been copied to the clipboard."));
 }
 
-void TDruckDlg::EditCalibration() {
-  TKalibrierDlg dialog(this);
+void PrintDialog::EditCalibration() {
+  CalibrationDialog dialog(this);
   dialog.Load(options_.Fx, options_.Fy);
   dialog.SetMessageShower([this](const QString& text) { Inform(text); });
   if (Run(dialog) != QDialog::Accepted) return;
@@ -374,23 +374,23 @@ void TDruckDlg::EditCalibration() {
   UpdatePreview();
 }
 
-void TDruckDlg::EditTiles() {
-  TDruckKachelDlg dialog(this);
+void PrintDialog::EditTiles() {
+  PrintTilingDialog dialog(this);
   dialog.Load(options_);
   if (Run(dialog) != QDialog::Accepted) return;
   dialog.Store(options_);
   UpdatePreview();
 }
 
-void TDruckDlg::EditOptions() {
-  TDruckOptionenDlg dialog(this);
+void PrintDialog::EditOptions() {
+  PrintOptionsDialog dialog(this);
   dialog.Load(options_, settings_, options_.Mil);
   if (Run(dialog) != QDialog::Accepted) return;
   dialog.Store(options_, settings_);
   UpdatePreview();
 }
 
-void TDruckDlg::PrinterSetup() {
+void PrintDialog::PrinterSetup() {
   if (!printer_) return;
   if (printer_->outputFormat() == QPrinter::NativeFormat) {
     QPageSetupDialog dialog(printer_.get(), this);
@@ -404,7 +404,7 @@ void TDruckDlg::PrinterSetup() {
   UpdatePreview();
 }
 
-bool TDruckDlg::PrintJob() {
+bool PrintDialog::PrintJob() {
   if (!printer_ || source_.Elements == nullptr) return false;
   if (PdfChosen()) {
     const QString proposed =

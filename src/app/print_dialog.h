@@ -1,5 +1,5 @@
 #pragma once
-// TDruckDlg: the print dialog with its live preview. Layers with their print
+// PrintDialog: the print dialog with its live preview. Layers with their print
 // colours, the special layers, the options, the scale, the printer choice
 // (Qt's printers and always "Print to PDF"), and the buttons "Centre",
 // "Clipboard", "&Calibrate...", "&Tile...", "Options...", "&Setup...",
@@ -31,15 +31,15 @@ namespace corvane {
 
 class PrintPreview;
 
-class TDruckDlg : public QDialog {
+class PrintDialog : public QDialog {
   Q_OBJECT
 
  public:
   // `shellAsker` shows the messages and asks for the PDF file, `colourAsker`
   // shows the colour picker; `programFolder` holds "COLORS.DAT".
-  TDruckDlg(const TPrintSettings& settings, TShellAsker& shellAsker, TDialogAsker& colourAsker,
+  PrintDialog(const TPrintSettings& settings, TShellAsker& shellAsker, TDialogAsker& colourAsker,
             QString programFolder, QWidget* parent = nullptr);
-  ~TDruckDlg() override;
+  ~PrintDialog() override;
 
   // Before each showing: what is printed (its element list must stay while
   // the dialog is shown), the project file's full name for the document

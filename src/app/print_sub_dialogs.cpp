@@ -35,8 +35,10 @@ int32_t World(double mm) { return static_cast<int32_t>(std::nearbyint(mm * 100.0
 
 QDialogButtonBox* OkCancel(QDialog* dialog) {
   auto* buttons = new QDialogButtonBox(dialog);
-  buttons->addButton(QCoreApplication::translate("corvane::TDruckDlg", "&OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
-  buttons->addButton(QCoreApplication::translate("corvane::TDruckDlg", "&Cancel"), QDialogButtonBox::RejectRole);
+  // The print dialog's own translations of the two buttons.
+  buttons->addButton(QCoreApplication::translate("corvane::PrintDialog", "&OK"), QDialogButtonBox::AcceptRole)
+      ->setDefault(true);
+  buttons->addButton(QCoreApplication::translate("corvane::PrintDialog", "&Cancel"), QDialogButtonBox::RejectRole);
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   return buttons;
@@ -52,7 +54,7 @@ TLaySpinEdit* LengthField(const char* name, double min, double max, double step,
 
 }  // namespace
 
-TKalibrierDlg::TKalibrierDlg(QWidget* parent) : QDialog(parent) {
+CalibrationDialog::CalibrationDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TKalibrierDlg"));
   setWindowTitle(tr("Printer calibration"));
   auto* text = new QLabel(tr("Some printers may produce insignificant distortions. You may enter horizontal or "
@@ -77,14 +79,14 @@ TKalibrierDlg::TKalibrierDlg(QWidget* parent) : QDialog(parent) {
   Load(1.0, 1.0);
 }
 
-void TKalibrierDlg::Load(double fx, double fy) {
+void CalibrationDialog::Load(double fx, double fy) {
   fx_ = fx;
   fy_ = fy;
   x_->setText(FactorText(fx));
   y_->setText(FactorText(fy));
 }
 
-void TKalibrierDlg::accept() {
+void CalibrationDialog::accept() {
   const std::optional<double> fx = ParseDecimal(x_->text().toStdString());
   const std::optional<double> fy = ParseDecimal(y_->text().toStdString());
   if (!fx || !fy || !ValidCalibration(*fx, *fy)) {
@@ -100,7 +102,7 @@ void TKalibrierDlg::accept() {
   QDialog::accept();
 }
 
-TDruckKachelDlg::TDruckKachelDlg(QWidget* parent) : QDialog(parent) {
+PrintTilingDialog::PrintTilingDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TDruckKachelDlg"));
   setWindowTitle(tr("Tile"));
   x_ = new QSpinBox(this);
@@ -124,20 +126,20 @@ TDruckKachelDlg::TDruckKachelDlg(QWidget* parent) : QDialog(parent) {
   Load(TPrintOptions{});
 }
 
-void TDruckKachelDlg::Load(const TPrintOptions& options) {
+void PrintTilingDialog::Load(const TPrintOptions& options) {
   x_->setValue(options.TilesX);
   y_->setValue(options.TilesY);
   distance_->SetValue(options.TileGap / 100.0);
 }
 
-void TDruckKachelDlg::Store(TPrintOptions& options) const {
+void PrintTilingDialog::Store(TPrintOptions& options) const {
   options.TilesX = x_->value();
   options.TilesY = y_->value();
   // One decimal of a millimetre: the gap is a multiple of 10 world units.
   options.TileGap = World(std::nearbyint(distance_->GetValue() * 10.0) / 10.0);
 }
 
-TDruckOptionenDlg::TDruckOptionenDlg(QWidget* parent) : QDialog(parent) {
+PrintOptionsDialog::PrintOptionsDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TDruckOptionenDlg"));
   setWindowTitle(tr("Options"));
   padsOn_ = new QCheckBox(tr("Pads"), this);
@@ -163,7 +165,7 @@ TDruckOptionenDlg::TDruckOptionenDlg(QWidget* parent) : QDialog(parent) {
   for (const auto& r : rows) {
     maskGrid->addWidget(r.box, row, 0);
     maskGrid->addWidget(r.field, row, 1);
-    connect(r.box, &QCheckBox::toggled, this, &TDruckOptionenDlg::FollowBoxes);
+    connect(r.box, &QCheckBox::toggled, this, &PrintOptionsDialog::FollowBoxes);
     ++row;
   }
   auto* drill = new QGroupBox(tr("Drillings"), this);
@@ -177,7 +179,7 @@ TDruckOptionenDlg::TDruckOptionenDlg(QWidget* parent) : QDialog(parent) {
   Load(TPrintOptions{}, TPrintSettings{}, false);
 }
 
-void TDruckOptionenDlg::Load(const TPrintOptions& options, const TPrintSettings& settings, bool mil) {
+void PrintOptionsDialog::Load(const TPrintOptions& options, const TPrintSettings& settings, bool mil) {
   for (TLaySpinEdit* field : {pads_, smd_, others_, textHeight_}) field->SetMIL(mil);
   pads_->SetValue(settings.LS_LA / 100.0);
   smd_->SetValue(settings.LS_SMD / 100.0);
@@ -189,7 +191,7 @@ void TDruckOptionenDlg::Load(const TPrintOptions& options, const TPrintSettings&
   FollowBoxes();
 }
 
-void TDruckOptionenDlg::Store(TPrintOptions& options, TPrintSettings& settings) const {
+void PrintOptionsDialog::Store(TPrintOptions& options, TPrintSettings& settings) const {
   settings.LS_LA = World(pads_->GetValue());
   settings.LS_SMD = World(smd_->GetValue());
   settings.LS_Sonstige = World(others_->GetValue());
@@ -199,7 +201,7 @@ void TDruckOptionenDlg::Store(TPrintOptions& options, TPrintSettings& settings) 
   options.MaskOthers = othersOn_->isChecked();
 }
 
-void TDruckOptionenDlg::FollowBoxes() {
+void PrintOptionsDialog::FollowBoxes() {
   pads_->SetEnabled(padsOn_->isChecked());
   smd_->SetEnabled(smdOn_->isChecked());
   others_->SetEnabled(othersOn_->isChecked());

@@ -1,7 +1,7 @@
 #pragma once
 // The three small dialogs of the print dialog: "Printer calibration"
-// (TKalibrierDlg), "Tile" (TDruckKachelDlg) and "Options"
-// (TDruckOptionenDlg). Plain values in and out; lengths in world units.
+// (CalibrationDialog), "Tile" (PrintTilingDialog) and "Options"
+// (PrintOptionsDialog). Plain values in and out; lengths in world units.
 #include <QDialog>
 #include <functional>
 
@@ -19,11 +19,11 @@ class TLaySpinEdit;
 // "Printer calibration": the horizontal and vertical correction factors.
 // OK takes both only when each lies in 0.8..1.2; otherwise it shows "Please
 // enter values from 0.8 to 1.2" and the dialog stays open.
-class TKalibrierDlg : public QDialog {
+class CalibrationDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TKalibrierDlg(QWidget* parent = nullptr);
+  explicit CalibrationDialog(QWidget* parent = nullptr);
 
   // Shows the factors with up to 5 decimals.
   void Load(double fx, double fy);
@@ -47,11 +47,11 @@ class TKalibrierDlg : public QDialog {
 };
 
 // "Tile": the number of copies across and down and the distance between them in mm.
-class TDruckKachelDlg : public QDialog {
+class PrintTilingDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TDruckKachelDlg(QWidget* parent = nullptr);
+  explicit PrintTilingDialog(QWidget* parent = nullptr);
 
   // TilesX, TilesY and TileGap.
   void Load(const TPrintOptions& options);
@@ -69,11 +69,11 @@ class TDruckKachelDlg : public QDialog {
 // "Options": group "Soldermask" with an "Offset:" field per kind, each
 // enabled only while its box is checked, and group "Drillings" with
 // "Textheight:"; the fields show the current unit.
-class TDruckOptionenDlg : public QDialog {
+class PrintOptionsDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TDruckOptionenDlg(QWidget* parent = nullptr);
+  explicit PrintOptionsDialog(QWidget* parent = nullptr);
 
   // The check boxes from the options, the growths and the text height from
   // the settings; `mil` shows the fields in mil.

@@ -33,7 +33,7 @@ QDoubleSpinBox* NumberField(const char* name, double min, double max, QWidget* p
 
 }  // namespace
 
-TVielEckDlg::TVielEckDlg(QWidget* parent) : QDialog(parent) {
+SpecialFormDialog::SpecialFormDialog(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("TVielEckDlg"));
   setWindowTitle(tr("Special forms"));
   auto* layout = new QVBoxLayout(this);
@@ -81,7 +81,7 @@ TVielEckDlg::TVielEckDlg(QWidget* parent) : QDialog(parent) {
   Load(TSpecialFormParams{});
 }
 
-void TVielEckDlg::Load(const TSpecialFormParams& params) {
+void SpecialFormDialog::Load(const TSpecialFormParams& params) {
   const TPolygonParams& p = params.Polygon;
   corners_->setValue(p.Corners);
   radius_->SetValue(p.Radius);
@@ -96,7 +96,7 @@ void TVielEckDlg::Load(const TSpecialFormParams& params) {
   pages_->setCurrentIndex(params.Page == TSpecialFormPage::Spiral ? 1 : 0);
 }
 
-TSpecialFormParams TVielEckDlg::Store() const {
+TSpecialFormParams SpecialFormDialog::Store() const {
   TSpecialFormParams params;
   params.Page = pages_->currentIndex() == 1 ? TSpecialFormPage::Spiral : TSpecialFormPage::Polygon;
   params.Polygon = {corners_->value(), radius_->GetValue(), width_->GetValue(), offset_->value(), fill_->isChecked()};
@@ -104,7 +104,7 @@ TSpecialFormParams TVielEckDlg::Store() const {
   return params;
 }
 
-void TVielEckDlg::SetMil(bool on) {
+void SpecialFormDialog::SetMil(bool on) {
   for (TLaySpinEdit* field : {radius_, width_, start_, distance_, spiralWidth_}) field->SetMIL(on);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// TVielEckDlg ("Special forms"): the two pages of the special-form tool, an
-// equilateral polygon and a spiral. The window creates it once; its fields
+// SpecialFormDialog ("Special forms"): the two pages of the special-form
+// tool, an equilateral polygon and a spiral. The window creates it once; its fields
 // keep their values until the program ends. The page shown when OK is
 // pressed chooses the shape.
 #include <QDialog>
@@ -16,11 +16,11 @@ namespace corvane {
 
 class TLaySpinEdit;
 
-class TVielEckDlg : public QDialog {
+class SpecialFormDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit TVielEckDlg(QWidget* parent = nullptr);
+  explicit SpecialFormDialog(QWidget* parent = nullptr);
 
   // Fills every field and shows the page.
   void Load(const TSpecialFormParams& params);

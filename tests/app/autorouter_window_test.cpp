@@ -23,9 +23,9 @@
 namespace corvane {
 namespace {
 
-class AutorouterWindow : public test_support::WindowTest {};
+class AutorouterWindowTest : public test_support::WindowTest {};
 
-TEST_F(AutorouterWindow, RoutesOneConnectionWithItsWidthAndClosesWithEscape) {
+TEST_F(AutorouterWindowTest, RoutesOneConnectionWithItsWidthAndClosesWithEscape) {
   OpenWindow(1);
   const int layer = window_->Project().View.AktiverLayer;
   List().Add(CreatePad({2000, -2000}, static_cast<uint8_t>(layer), psCircular, 30, 90));
@@ -34,7 +34,7 @@ TEST_F(AutorouterWindow, RoutesOneConnectionWithItsWidthAndClosesWithEscape) {
   List()[1].Luftlinien.push_back(List()[0].Id());
   ShowBoardAt(0.1, 275, 200);
 
-  TAutoRouter* router = window_->AutoRouter();
+  AutorouterWindow* router = window_->AutoRouter();
   ASSERT_NE(router, nullptr);
   EXPECT_FALSE(router->isVisible());
   window_->SetMode(ToolMode::Autoroute);
@@ -62,7 +62,7 @@ TEST_F(AutorouterWindow, RoutesOneConnectionWithItsWidthAndClosesWithEscape) {
   EXPECT_EQ(Editor().Mode(), ToolMode::Edit);
 }
 
-TEST_F(AutorouterWindow, SearchWindowFrameAndWaitCursorWhileRouting) {
+TEST_F(AutorouterWindowTest, SearchWindowFrameAndWaitCursorWhileRouting) {
   OpenWindow(1);
   const int layer = window_->Project().View.AktiverLayer;
   List().Add(CreatePad({2000, -2000}, static_cast<uint8_t>(layer), psCircular, 30, 90));
@@ -116,11 +116,11 @@ TEST_F(AutorouterWindow, SearchWindowFrameAndWaitCursorWhileRouting) {
   EXPECT_FALSE(Area()->RouteWindow());
 }
 
-TEST_F(AutorouterWindow, FieldsFollowTheUnitWhileShown) {
+TEST_F(AutorouterWindowTest, FieldsFollowTheUnitWhileShown) {
   OpenWindow(1);
   window_->SetMode(ToolMode::Autoroute);
   QApplication::processEvents();
-  TAutoRouter* router = window_->AutoRouter();
+  AutorouterWindow* router = window_->AutoRouter();
   ASSERT_TRUE(router->isVisible());
   auto* unit = window_->findChild<UnitButton*>("UnitButton");
   ASSERT_NE(unit, nullptr);
@@ -141,7 +141,7 @@ TEST_P(AutorouteTranslationFile, IsComplete) {
       test_support::ReadTsFile(QStringLiteral(CORVANE_SOURCE_DIR "/translations/") + GetParam(), problem);
   ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
   EXPECT_EQ(entries.size(), 8u);
-  for (const test_support::TsEntry& e : entries) EXPECT_EQ(e.Context, "corvane::TAutoRouter");
+  for (const test_support::TsEntry& e : entries) EXPECT_EQ(e.Context, "corvane::AutorouterWindow");
   EXPECT_EQ(test_support::TsEntryFaults(entries), std::vector<std::string>{});
 }
 

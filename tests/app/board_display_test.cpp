@@ -20,6 +20,7 @@
 #include "io/lay_save.h"
 #include "io/bmp_fixtures.h"
 #include "render/photo_view.h"
+#include "test_window.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -32,44 +33,15 @@
 namespace corvane {
 namespace {
 
-struct FileAsker : TShellAsker {
-  std::deque<QString> Files;
-  QStringList Messages;
-  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString& text,
-                                      QMessageBox::StandardButtons) override {
-    Messages << text;
-    return QMessageBox::Ok;
-  }
-  QString OpenFileName(QWidget*, const QString&, const QString&) override {
-    if (Files.empty()) return {};
-    QString f = Files.front();
-    Files.pop_front();
-    return f;
-  }
-  QString SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-};
+using test_support::ChangeAreaView;
 
 constexpr TRgb kC1{30, 30, 255}, kC2{0, 186, 0}, kBackground{0, 0, 0};
 constexpr TFloatPoint kPad{3000, -3000};
 
-class BoardDisplayTest : public ::testing::Test {
+class BoardDisplayTest : public test_support::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    QFile language(folder_.path() + "/SPRACHE.INI");
-    ASSERT_TRUE(language.open(QIODevice::WriteOnly));
-    language.write("[Sprache]\r\nSprache=1\r\n");
-    language.close();
-    TMainWindowOptions options;
-    options.ProgramFolder = folder_.path();
-    options.ConfigFolder = folder_.path() + "/config";
-    options.ShowSplash = false;
-    auto asker = std::make_unique<FileAsker>();
-    asker_ = asker.get();
-    window_ = std::make_unique<MainWindow>(options, std::move(asker));
-    window_->SetSkipCloseQuestion(true);
-    window_->resize(1000, 700);
-    window_->show();
+    OpenWindow(1, QSize(1000, 700));
     // A pad on C1 crossed by a track on C2.
     TProject p;
     p.NewProject(1);
@@ -83,8 +55,6 @@ class BoardDisplayTest : public ::testing::Test {
     window_->Actions().Open->trigger();
     ASSERT_EQ(window_->Project().ActiveElements().size(), 2u);
   }
-  void TearDown() override { window_.reset(); }
-
   // The board image's pixel at a world point, brought up to date first.
   TRgb At(TFloatPoint world) {
     DrawingArea* area = window_->Surface();
@@ -95,14 +65,11 @@ class BoardDisplayTest : public ::testing::Test {
     return image.valid(d.x, d.y) ? TRgb::FromRgb32(image.pixel(d.x, d.y) & 0xFFFFFFu) : TRgb{};
   }
   void CentreOnPad() {
-    DrawingArea* area = window_->Surface();
-    area->SetZoom(0.2);
-    area->CenterOn(kPad.x, -kPad.y);
+    ChangeAreaView(*window_->Surface(), [](TBoardView& view) {
+      view.SetZoom(0.2);
+      view.CenterOn(kPad.x, -kPad.y);
+    });
   }
-
-  QTemporaryDir folder_;
-  FileAsker* asker_ = nullptr;
-  std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(BoardDisplayTest, OpenedBoardShowsInLayerOrderAndFollowsTheActiveLayer) {
@@ -180,9 +147,10 @@ TEST_F(BoardDisplayTest, PhotoWindowSwitchesTheViewAndMirrorsTheScroll) {
 
 TEST_F(BoardDisplayTest, ScannedCopyLoadsShowsAndReportsFailures) {
   window_->ActiveLayerButton(lyC1)->click();
-  DrawingArea* area = window_->Surface();
-  area->SetZoom(0.2);
-  area->CenterOn(0, 0);
+  ChangeAreaView(*window_->Surface(), [](TBoardView& view) {
+    view.SetZoom(0.2);
+    view.CenterOn(0, 0);
+  });
   window_->Actions().ScannedCopy->trigger();
   ScannedCopyDialog* dialog = window_->Display()->ScannedCopy();
   ASSERT_TRUE(dialog->isVisible());
@@ -212,8 +180,8 @@ TEST_F(BoardDisplayTest, ScannedCopyLoadsShowsAndReportsFailures) {
 
   asker_->Files.push_back(bad);
   dialog->Page(1).Load->click();
-  ASSERT_FALSE(asker_->Messages.isEmpty());
-  EXPECT_EQ(asker_->Messages.back(), "Error loading scanned-copy-bitmap: broken.bmp");
+  ASSERT_FALSE(asker_->Boxes.empty());
+  EXPECT_EQ(asker_->Boxes.back().Text, "Error loading scanned-copy-bitmap: broken.bmp");
   EXPECT_EQ(dialog->Page(1).File->text(), "scan.bmp");
   EXPECT_EQ(At({100, -100}), green);
 

@@ -28,53 +28,24 @@
 #include "app/message_box.h"
 #include "core/layers.h"
 #include "geom/element_create.h"
+#include "test_window.h"
 
 namespace corvane {
 namespace {
-
-struct RecordingAsker : TShellAsker {
-  QStringList messages;  // "caption: text"
-  QString savePath;
-  int saveQuestions = 0;
-  QString saveFilter;
-  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& caption, const QString& text,
-                                      QMessageBox::StandardButtons) override {
-    messages << caption + ": " + text;
-    return QMessageBox::Ok;
-  }
-  QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(QWidget*, const QString&, const QString& filter) override {
-    ++saveQuestions;
-    saveFilter = filter;
-    return savePath;
-  }
-};
 
 QByteArray FileBytes(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class CamCommandsTest : public ::testing::Test {
+class CamCommandsTest : public test_support::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    QFile language(folder_.path() + "/SPRACHE.INI");
-    ASSERT_TRUE(language.open(QIODevice::WriteOnly));
-    language.write("[Sprache]\r\nSprache=1\r\n");
-    language.close();
-    TMainWindowOptions options;
-    options.ProgramFolder = folder_.path();
-    options.ConfigFolder = folder_.path() + "/config";
-    options.ShowSplash = false;
-    auto asker = std::make_unique<RecordingAsker>();
-    asker_ = asker.get();
-    window_ = std::make_unique<MainWindow>(options, std::move(asker));
-    window_->SetSkipCloseQuestion(true);
+    CreateWindow();
+    ASSERT_FALSE(HasFatalFailure());
     commands_ = window_->findChild<CamCommands*>();
     ASSERT_NE(commands_, nullptr);
   }
-  void TearDown() override { window_.reset(); }
 
   ElementList& Elements() { return window_->Project().ActiveElements(); }
   void AddPad(float x, int drill, bool plated) {
@@ -84,17 +55,18 @@ class CamCommandsTest : public ::testing::Test {
     window_->RefreshCommandStates();
   }
 
-  QTemporaryDir folder_;
-  RecordingAsker* asker_ = nullptr;
-  std::unique_ptr<MainWindow> window_;
+  // The filter of the last file question.
+  QString LastFilter() const { return asker_->Requests.empty() ? QString() : asker_->Requests.back().Filter; }
+
   CamCommands* commands_ = nullptr;
 };
 
 TEST_F(CamCommandsTest, ExcellonCommandWritesTheFileAndKeepsTheSpecialOptions) {
   AddPad(1000, 80, false);
-  asker_->savePath = folder_.path() + "/board.drl";
+  const QString path = folder_.path() + "/board.drl";
+  asker_->Files = {path};
   commands_->SetDialogRunner([](QDialog& d) {
-    auto& dialog = dynamic_cast<TLochDlg&>(d);
+    auto& dialog = dynamic_cast<ExcellonDialog&>(d);
     EXPECT_TRUE(dialog.RB_Zoll->isChecked());
     EXPECT_TRUE(dialog.CB_Sortieren->isChecked());
     dialog.RB_MM32->click();
@@ -103,24 +75,24 @@ TEST_F(CamCommandsTest, ExcellonCommandWritesTheFileAndKeepsTheSpecialOptions) {
   });
   ASSERT_TRUE(window_->Actions().ExportDrill->isEnabled());
   window_->Actions().ExportDrill->trigger();  // the menu command reaches the export
-  EXPECT_EQ(asker_->saveFilter, DialogFilter("Drill files (*.drl)|*.DRL"));
-  const QByteArray file = FileBytes(asker_->savePath);
+  EXPECT_EQ(LastFilter(), DialogFilter("Drill files (*.drl)|*.DRL"));
+  const QByteArray file = FileBytes(path);
   EXPECT_TRUE(file.startsWith("M48\r\nMETRIC\r\nT01C0.8\r\n%\r\nG05\r\nG90\r\nT01\r\nX01000Y09500\r\nM30\r\n"))
       << file.constData();
   EXPECT_EQ(window_->Settings().Ordner.Gerber, (folder_.path() + "/").toStdString());
   TExcellonOptions stored;
   ReadExcellonSettings(window_->Settings(), stored);
   EXPECT_TRUE(stored.NoComments);
-  EXPECT_TRUE(asker_->messages.isEmpty()) << asker_->messages.join("\n").toStdString();
+  EXPECT_TRUE(asker_->Boxes.empty()) << asker_->Lines().join("\n").toStdString();
 
   // Cancel asks for no file; a missing folder is reported and leaves nothing.
   commands_->SetDialogRunner([](QDialog&) { return int(QDialog::Rejected); });
   commands_->ExportDrill();
-  EXPECT_EQ(asker_->saveQuestions, 1);
+  EXPECT_EQ(asker_->Requests.size(), 1u);
   commands_->SetDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
-  asker_->savePath = folder_.path() + "/missing/board.drl";
+  asker_->Files = {folder_.path() + "/missing/board.drl"};
   commands_->ExportDrill();
-  EXPECT_EQ(asker_->messages, QStringList{"Excellon export: Can not create file!\r\"" + folder_.path() +
+  EXPECT_EQ(asker_->Lines(), QStringList{"Excellon export: Can not create file!\r\"" + folder_.path() +
                                           "/missing/board.drl\": cannot be written (No such file or directory)"});
 }
 
@@ -130,7 +102,7 @@ TEST_F(CamCommandsTest, DrillListFollowsTheCheckBoxesAndCopiesToTheClipboard) {
   AddPad(300, 120, true);
   QString shown;
   commands_->SetDialogRunner([&](QDialog& d) {
-    auto& dialog = dynamic_cast<TBohrInfoDlg&>(d);
+    auto& dialog = dynamic_cast<DrillListWindow&>(d);
     EXPECT_EQ(dialog.windowTitle(), "Drillings");
     EXPECT_EQ(dialog.Memo->toPlainText(),
               "   2 x  0.80 mm\n   1 x  1.20 mm\n----------------\n   3 drilings\n");
@@ -143,7 +115,7 @@ TEST_F(CamCommandsTest, DrillListFollowsTheCheckBoxesAndCopiesToTheClipboard) {
   window_->Actions().ListDrillings->trigger();
   EXPECT_EQ(shown, "   1 x  1.20 mm\n----------------\n   1 drilings\n");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), shown);
-  EXPECT_EQ(asker_->messages, QStringList{"Corvane: The text is now in the clipboard"});
+  EXPECT_EQ(asker_->Lines(), QStringList{"Corvane: The text is now in the clipboard"});
 }
 
 TEST_F(CamCommandsTest, ContourWarnsWithoutOutlineTracksOrCircles) {
@@ -158,8 +130,8 @@ TEST_F(CamCommandsTest, ContourWarnsWithoutOutlineTracksOrCircles) {
   });
   commands_->OutlineMilling();
   EXPECT_FALSE(dialogShown);
-  EXPECT_EQ(asker_->messages, QStringList{"PCB outline: No elements for the PCB outline available."});
-  EXPECT_EQ(asker_->saveQuestions, 0);
+  EXPECT_EQ(asker_->Lines(), QStringList{"PCB outline: No elements for the PCB outline available."});
+  EXPECT_EQ(asker_->Requests.size(), 0u);
 }
 
 TEST_F(CamCommandsTest, ContourWritesTheFileAndKeepsTheReferenceButtons) {
@@ -167,9 +139,9 @@ TEST_F(CamCommandsTest, ContourWritesTheFileAndKeepsTheReferenceButtons) {
   track.Punkte = {{0, -10000}, {1000, -10000}};
   Elements().Add(std::move(track));
   window_->RefreshCommandStates();
-  asker_->savePath = folder_.path() + "/outline";
+  asker_->Files = {folder_.path() + "/outline"};
   commands_->SetDialogRunner([](QDialog& d) {
-    auto& dialog = dynamic_cast<TKonturFraesenDlg&>(d);
+    auto& dialog = dynamic_cast<ContourDialog&>(d);
     EXPECT_FALSE(dialog.RB_NurMarkierte->isEnabled());
     EXPECT_TRUE(dialog.RB_AlleElemente->isChecked());
     // The first dialog starts with only Bottom/Left down.
@@ -190,12 +162,12 @@ TEST_F(CamCommandsTest, ContourWritesTheFileAndKeepsTheReferenceButtons) {
 
   // The next dialog opens with the buttons as they were left.
   commands_->SetDialogRunner([](QDialog& d) {
-    EXPECT_TRUE(dynamic_cast<TKonturFraesenDlg&>(d).SB_Nullpunkt_UL->isChecked());
-    EXPECT_TRUE(dynamic_cast<TKonturFraesenDlg&>(d).SB_Nullpunkt_OR->isChecked());
+    EXPECT_TRUE(dynamic_cast<ContourDialog&>(d).SB_Nullpunkt_UL->isChecked());
+    EXPECT_TRUE(dynamic_cast<ContourDialog&>(d).SB_Nullpunkt_OR->isChecked());
     return int(QDialog::Rejected);
   });
   commands_->OutlineMilling();
-  EXPECT_EQ(asker_->saveQuestions, 1);
+  EXPECT_EQ(asker_->Requests.size(), 1u);
 }
 
 TEST_F(CamCommandsTest, IsolationDialogOffersOnlyWhatTheBoardHas) {
@@ -203,7 +175,7 @@ TEST_F(CamCommandsTest, IsolationDialogOffersOnlyWhatTheBoardHas) {
   TObjekt track = CreateTrack(40, lyC1);
   track.Punkte = {{1000, -1000}, {3000, -1000}};
   Elements().Add(std::move(track));
-  TUmrissDlg& dialog = commands_->IsolationDialog();
+  IsolationDialog& dialog = commands_->IsolationDialogWidget();
   dialog.Prepare(window_->Project().ActiveBoard(), window_->Scheme(), umMm, commands_->ReferenceMarks());
   EXPECT_EQ(dialog.windowTitle(), "Isolation milling");
   EXPECT_TRUE(dialog.RB_K1->isChecked());
@@ -258,11 +230,11 @@ TEST_F(CamCommandsTest, IsolationWritesTheFileAndShowsTheOutlinesUntilDeleted) {
   // Two overlapping round pads: one outline around both.
   AddPad(1000, 60, true);
   AddPad(1100, 60, true);
-  asker_->savePath = folder_.path() + "/iso";
+  asker_->Files = {folder_.path() + "/iso", folder_.path() + "/iso"};  // two runs
   commands_->SetDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
-  std::vector<TF_VAnzeige::TState> lastStates;
+  std::vector<IsolationProgressDialog::TState> lastStates;
   QString progressCaption;
-  commands_->SetProgressObserver([&](TF_VAnzeige& p) {
+  commands_->SetProgressObserver([&](IsolationProgressDialog& p) {
     progressCaption = p.windowTitle();
     lastStates.clear();
     for (auto step : {TIsolationStep::Segments, TIsolationStep::Vectors, TIsolationStep::VectorList,
@@ -271,10 +243,10 @@ TEST_F(CamCommandsTest, IsolationWritesTheFileAndShowsTheOutlinesUntilDeleted) {
   });
   EXPECT_FALSE(commands_->DeleteOutlinesShown());
   window_->Actions().IsolationMilling->trigger();
-  EXPECT_TRUE(asker_->messages.isEmpty()) << asker_->messages.join("\n").toStdString();
-  EXPECT_EQ(asker_->saveFilter, DialogFilter("HPGL (*.plt)|*.PLT"));
+  EXPECT_TRUE(asker_->Boxes.empty()) << asker_->Lines().join("\n").toStdString();
+  EXPECT_EQ(LastFilter(), DialogFilter("HPGL (*.plt)|*.PLT"));
   EXPECT_EQ(progressCaption, "Isolation outlines");
-  EXPECT_EQ(lastStates, std::vector<TF_VAnzeige::TState>(5, TF_VAnzeige::TState::Done));
+  EXPECT_EQ(lastStates, std::vector<IsolationProgressDialog::TState>(5, IsolationProgressDialog::TState::Done));
   const QByteArray file = FileBytes(folder_.path() + "/iso.PLT");
   // The reference mark at Bottom/Left, then one outline.
   EXPECT_TRUE(file.startsWith("IN;\r\nPT0;\r\nPU;\r\nPA")) << file.constData();
@@ -309,29 +281,29 @@ TEST_F(CamCommandsTest, IsolationWarnsAboutTheGroundPlaneAndAboutNothingToMill) 
   AddPad(1000, 60, false);
   Elements().back().Freistanz = 20;
   window_->Project().View.MasseAn[lyC1 - 1] = 1;
-  asker_->savePath = folder_.path() + "/iso";
+  asker_->Files = {folder_.path() + "/iso"};
   commands_->SetDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
   commands_->IsolationMilling();
   // The pad has clearance: it is milled, after the warning.
-  EXPECT_EQ(asker_->messages,
+  EXPECT_EQ(asker_->Lines(),
             QStringList{"Isolation milling: The automatic ground plane on the selected layer will be ignored."});
   EXPECT_TRUE(QFile::exists(folder_.path() + "/iso.PLT"));
 
   // Layer C2 holds only a single-line text.
-  asker_->messages.clear();
+  asker_->Boxes.clear();
   window_->Project().View.MasseAn[lyC1 - 1] = 0;
   TObjekt text = CreateText({500, -500}, TTextParams{}, lyC2);
   Elements().Add(std::move(text));
   commands_->SetDialogRunner([](QDialog& d) {
-    auto& dialog = dynamic_cast<TUmrissDlg&>(d);
+    auto& dialog = dynamic_cast<IsolationDialog&>(d);
     dialog.RB_K2->click();
     dialog.RB_Text_Single->click();
     return int(QDialog::Accepted);
   });
-  const int questions = asker_->saveQuestions;
+  const std::size_t questions = asker_->Requests.size();
   commands_->IsolationMilling();
-  EXPECT_EQ(asker_->messages, QStringList{"Isolation milling: There are no milling-elements on the selected layer."});
-  EXPECT_EQ(asker_->saveQuestions, questions);
+  EXPECT_EQ(asker_->Lines(), QStringList{"Isolation milling: There are no milling-elements on the selected layer."});
+  EXPECT_EQ(asker_->Requests.size(), questions);
   EXPECT_FALSE(commands_->DeleteOutlinesShown());
 }
 
@@ -339,19 +311,19 @@ TEST_F(CamCommandsTest, ContourCanBeWrittenAsGcode) {
   TObjekt track = CreateTrack(20, lyO);
   track.Punkte = {{0, -10000}, {1000, -10000}};
   Elements().Add(std::move(track));
-  asker_->savePath = folder_.path() + "/outline";
+  asker_->Files = {folder_.path() + "/outline"};
   commands_->SetDialogRunner([](QDialog& d) {
-    dynamic_cast<TKonturFraesenDlg&>(d).RB_GCode->click();
+    dynamic_cast<ContourDialog&>(d).RB_GCode->click();
     return int(QDialog::Accepted);
   });
   commands_->OutlineMilling();
-  EXPECT_EQ(asker_->saveFilter, DialogFilter("G-code (*.nc)|*.NC"));
+  EXPECT_EQ(LastFilter(), DialogFilter("G-code (*.nc)|*.NC"));
   const QByteArray file = FileBytes(folder_.path() + "/outline.NC");
   EXPECT_TRUE(file.contains("G21")) << file.constData();
   EXPECT_TRUE(file.contains("X10.000")) << file.constData();
   // The choice stays for the next run.
   commands_->SetDialogRunner([](QDialog& d) {
-    EXPECT_TRUE(dynamic_cast<TKonturFraesenDlg&>(d).RB_GCode->isChecked());
+    EXPECT_TRUE(dynamic_cast<ContourDialog&>(d).RB_GCode->isChecked());
     return int(QDialog::Rejected);
   });
   commands_->OutlineMilling();

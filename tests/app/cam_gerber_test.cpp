@@ -28,37 +28,14 @@
 #include "geom/element_create.h"
 #include "io/lay_load.h"
 #include "messages/messages.h"
+#include "test_window.h"
 
 namespace corvane {
 namespace {
 
 using T = TGerberTarget;
 
-struct GerberAsker : TShellAsker {
-  QStringList messages;  // "caption: text"
-  QMessageBox::StandardButton answer = QMessageBox::No;  // to questions
-  QStringList savePaths;  // answered in turn; an empty one cancels
-  struct Save {
-    QString folder, proposed, filter, suffix;
-  };
-  std::vector<Save> saves;
-
-  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon icon, const QString& caption, const QString& text,
-                                      QMessageBox::StandardButtons) override {
-    messages << caption + ": " + text;
-    return icon == QMessageBox::Question ? answer : QMessageBox::Ok;
-  }
-  QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(QWidget*, const QString&, const QString&) override {
-    ADD_FAILURE() << "the export proposes a file name";
-    return {};
-  }
-  QString ProposedSaveFileName(QWidget*, const QString& folder, const QString& proposed, const QString& filter,
-                               const QString& suffix) override {
-    saves.push_back({folder, proposed, filter, suffix});
-    return savePaths.isEmpty() ? QString() : savePaths.takeFirst();
-  }
-};
+using test_support::FakeAsker;
 
 QByteArray FileBytes(const QString& path) {
   QFile f(path);
@@ -96,7 +73,7 @@ TObjekt FontText() {
   return f;
 }
 
-std::vector<T> EnabledTargets(const TGerberDlg& dialog) {
+std::vector<T> EnabledTargets(const GerberDialog& dialog) {
   std::vector<T> enabled;
   for (T t : kGerberTargets)
     if (dialog.Target(t)->isEnabled()) enabled.push_back(t);
@@ -109,24 +86,13 @@ int Press(QDialog& dialog, QPushButton* button) {
   return dialog.result();
 }
 
-class CamGerberTest : public ::testing::Test {
+class CamGerberTest : public test_support::WindowTest {
  protected:
-  using Step = std::function<int(TGerberDlg&)>;
+  using Step = std::function<int(GerberDialog&)>;
 
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    QFile language(folder_.path() + "/SPRACHE.INI");
-    ASSERT_TRUE(language.open(QIODevice::WriteOnly));
-    language.write("[Sprache]\r\nSprache=1\r\n");
-    language.close();
-    TMainWindowOptions options;
-    options.ProgramFolder = folder_.path();
-    options.ConfigFolder = folder_.path() + "/config";
-    options.ShowSplash = false;
-    auto asker = std::make_unique<GerberAsker>();
-    asker_ = asker.get();
-    window_ = std::make_unique<MainWindow>(options, std::move(asker));
-    window_->SetSkipCloseQuestion(true);
+    CreateWindow();
+    ASSERT_FALSE(HasFatalFailure());
     commands_ = window_->findChild<CamCommands*>();
     ASSERT_NE(commands_, nullptr);
     // Each showing of the dialog takes the next step; none left is a fault.
@@ -138,10 +104,16 @@ class CamGerberTest : public ::testing::Test {
       }
       const Step step = steps_.front();
       steps_.pop_front();
-      return step(dynamic_cast<TGerberDlg&>(d));
+      return step(dynamic_cast<GerberDialog&>(d));
     });
   }
-  void TearDown() override { window_.reset(); }
+  void TearDown() override {
+    if (asker_ != nullptr) {
+      for (const FakeAsker::Request& r : asker_->Requests)
+        EXPECT_EQ(r.Kind, FakeAsker::Chooser::ProposedSave) << "the export proposes a file name";
+    }
+    WindowTest::TearDown();
+  }
 
   ElementList& Elements() { return window_->Project().ActiveElements(); }
   void Add(TObjekt e) {
@@ -154,12 +126,9 @@ class CamGerberTest : public ::testing::Test {
     window_->Actions().ExportGerber->trigger();
     EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps left";
   }
-  static int Close(TGerberDlg& d) { return Press(d, d.CloseButton); }
-  static int Export(TGerberDlg& d) { return Press(d, d.ExportButton); }
+  static int Close(GerberDialog& d) { return Press(d, d.CloseButton); }
+  static int Export(GerberDialog& d) { return Press(d, d.ExportButton); }
 
-  QTemporaryDir folder_;
-  GerberAsker* asker_ = nullptr;
-  std::unique_ptr<MainWindow> window_;
   CamCommands* commands_ = nullptr;
   std::deque<Step> steps_;
   int shown_ = 0;
@@ -181,7 +150,7 @@ TEST(GerberDialog, TargetsAreEnabledByTheElementsTheyNeed) {
       {{SmdPad(lyC2, 0)}, {T::C2, T::SMD2}},
       {{SmdPad(lyC1, 1)}, {T::C1, T::LStop1, T::SMD1}},
   };
-  TGerberDlg dialog;
+  GerberDialog dialog;
   for (const Case& c : cases) {
     TPlatine board;
     board.Kopf.Innenlagen = c.innerLayers ? 1 : 0;
@@ -208,7 +177,7 @@ TEST(GerberDialog, TargetClicksSetTheMaskBoxesAndReplaceTheSmdOffset) {
       {T::SMD1, false, false, true, false, -0.10}, {T::I2, true, false, false, false, 0.10},
       {T::LStop1, false, true, true, true, 0.10},  {T::O, false, false, false, false, 0.10},
   };
-  TGerberDlg dialog;
+  GerberDialog dialog;
   for (const Case& c : cases) {
     // What the user did before the click is overruled by it.
     dialog.SE_SMDOffset->Edit()->setText("0.55");
@@ -236,7 +205,7 @@ TEST(GerberDialog, TargetClicksSetTheMaskBoxesAndReplaceTheSmdOffset) {
 }
 
 TEST(GerberDialog, MarkFollowsPunchAndIsDroppedWithIt) {
-  TGerberDlg dialog;
+  GerberDialog dialog;
   dialog.Target(T::C1)->click();
   EXPECT_FALSE(dialog.Koernen->isEnabled());
   dialog.BohrungenFrei->click();
@@ -262,7 +231,7 @@ TEST(GerberDialog, MarkFollowsPunchAndIsDroppedWithIt) {
 }
 
 TEST(GerberDialog, OffsetsKeepTheirRangesAndHelpIsAskedFor) {
-  TGerberDlg dialog;
+  GerberDialog dialog;
   dialog.Target(T::LStop1)->click();
   const struct {
     TLaySpinEdit* field;
@@ -278,7 +247,7 @@ TEST(GerberDialog, OffsetsKeepTheirRangesAndHelpIsAskedFor) {
   EXPECT_DOUBLE_EQ(dialog.Options().PadsOffset, 0.25);
   EXPECT_DOUBLE_EQ(dialog.Options().OthersOffset, 9.99);
 
-  QSignalSpy help(&dialog, &TGerberDlg::HelpRequested);
+  QSignalSpy help(&dialog, &GerberDialog::HelpRequested);
   dialog.HelpButton->click();
   EXPECT_EQ(help.count(), 1);
 }
@@ -300,7 +269,7 @@ TEST(GerberDialog, EmbeddedTranslationsReachTheDialogAndTheCommand) {
     QTranslator translator;
     ASSERT_TRUE(translator.load(QString::fromLatin1(c.qm))) << c.qm;
     QCoreApplication::installTranslator(&translator);
-    TGerberDlg dialog;
+    GerberDialog dialog;
     EXPECT_EQ(dialog.ExportButton->text(), QString::fromUtf8(c.exportButton)) << c.qm;
     EXPECT_EQ(dialog.Target(T::SMD1)->text(), QString::fromUtf8(c.smdMask)) << c.qm;
     EXPECT_EQ(dialog.Target(T::C1)->text(), "C1") << c.qm;
@@ -311,21 +280,21 @@ TEST(GerberDialog, EmbeddedTranslationsReachTheDialogAndTheCommand) {
 
 TEST_F(CamGerberTest, AnEmptyBoardDisablesEveryTargetAndTheExportButton) {
   ASSERT_TRUE(window_->Actions().ExportGerber->isEnabled());
-  RunCommand({[](TGerberDlg& d) {
+  RunCommand({[](GerberDialog& d) {
     EXPECT_TRUE(EnabledTargets(d).empty());
     EXPECT_EQ(d.CheckedTarget(), std::nullopt);
     EXPECT_FALSE(d.ExportButton->isEnabled());
     return Close(d);
   }});
-  EXPECT_TRUE(asker_->saves.empty());
-  EXPECT_TRUE(asker_->messages.isEmpty());
+  EXPECT_TRUE(asker_->Requests.empty());
+  EXPECT_TRUE(asker_->Boxes.empty());
 }
 
 TEST_F(CamGerberTest, ACheckedTargetWithoutElementsGivesWayToTheFirstEnabledOne) {
   Add(Track(lyS1));
   Add(Track(lyS2));
   const TFarbschema& scheme = window_->Scheme();
-  RunCommand({[&](TGerberDlg& d) {
+  RunCommand({[&](GerberDialog& d) {
     EXPECT_EQ(d.CheckedTarget(), T::S1);
     // The masks show their side's copper colour.
     const struct {
@@ -344,7 +313,7 @@ TEST_F(CamGerberTest, ACheckedTargetWithoutElementsGivesWayToTheFirstEnabledOne)
 
   Elements().Erase(1);
   Add(Track(lyC2));
-  RunCommand({[](TGerberDlg& d) {
+  RunCommand({[](GerberDialog& d) {
     EXPECT_FALSE(d.Target(T::S2)->isEnabled());
     EXPECT_FALSE(d.Target(T::S2)->isChecked());
     EXPECT_EQ(d.CheckedTarget(), T::S1);
@@ -356,7 +325,7 @@ TEST_F(CamGerberTest, ACheckedTargetWithoutElementsGivesWayToTheFirstEnabledOne)
   }});
 
   // A checked target that is still enabled stays checked, with its options.
-  RunCommand({[](TGerberDlg& d) {
+  RunCommand({[](GerberDialog& d) {
     EXPECT_EQ(d.CheckedTarget(), T::C2);
     EXPECT_TRUE(d.BohrungenFrei->isEnabled());
     return Close(d);
@@ -368,27 +337,27 @@ TEST_F(CamGerberTest, CreatesTheFileAndShowsTheDialogAgain) {
   ASSERT_TRUE(QDir(folder_.path()).mkdir("out"));
   const std::string start = (folder_.path() + "/").toStdString();
   window_->MutableSettings().Ordner.Gerber = start;
-  asker_->savePaths = {folder_.path() + "/out/top"};
-  TGerberDlg* first = nullptr;
-  RunCommand({[&](TGerberDlg& d) {
+  asker_->Files = {folder_.path() + "/out/top"};
+  GerberDialog* first = nullptr;
+  RunCommand({[&](GerberDialog& d) {
                 first = &d;
                 EXPECT_EQ(d.CheckedTarget(), T::C1);
                 d.Spiegeln->click();
                 return Export(d);
               },
-              [&](TGerberDlg& d) {
+              [&](GerberDialog& d) {
                 EXPECT_EQ(&d, first);
                 EXPECT_TRUE(d.Spiegeln->isChecked());
                 return Close(d);
               }});
-  ASSERT_EQ(asker_->saves.size(), 1u);
-  const GerberAsker::Save& save = asker_->saves.front();
-  EXPECT_EQ(save.folder.toStdString(), start);
-  EXPECT_EQ(save.proposed, "Copper1.GBR");
-  EXPECT_EQ(save.suffix, "GBR");
-  EXPECT_EQ(save.filter, DialogFilter("Gerber-274X (*.gbr)|*.gbr"));
+  ASSERT_EQ(asker_->Requests.size(), 1u);
+  const FakeAsker::Request& save = asker_->Requests.front();
+  EXPECT_EQ(save.Folder.toStdString(), start);
+  EXPECT_EQ(save.Proposed, "Copper1.GBR");
+  EXPECT_EQ(save.Suffix, "GBR");
+  EXPECT_EQ(save.Filter, DialogFilter("Gerber-274X (*.gbr)|*.gbr"));
   // The real dialog converts the filter once more: that keeps it as it is.
-  EXPECT_EQ(DialogFilter(save.filter), save.filter);
+  EXPECT_EQ(DialogFilter(save.Filter), save.Filter);
 
   const QString written = folder_.path() + "/out/top.GBR";
   const QByteArray file = FileBytes(written);
@@ -399,29 +368,29 @@ TEST_F(CamGerberTest, CreatesTheFileAndShowsTheDialogAgain) {
   const QString expected = folder_.path() + "/expected.gbr";
   ASSERT_TRUE(PlotteGerberfile(window_->Project().ActiveBoard(), T::C1, mirrored, expected.toStdString(), 1).Ok);
   EXPECT_EQ(file, FileBytes(expected));
-  EXPECT_EQ(asker_->messages, QStringList{"Gerber file (RS274X format): File created successfully."});
+  EXPECT_EQ(asker_->Lines(), QStringList{"Gerber file (RS274X format): File created successfully."});
   EXPECT_EQ(window_->Settings().Ordner.Gerber, (folder_.path() + "/out/").toStdString());
 
   // The next export starts in the new working directory with the dialog as left.
-  asker_->savePaths = {folder_.path() + "/out/second.gbr"};
-  RunCommand({[](TGerberDlg& d) {
+  asker_->Files = {folder_.path() + "/out/second.gbr"};
+  RunCommand({[](GerberDialog& d) {
                 EXPECT_TRUE(d.Spiegeln->isChecked());
                 return Export(d);
               },
               Close});
-  ASSERT_EQ(asker_->saves.size(), 2u);
-  EXPECT_EQ(asker_->saves[1].folder, folder_.path() + "/out/");
+  ASSERT_EQ(asker_->Requests.size(), 2u);
+  EXPECT_EQ(asker_->Requests[1].Folder, folder_.path() + "/out/");
   EXPECT_EQ(FileBytes(folder_.path() + "/out/second.gbr"), file);
 }
 
 TEST_F(CamGerberTest, CancelAndAFailedWriteReturnToTheDialog) {
   Add(Track(lyC1));
   const std::string before = window_->Settings().Ordner.Gerber;
-  asker_->savePaths = {QString(), folder_.path() + "/missing/top.gbr"};
+  asker_->Files = {QString(), folder_.path() + "/missing/top.gbr"};
   RunCommand({Export, Export, Close});
   EXPECT_EQ(shown_, 3);
-  EXPECT_EQ(asker_->saves.size(), 2u);
-  EXPECT_EQ(asker_->messages, QStringList{"Gerber file (RS274X format): Can not create file!\r\"" + folder_.path() +
+  EXPECT_EQ(asker_->Requests.size(), 2u);
+  EXPECT_EQ(asker_->Lines(), QStringList{"Gerber file (RS274X format): Can not create file!\r\"" + folder_.path() +
                                           "/missing/top.gbr\": cannot be written (No such file or directory)"});
   EXPECT_FALSE(QFile::exists(folder_.path() + "/missing"));
   EXPECT_EQ(window_->Settings().Ordner.Gerber, before);
@@ -433,8 +402,8 @@ TEST_F(CamGerberTest, TheWindowsGroundPlaneAndOriginOptionReachTheFile) {
   window_->Actions().GroundPlane->trigger();  // on the active layer C2, held by the window
   ASSERT_TRUE(window_->Project().GroundPlaneOn());
   window_->MutableSettings().Optionen.CAM_Nullpunkt = true;
-  asker_->savePaths = {folder_.path() + "/c2.gbr"};
-  RunCommand({[](TGerberDlg& d) {
+  asker_->Files = {folder_.path() + "/c2.gbr"};
+  RunCommand({[](GerberDialog& d) {
                 EXPECT_EQ(d.CheckedTarget(), T::C2);
                 return Export(d);
               },
@@ -442,7 +411,7 @@ TEST_F(CamGerberTest, TheWindowsGroundPlaneAndOriginOptionReachTheFile) {
   const QByteArray file = FileBytes(folder_.path() + "/c2.gbr");
   EXPECT_TRUE(file.contains("G36*")) << file.constData();  // the dark board of the ground plane
 
-  TGerberOptions options = commands_->GerberDialog().Options();
+  TGerberOptions options = commands_->GerberDialogWidget().Options();
   TPlatine& board = window_->Project().ActiveBoard();
   for (bool origin : {true, false}) {
     options.UseOrigin = origin;
@@ -463,23 +432,23 @@ TEST_F(CamGerberTest, FontTextsAreOfferedForConversionFirst) {
   } cases[] = {{QMessageBox::No, 1, {question}},
                {QMessageBox::Yes, 0, {question, "Corvane: " + FontTextsConverted()}}};
   for (const auto& c : cases) {
-    asker_->answer = c.answer;
-    asker_->messages.clear();
-    RunCommand({[&](TGerberDlg& d) {
+    asker_->Answers = {c.answer};
+    asker_->Boxes.clear();
+    RunCommand({[&](GerberDialog& d) {
       EXPECT_EQ(CountFontTexts(window_->Project()), c.fontTextsLeft);
-      EXPECT_EQ(asker_->messages, c.messages);
+      EXPECT_EQ(asker_->Lines(), c.messages);
       return Close(d);
     }});
   }
   // Nothing left to convert: no question.
-  asker_->messages.clear();
+  asker_->Boxes.clear();
   RunCommand({Close});
-  EXPECT_TRUE(asker_->messages.isEmpty());
+  EXPECT_TRUE(asker_->Boxes.empty());
 }
 
 TEST_F(CamGerberTest, OffsetFieldsFollowTheUnitEachTimeTheDialogIsShown) {
   Add(SmdPad(lyC1, 1));
-  RunCommand({[](TGerberDlg& d) {
+  RunCommand({[](GerberDialog& d) {
     EXPECT_FALSE(d.SE_LAOffset->MIL());
     EXPECT_EQ(d.SE_LAOffset->Edit()->text(), "0.30");
     d.Target(T::SMD1)->click();
@@ -490,7 +459,7 @@ TEST_F(CamGerberTest, OffsetFieldsFollowTheUnitEachTimeTheDialogIsShown) {
   ASSERT_NE(unit, nullptr);
   unit->ToggleUnit();
   ASSERT_EQ(window_->View().Unit(), umMil);
-  RunCommand({[](TGerberDlg& d) {
+  RunCommand({[](GerberDialog& d) {
     for (TLaySpinEdit* f : {d.SE_LAOffset, d.SE_SMDOffset, d.SE_SonstigeOffset}) EXPECT_TRUE(f->MIL());
     EXPECT_EQ(d.SE_LAOffset->Edit()->text(), "11.8");
     EXPECT_EQ(d.SE_SMDOffset->Edit()->text(), "-3.9");
@@ -509,10 +478,10 @@ TEST_F(CamGerberTest, DrillAndContourExportsHandTheirExtensionToTheSaveDialog) {
   commands_->SetDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
   commands_->ExportDrill();
   commands_->OutlineMilling();
-  ASSERT_EQ(asker_->saves.size(), 2u);
-  EXPECT_EQ(asker_->saves[0].suffix, "DRL");
-  EXPECT_EQ(asker_->saves[1].suffix, "PLT");
-  EXPECT_TRUE(asker_->messages.isEmpty()) << asker_->messages.join("\n").toStdString();
+  ASSERT_EQ(asker_->Requests.size(), 2u);
+  EXPECT_EQ(asker_->Requests[0].Suffix, "DRL");
+  EXPECT_EQ(asker_->Requests[1].Suffix, "PLT");
+  EXPECT_TRUE(asker_->Boxes.empty()) << asker_->Lines().join("\n").toStdString();
 }
 
 }  // namespace

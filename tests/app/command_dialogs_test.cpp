@@ -270,7 +270,7 @@ TEST(CommandDialogsLanguage, TheDialogsAreShownInTheLanguageOfTheLanguageFile) {
   ASSERT_TRUE(folder.isValid());
   TMainWindowOptions options = test_support::WindowOptionsIn(folder, 0);
   options.WriteSettingsOnClose = false;
-  MainWindow window(options, std::make_unique<test_support::QuietAsker>());
+  MainWindow window(options, std::make_unique<test_support::FakeAsker>());
   window.SetSkipCloseQuestion(true);
   ValueEntryDialog entry;
   entry.Load({"Name:", "", 0, 0});

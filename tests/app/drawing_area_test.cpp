@@ -1,5 +1,6 @@
-// The drawing area: surface size, wheel zoom and its limit, zoom history,
-// mouse input as view events (the editor pans with the middle button).
+// The drawing area: surface size, wheel zoom and its limit, mouse input as
+// view events (the editor pans with the middle button); in the main window,
+// the zoom history of the editor's zoom commands.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,13 +8,19 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
+#include <optional>
 #include <vector>
 
 #include "app/drawing_area.h"
 #include "core/units.h"
+#include "geom/element_bounds.h"
+#include "geom/element_create.h"
+#include "test_window.h"
 
 namespace corvane {
 namespace {
+
+using test_support::ChangeAreaView;
 
 class DrawingAreaTest : public ::testing::Test {
  protected:
@@ -32,6 +39,9 @@ class DrawingAreaTest : public ::testing::Test {
   }
 
   QPoint Centre() const { return area->viewport()->rect().center(); }
+  void SetZoom(double zoom) {
+    ChangeAreaView(*area, [zoom](TBoardView& v) { v.SetZoom(zoom); });
+  }
 
   TBoardView view;
   std::unique_ptr<DrawingArea> area;
@@ -44,7 +54,7 @@ TEST_F(DrawingAreaTest, VisibleSizeOfTheViewIsTheViewport) {
 
 TEST_F(DrawingAreaTest, SurfaceSizeAndScrollRangeFollowTheZoom) {
   for (double zoom : {0.01, 0.1, 0.37, 1.0, 4.0}) {
-    area->SetZoom(zoom);
+    SetZoom(zoom);
     const QSize surface = area->SurfaceSize();
     EXPECT_EQ(surface.width(), Rnd(view.Zoom() * 16000 + 1)) << zoom;
     EXPECT_EQ(surface.height(), Rnd(view.Zoom() * 10000 + 1)) << zoom;
@@ -76,35 +86,10 @@ TEST_F(DrawingAreaTest, WheelZoomStopsAtMaxZoomAndDoesNotPushHistory) {
 }
 
 TEST_F(DrawingAreaTest, WheelOffTheSurfaceDoesNothing) {
-  area->SetZoom(0.01);  // surface 161 x 101 pixels, the rest of the viewport is white
+  SetZoom(0.01);  // surface 161 x 101 pixels, the rest of the viewport is white
   const double zoom = view.Zoom();
   Wheel(120, QPoint(area->viewport()->width() - 5, area->viewport()->height() - 5));
   EXPECT_DOUBLE_EQ(view.Zoom(), zoom);
-}
-
-TEST_F(DrawingAreaTest, ZoomPreviousRestoresZoomAndScrollThenStops) {
-  area->SetZoom(0.5);
-  area->CenterOn(8000, 5000);
-  const double zoom = view.Zoom();
-  const int h = view.HPos(), v = view.VPos();
-  area->ZoomBoard();
-  EXPECT_NE(view.Zoom(), zoom);
-  ASSERT_EQ(view.ZoomHistory().size(), 1u);
-  EXPECT_TRUE(area->ZoomPrevious());
-  EXPECT_DOUBLE_EQ(view.Zoom(), zoom);
-  EXPECT_EQ(view.HPos(), h);
-  EXPECT_EQ(view.VPos(), v);
-  EXPECT_EQ(area->horizontalScrollBar()->value(), h);
-  EXPECT_FALSE(area->ZoomPrevious());
-}
-
-TEST_F(DrawingAreaTest, ZoomObjectsOnTooSmallBoundsLeavesViewAndHistoryAlone) {
-  const double zoom = view.Zoom();
-  EXPECT_FALSE(area->ZoomAllObjects(TIntRect{100, -100, 140, -60}));
-  EXPECT_DOUBLE_EQ(view.Zoom(), zoom);
-  EXPECT_TRUE(view.ZoomHistory().empty());
-  EXPECT_TRUE(area->ZoomAllObjects(TIntRect{1000, -1000, 3000, -2000}));
-  EXPECT_EQ(view.ZoomHistory().size(), 1u);
 }
 
 TEST_F(DrawingAreaTest, ClickAndDragBecomeViewEventsWithWorldPoints) {
@@ -147,7 +132,7 @@ TEST_F(DrawingAreaTest, OriginCommandsMoveTheMarker) {
 }
 
 TEST_F(DrawingAreaTest, PaintsWhiteOutsideTheBoardAndBackgroundInside) {
-  area->SetZoom(0.01);
+  SetZoom(0.01);
   TFarbschema scheme = StandardColourScheme();
   scheme.Farben[fsBackground] = 0x000080;  // dark red
   area->SetColours(scheme);
@@ -157,7 +142,7 @@ TEST_F(DrawingAreaTest, PaintsWhiteOutsideTheBoardAndBackgroundInside) {
 }
 
 TEST_F(DrawingAreaTest, BoardPaintCallDrawsWithTheContextColours) {
-  area->SetZoom(0.01);
+  SetZoom(0.01);
   ElementList elements;
   TFarbschema scheme = StandardColourScheme();
   scheme.Farben[fsBackground] = 0x008000;  // green
@@ -172,6 +157,57 @@ TEST_F(DrawingAreaTest, BoardPaintCallDrawsWithTheContextColours) {
   EXPECT_GE(calls, 1);
   EXPECT_EQ(QColor(image.pixel(80, 60)), QColor(0, 0x80, 0));
   EXPECT_EQ(QColor(image.pixel(area->viewport()->width() - 3, area->viewport()->height() - 3)), QColor(Qt::white));
+}
+
+// The area in the main window, zoomed by the editor's commands: the zoom
+// history of the view, the scroll bars following.
+class DrawingAreaZoomTest : public test_support::WindowTest {
+ protected:
+  void SetUp() override {
+    OpenWindow();
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  const TBoardView& View() const { return window_->View(); }
+  void Zoom(const char* command) { window_->Editing().Command(command); }
+  bool Enabled(const char* command) const { return window_->Editing().CommandEnabled(command); }
+};
+
+TEST_F(DrawingAreaZoomTest, ZoomPreviousRestoresZoomAndScrollThenStops) {
+  ShowBoardAt(0.5, 8000, 5000);
+  const double zoom = View().Zoom();
+  const int h = View().HPos(), v = View().VPos();
+  Zoom("zoom-board");
+  EXPECT_NE(View().Zoom(), zoom);
+  ASSERT_EQ(View().ZoomHistory().size(), 1u);
+  ASSERT_TRUE(Enabled("zoom-previous"));
+  Zoom("zoom-previous");
+  EXPECT_DOUBLE_EQ(View().Zoom(), zoom);
+  EXPECT_EQ(View().HPos(), h);
+  EXPECT_EQ(View().VPos(), v);
+  EXPECT_EQ(Area()->horizontalScrollBar()->value(), h);
+  // Nothing left to go back to.
+  EXPECT_FALSE(Enabled("zoom-previous"));
+  Zoom("zoom-previous");
+  EXPECT_DOUBLE_EQ(View().Zoom(), zoom);
+  EXPECT_EQ(View().HPos(), h);
+}
+
+TEST_F(DrawingAreaZoomTest, ZoomObjectsOnTooSmallBoundsLeavesViewAndHistoryAlone) {
+  // A pad of 30 x 30 units: less than zooming needs.
+  List().Add(CreatePad({120, -80}, lyC1, psCircular, 5, 15));
+  const std::optional<TIntRect> bounds = ListBounds(List(), window_->Project().LayerState());
+  ASSERT_TRUE(bounds.has_value());
+  ASSERT_LT(bounds->right - bounds->left, kMinZoomBoundsSide);
+  ShowBoardAt(0.5, 8000, 5000);
+  const double zoom = View().Zoom();
+  const int h = View().HPos();
+  Zoom("zoom-objects");
+  EXPECT_DOUBLE_EQ(View().Zoom(), zoom);
+  EXPECT_EQ(View().HPos(), h);
+  EXPECT_TRUE(View().ZoomHistory().empty());
+  List().Add(CreatePad({3000, -2000}, lyC1, psCircular, 5, 15));
+  Zoom("zoom-objects");
+  EXPECT_EQ(View().ZoomHistory().size(), 1u);
 }
 
 }  // namespace

@@ -35,14 +35,14 @@ QColor Colour(int32_t colorRef) {
 
 bool SameRules(const TDrcRules& a, const TDrcRules& b) { return a.On == b.On && a.Limit == b.Limit; }
 
-class DrcPanel : public test_support::WindowTest {
+class DrcPanelTest : public test_support::WindowTest {
  protected:
   // Opens the window and the panel through its command.
-  TDRC_Dlg* OpenPanel() {
+  DrcPanel* OpenPanel() {
     OpenWindow(1);
     window_->Actions().ShowDrc->trigger();
     QApplication::processEvents();
-    return window_->DrcPanel();
+    return window_->DrcPanelWidget();
   }
   // Two pads on C2 far apart: a drill of 0.20 mm (below 0.30) and one of
   // 9.00 mm (above 8.00); nothing else is wrong with them.
@@ -50,7 +50,7 @@ class DrcPanel : public test_support::WindowTest {
     List().Add(CreatePad({2000, -2000}, lyC2, psCircular, 10, 90));
     List().Add(CreatePad({9000, -6000}, lyC2, psCircular, 450, 600));
   }
-  std::vector<std::string> Lines(const TDRC_Dlg& panel) const {
+  std::vector<std::string> Lines(const DrcPanel& panel) const {
     std::vector<std::string> lines;
     for (int i = 0; i < panel.ErrorList()->count(); ++i)
       lines.push_back(panel.ErrorList()->item(i)->text().toStdString());
@@ -58,8 +58,8 @@ class DrcPanel : public test_support::WindowTest {
   }
 };
 
-TEST_F(DrcPanel, CommandShowsPanelAndCompleteRunListsEveryViolationSelected) {
-  TDRC_Dlg* panel = OpenPanel();
+TEST_F(DrcPanelTest, CommandShowsPanelAndCompleteRunListsEveryViolationSelected) {
+  DrcPanel* panel = OpenPanel();
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(window_->DrcDock()->isVisible());
   EXPECT_TRUE(window_->Actions().ShowDrc->isChecked());
@@ -98,8 +98,8 @@ TEST_F(DrcPanel, CommandShowsPanelAndCompleteRunListsEveryViolationSelected) {
 // 10,001 pads with too small drills: the list holds the first 10,000
 // violations and then a line that says the check stopped, which has no layer
 // square and cannot be selected.
-TEST_F(DrcPanel, MoreViolationsThanTheLimitEndTheListWithTheLineThatTheCheckStopped) {
-  TDRC_Dlg* panel = OpenPanel();
+TEST_F(DrcPanelTest, MoreViolationsThanTheLimitEndTheListWithTheLineThatTheCheckStopped) {
+  DrcPanel* panel = OpenPanel();
   for (int k = 0; k <= 10000; ++k)
     List().Add(CreatePad({static_cast<float>(100 + 100 * (k % 125)), -static_cast<float>(100 + 100 * (k / 125))},
                          lyC2, psCircular, 10, 30));
@@ -138,8 +138,8 @@ TEST_F(DrcPanel, MoreViolationsThanTheLimitEndTheListWithTheLineThatTheCheckStop
   EXPECT_EQ(panel->CountCaption()->text(), "0 Entries");
 }
 
-TEST_F(DrcPanel, BoardWithoutViolationsGivesZeroEntriesAndRuleBoxesDecide) {
-  TDRC_Dlg* panel = OpenPanel();
+TEST_F(DrcPanelTest, BoardWithoutViolationsGivesZeroEntriesAndRuleBoxesDecide) {
+  DrcPanel* panel = OpenPanel();
   AddPadsWithDrillFaults();
   ShowBoardAt(0.1, 8000, 5000);
   panel->RuleBox(TDrcRule::DrillMin)->setChecked(false);
@@ -153,8 +153,8 @@ TEST_F(DrcPanel, BoardWithoutViolationsGivesZeroEntriesAndRuleBoxesDecide) {
   EXPECT_FALSE(panel->SelectAllButton()->isEnabled());
 }
 
-TEST_F(DrcPanel, WindowRunCoversOnlyTheVisiblePart) {
-  TDRC_Dlg* panel = OpenPanel();
+TEST_F(DrcPanelTest, WindowRunCoversOnlyTheVisiblePart) {
+  DrcPanel* panel = OpenPanel();
   AddPadsWithDrillFaults();
   ShowBoardAt(1.0, 2000, 2000);  // pad 1 in view, pad 2 seven centimetres away
   const TIntRect w = panel->VisibleWindow();
@@ -168,8 +168,8 @@ TEST_F(DrcPanel, WindowRunCoversOnlyTheVisiblePart) {
                                                Rnd(v.SurfaceWidth() / v.Zoom()), 0}));
 }
 
-TEST_F(DrcPanel, EscapeCancelsTheRunAndTheNextRunIsWhole) {
-  TDRC_Dlg* panel = OpenPanel();
+TEST_F(DrcPanelTest, EscapeCancelsTheRunAndTheNextRunIsWhole) {
+  DrcPanel* panel = OpenPanel();
   AddPadsWithDrillFaults();
   ShowBoardAt(0.1, 8000, 5000);
   QApplication::postEvent(panel, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
@@ -183,8 +183,8 @@ TEST_F(DrcPanel, EscapeCancelsTheRunAndTheNextRunIsWhole) {
   EXPECT_EQ(Lines(*panel).size(), 2u);
 }
 
-TEST_F(DrcPanel, DoubleClickZoomsOntoTheViolationInEditMode) {
-  TDRC_Dlg* panel = OpenPanel();
+TEST_F(DrcPanelTest, DoubleClickZoomsOntoTheViolationInEditMode) {
+  DrcPanel* panel = OpenPanel();
   AddPadsWithDrillFaults();
   ShowBoardAt(0.1, 8000, 5000);
   panel->CompleteButton()->click();
@@ -218,8 +218,8 @@ TEST_F(DrcPanel, DoubleClickZoomsOntoTheViolationInEditMode) {
   EXPECT_TRUE(Editor().CommandEnabled("zoom-previous"));
 }
 
-TEST_F(DrcPanel, SelectedMarkersAreDrawnAndHidingThePanelRemovesThem) {
-  TDRC_Dlg* panel = OpenPanel();
+TEST_F(DrcPanelTest, SelectedMarkersAreDrawnAndHidingThePanelRemovesThem) {
+  DrcPanel* panel = OpenPanel();
   AddPadsWithDrillFaults();
   ShowBoardAt(1.0, 9000, 6000);
   // A pixel inside pad 2's drill square.
@@ -253,8 +253,8 @@ TEST_F(DrcPanel, SelectedMarkersAreDrawnAndHidingThePanelRemovesThem) {
   EXPECT_EQ(shown(), plain);
 }
 
-TEST_F(DrcPanel, BindingToAnotherBoardClearsTheList) {
-  TDRC_Dlg* panel = OpenPanel();
+TEST_F(DrcPanelTest, BindingToAnotherBoardClearsTheList) {
+  DrcPanel* panel = OpenPanel();
   AddPadsWithDrillFaults();
   ShowBoardAt(0.1, 8000, 5000);
   panel->CompleteButton()->click();
@@ -264,8 +264,8 @@ TEST_F(DrcPanel, BindingToAnotherBoardClearsTheList) {
   EXPECT_FALSE(panel->SelectAllButton()->isEnabled());
 }
 
-TEST_F(DrcPanel, FieldsFollowTheUnitWithTheSameRules) {
-  TDRC_Dlg* panel = OpenPanel();
+TEST_F(DrcPanelTest, FieldsFollowTheUnitWithTheSameRules) {
+  DrcPanel* panel = OpenPanel();
   const TDrcRules mm = panel->Rules();
   EXPECT_TRUE(SameRules(mm, DefaultDrcRules()));
   EXPECT_FALSE(panel->RuleField(TDrcRule::Copper)->MIL());
@@ -325,10 +325,10 @@ TEST(DrcSettingsFile, WrittenAtShutdownAndReadWhenThePanelIsCreated) {
   ASSERT_FALSE(options.ProgramFolder.isEmpty());
   QString written;
   {
-    MainWindow window(options, std::make_unique<test_support::QuietAsker>());
+    MainWindow window(options, std::make_unique<test_support::FakeAsker>());
     window.SetSkipCloseQuestion(true);
     window.show();
-    TDRC_Dlg* panel = window.DrcPanel();
+    DrcPanel* panel = window.DrcPanelWidget();
     panel->RuleBox(TDrcRule::HoleOnSmd)->setChecked(false);
     panel->RuleField(TDrcRule::Copper)->SetValue(0.25);
     window.Actions().ShowDrc->trigger();
@@ -345,11 +345,11 @@ TEST(DrcSettingsFile, WrittenAtShutdownAndReadWhenThePanelIsCreated) {
   expected.SetLimit(TDrcRule::Copper, 25);
   EXPECT_TRUE(SameRules(ReadDrcSettings(file.Settings), expected));
 
-  MainWindow again(options, std::make_unique<test_support::QuietAsker>());
+  MainWindow again(options, std::make_unique<test_support::FakeAsker>());
   again.SetSkipCloseQuestion(true);
-  EXPECT_TRUE(SameRules(again.DrcPanel()->Rules(), expected));
-  EXPECT_FALSE(again.DrcPanel()->RuleBox(TDrcRule::HoleOnSmd)->isChecked());
-  EXPECT_DOUBLE_EQ(again.DrcPanel()->RuleField(TDrcRule::Copper)->GetValue(), 0.25);
+  EXPECT_TRUE(SameRules(again.DrcPanelWidget()->Rules(), expected));
+  EXPECT_FALSE(again.DrcPanelWidget()->RuleBox(TDrcRule::HoleOnSmd)->isChecked());
+  EXPECT_DOUBLE_EQ(again.DrcPanelWidget()->RuleField(TDrcRule::Copper)->GetValue(), 0.25);
 }
 
 }  // namespace

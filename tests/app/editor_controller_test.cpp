@@ -1,5 +1,6 @@
 // The editor inside the main window, driven through the real drawing area:
-// moving and undoing with the board image following, deleting with the
+// moving and undoing with the board image following, the board drawn
+// through the editor's element index, deleting with the
 // repaint the response asks for, modes with their cursors and hints, zoom
 // commands, the context menu, the feedback over the board image, panning,
 // the name tooltip and the size fields highlighted by the mode buttons.
@@ -96,6 +97,22 @@ TEST_F(EditorControllerTest, DraggingMovesThePadInTheBoardImageAndUndoPutsItBack
   EXPECT_FLOAT_EQ(Pad().X, kPadCentre.x);
   EXPECT_EQ(BoardPixel(ring), padColour);
   EXPECT_TRUE(window_->Actions().Redo->isEnabled());
+}
+
+// The board is drawn through the editor's element index: after a change from
+// outside the editor (RepaintBoard) the repaint builds it once, and the
+// editor picks through that same build.
+TEST_F(EditorControllerTest, TheBoardIsDrawnThroughTheEditorsIndex) {
+  const TElementIndex& index = Editor().Index();
+  ASSERT_NE(BoardPixel(At(kOnRing)), Background());
+  const std::size_t builds = index.BuildCount();
+  window_->RepaintBoard();
+  EXPECT_NE(BoardPixel(At(kOnRing)), Background());
+  EXPECT_EQ(index.BuildCount(), builds + 1);
+  Hover(At(kPadCentre));
+  ASSERT_TRUE(window_->Editing().NameTip()->isVisible());
+  EXPECT_EQ(window_->Editing().NameTip()->text(), "R1");
+  EXPECT_EQ(index.BuildCount(), builds + 1);
 }
 
 TEST_F(EditorControllerTest, SelectAllAndDeleteRepaintTheDeletedElement) {
@@ -298,10 +315,11 @@ TEST_F(EditorControllerTest, TheNameTipFollowsThePointerAndFlipsAtTheEdge) {
   EXPECT_EQ(tip->pos(), centre + QPoint(16, 16));
   EXPECT_EQ(tip->grab().toImage().pixel(0, 0), qRgb(255, 255, 225));
   // Near the lower right corner the tip goes left of and above the pointer.
-  Area()->SetZoom(2.0);
-  const TIntPoint pad = window_->View().WorldToDevice(kPadCentre);
-  Area()->View().ScrollTo(pad.x - (Viewport()->width() - 10), pad.y - (Viewport()->height() - 10));
-  Area()->SyncFromView();
+  test_support::ChangeAreaView(*Area(), [&](TBoardView& view) {
+    view.SetZoom(2.0);
+    const TIntPoint pad = view.WorldToDevice(kPadCentre);
+    view.ScrollTo(pad.x - (Viewport()->width() - 10), pad.y - (Viewport()->height() - 10));
+  });
   const QPoint corner = At(kPadCentre);
   ASSERT_EQ(corner, QPoint(Viewport()->width() - 10, Viewport()->height() - 10));
   Hover(corner);
@@ -351,7 +369,7 @@ TEST(EditorTextsTest, HintsAndMenuCaptionsAreInTheWindowsLanguage) {
     QTemporaryDir folder;
     const TMainWindowOptions options = test_support::WindowOptionsIn(folder, c.Language);
     ASSERT_FALSE(options.ProgramFolder.isEmpty());
-    MainWindow window(options, std::make_unique<test_support::QuietAsker>());
+    MainWindow window(options, std::make_unique<test_support::FakeAsker>());
     window.SetSkipCloseQuestion(true);
     window.Project().ActiveElements().Add(CreatePad(kPadCentre, lyC2, 1, 30, 90));
     window.RefreshAll();
@@ -380,7 +398,7 @@ TEST(FirstStartTest, TheWindowOpensLargeEnoughForTheToolsAndTheBoardAndKeepsThat
   ASSERT_FALSE(options.ProgramFolder.isEmpty());
   QSize opened;
   {
-    MainWindow window(options, std::make_unique<test_support::QuietAsker>());
+    MainWindow window(options, std::make_unique<test_support::FakeAsker>());
     window.SetSkipCloseQuestion(true);
     window.resize(300, 200);  // far too small
     window.show();
@@ -408,7 +426,7 @@ TEST(FirstStartTest, TheWindowOpensLargeEnoughForTheToolsAndTheBoardAndKeepsThat
     window.close();
   }
   // The next start opens at that size.
-  MainWindow again(options, std::make_unique<test_support::QuietAsker>());
+  MainWindow again(options, std::make_unique<test_support::FakeAsker>());
   again.SetSkipCloseQuestion(true);
   EXPECT_EQ(again.size(), opened);
   EXPECT_FALSE(again.Settings().Window.WindowMax);

@@ -32,7 +32,7 @@
 namespace corvane {
 namespace {
 
-using test_support::QuietAsker;
+using test_support::FakeAsker;
 
 // A macro of one through-hole pad on C2 at (100, 0), not through-plated.
 void WriteOnePadMacro(const QString& path) {
@@ -60,7 +60,7 @@ class MacroLibraryWindowTest : public ::testing::Test {
   // the window is shown and laid out (as on a slow start), else after.
   std::unique_ptr<MainWindow> Start(bool restoreFirst = false) {
     TMainWindowOptions options = test_support::EnglishWindowOptions(folder_);
-    auto window = std::make_unique<MainWindow>(options, std::make_unique<QuietAsker>());
+    auto window = std::make_unique<MainWindow>(options, std::make_unique<FakeAsker>());
     window->SetSkipCloseQuestion(true);
     window->resize(1000, 750);
     if (restoreFirst) window->RestorePanels();
@@ -214,31 +214,9 @@ TEST_F(MacroLibraryWindowTest, TheToggleButtonsActOnWhatIsDropped) {
   EXPECT_EQ(window->Project().ActiveElements()[2].Layer, lyC1);
 }
 
-// Records the message boxes and answers them and the save dialog from queues.
-struct ScriptedAsker : TShellAsker {
-  struct Box {
-    QString caption, text;
-  };
-  std::vector<Box>* boxes = nullptr;
-  std::vector<QMessageBox::StandardButton>* answers = nullptr;
-  QString* savePath = nullptr;
-  QString* saveFolder = nullptr;
-  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& caption, const QString& text,
-                                      QMessageBox::StandardButtons) override {
-    boxes->push_back({caption, text});
-    if (answers->empty()) return QMessageBox::Ok;
-    const QMessageBox::StandardButton a = answers->front();
-    answers->erase(answers->begin());
-    return a;
-  }
-  QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(QWidget*, const QString& folder, const QString&) override {
-    *saveFolder = folder;
-    return std::exchange(*savePath, QString());
-  }
-};
-
-class SaveAsMacroTest : public ::testing::Test {
+// The window over a library with one macro, shown; asker_ answers the
+// questions and the save dialog.
+class SaveAsMacroTest : public test_support::WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
@@ -248,15 +226,8 @@ class SaveAsMacroTest : public ::testing::Test {
     TSettings settings = DefaultSettings(folder_.path().toStdString() + "/");
     settings.Ordner.Makro = root_.toStdString();
     ASSERT_TRUE(WriteSettings((folder_.path() + "/CORVAN50.INI").toStdString(), settings).ok());
-    auto asker = std::make_unique<ScriptedAsker>();
-    asker->boxes = &boxes_;
-    asker->answers = &answers_;
-    asker->savePath = &savePath_;
-    asker->saveFolder = &saveFolder_;
-    TMainWindowOptions options = test_support::WindowOptionsIn(folder_, Language());
-    options.WriteSettingsOnClose = false;
-    window_ = std::make_unique<MainWindow>(options, std::move(asker));
-    window_->SetSkipCloseQuestion(true);
+    CreateWindow(Language());
+    ASSERT_FALSE(HasFatalFailure());
     window_->show();
     window_->RestorePanels();
   }
@@ -264,21 +235,19 @@ class SaveAsMacroTest : public ::testing::Test {
   virtual int Language() const { return 1; }
   ElementList& List() { return window_->Project().ActiveElements(); }
 
-  QTemporaryDir folder_;
+  // The folder the save dialog was opened in; empty when it was not.
+  QString SaveFolder() const { return asker_->Requests.empty() ? QString() : asker_->Requests.back().Folder; }
+
   QString root_;
-  std::vector<ScriptedAsker::Box> boxes_;
-  std::vector<QMessageBox::StandardButton> answers_;
-  QString savePath_, saveFolder_;
-  std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(SaveAsMacroTest, AnEmptyBoardWarnsAndAsksForNoFile) {
   ASSERT_TRUE(window_->Actions().SaveAsMacro->isEnabled());
   window_->Actions().SaveAsMacro->trigger();
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].caption, "Savce macro");
-  EXPECT_EQ(boxes_[0].text, "There are no elements on the board.");
-  EXPECT_TRUE(saveFolder_.isEmpty()) << "no save dialog";
+  ASSERT_EQ(asker_->Boxes.size(), 1u);
+  EXPECT_EQ(asker_->Boxes[0].Caption, "Savce macro");
+  EXPECT_EQ(asker_->Boxes[0].Text, "There are no elements on the board.");
+  EXPECT_TRUE(asker_->Requests.empty()) << "no save dialog";
 }
 
 TEST_F(SaveAsMacroTest, TheSelectionGoesIntoTheLibraryAndIsSelectedThere) {
@@ -288,13 +257,13 @@ TEST_F(SaveAsMacroTest, TheSelectionGoesIntoTheLibraryAndIsSelectedThere) {
   List()[0].Markiert = List()[1].Markiert = 1;
   window_->RefreshAll();
   ASSERT_TRUE(window_->MacroPanel()->SelectFile(ToPath("dil.lmk")));
-  savePath_ = root_ + "/ICs/pair.lmk";
+  asker_->Files = {root_ + "/ICs/pair.lmk"};
   // "Add macro" of the panel is the same command.
   QToolButton* add = window_->MacroPanel()->Button("SB_MakroAdd");
   ASSERT_TRUE(add->isEnabled());
   add->click();
-  EXPECT_TRUE(boxes_.empty()) << "a selection is saved without a question";
-  EXPECT_EQ(saveFolder_, root_ + "/ICs") << "the folder of the macro selected in the tree";
+  EXPECT_TRUE(asker_->Boxes.empty()) << "a selection is saved without a question";
+  EXPECT_EQ(SaveFolder(), root_ + "/ICs") << "the folder of the macro selected in the tree";
   EXPECT_EQ(window_->MacroPanel()->SelectedFile(), ToPath(root_ + "/ICs/pair.lmk"));
   const ElementList& loaded = window_->MacroPanel()->Panel().Elements;
   ASSERT_EQ(loaded.size(), 2u);
@@ -308,18 +277,18 @@ TEST_F(SaveAsMacroTest, WithoutASelectionTheWholeBoardIsSavedAfterYes) {
   List().Add(CreatePad({2540, -2540}, lyC2, 1, 30, 90));
   List().Add(CreatePad({5080, -2540}, lyC2, 1, 30, 90));
   window_->RefreshAll();
-  answers_ = {QMessageBox::No};
-  savePath_ = root_ + "/never.lmk";
+  asker_->Answers = {QMessageBox::No};
+  asker_->Files = {root_ + "/never.lmk"};
   window_->Actions().SaveAsMacro->trigger();
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_EQ(boxes_[0].caption, "Save as macro");
-  EXPECT_EQ(boxes_[0].text, "No objects selected.\nSave whole layout as macro?");
-  EXPECT_TRUE(saveFolder_.isEmpty()) << "No stops before the save dialog";
+  ASSERT_EQ(asker_->Boxes.size(), 1u);
+  EXPECT_EQ(asker_->Boxes[0].Caption, "Save as macro");
+  EXPECT_EQ(asker_->Boxes[0].Text, "No objects selected.\nSave whole layout as macro?");
+  EXPECT_TRUE(asker_->Requests.empty()) << "No stops before the save dialog";
 
-  answers_ = {QMessageBox::Yes};
-  savePath_ = root_ + "/board.lmk";
+  asker_->Answers = {QMessageBox::Yes};
+  asker_->Files = {root_ + "/board.lmk"};
   window_->Actions().SaveAsMacro->trigger();
-  EXPECT_EQ(saveFolder_, root_) << "nothing selected in the tree: the library's root";
+  EXPECT_EQ(SaveFolder(), root_) << "nothing selected in the tree: the library's root";
   EXPECT_EQ(window_->MacroPanel()->SelectedFile(), ToPath(root_ + "/board.lmk"));
   EXPECT_EQ(window_->MacroPanel()->Panel().Elements.size(), 2u);
   EXPECT_EQ(TopLevel(window_->MacroPanel()->TreeView()), (QStringList{"board.lmk", "ICs"}));
@@ -329,10 +298,10 @@ TEST_F(SaveAsMacroTest, AFileThatCannotBeWrittenIsReported) {
   List().Add(CreatePad({2540, -2540}, lyC2, 1, 30, 90));
   List()[0].Markiert = 1;
   window_->RefreshAll();
-  savePath_ = root_ + "/gone/pad.lmk";
+  asker_->Files = {root_ + "/gone/pad.lmk"};
   window_->Actions().SaveAsMacro->trigger();
-  ASSERT_EQ(boxes_.size(), 1u);
-  EXPECT_TRUE(boxes_[0].text.contains("pad.lmk")) << boxes_[0].text.toStdString();
+  ASSERT_EQ(asker_->Boxes.size(), 1u);
+  EXPECT_TRUE(asker_->Boxes[0].Text.contains("pad.lmk")) << asker_->Boxes[0].Text.toStdString();
   EXPECT_EQ(TopLevel(window_->MacroPanel()->TreeView()), QStringList{"ICs"});
 }
 
@@ -345,13 +314,13 @@ TEST_F(GermanSaveAsMacroTest, TheWarningAndTheQuestionAreTranslated) {
   window_->Actions().SaveAsMacro->trigger();
   List().Add(CreatePad({2540, -2540}, lyC2, 1, 30, 90));
   window_->RefreshAll();
-  answers_ = {QMessageBox::No};
+  asker_->Answers = {QMessageBox::No};
   window_->Actions().SaveAsMacro->trigger();
-  ASSERT_EQ(boxes_.size(), 2u);
-  EXPECT_EQ(boxes_[0].caption, "Makro speichern");
-  EXPECT_EQ(boxes_[0].text, "Es sind keine Elemente auf der Platine.");
-  EXPECT_EQ(boxes_[1].caption, "Als Makro speichern");
-  EXPECT_EQ(boxes_[1].text, "Keine Objekte markiert.\nGesamtes Layout als Makro speichern?");
+  ASSERT_EQ(asker_->Boxes.size(), 2u);
+  EXPECT_EQ(asker_->Boxes[0].Caption, "Makro speichern");
+  EXPECT_EQ(asker_->Boxes[0].Text, "Es sind keine Elemente auf der Platine.");
+  EXPECT_EQ(asker_->Boxes[1].Caption, "Als Makro speichern");
+  EXPECT_EQ(asker_->Boxes[1].Text, "Keine Objekte markiert.\nGesamtes Layout als Makro speichern?");
 }
 
 class MacrosTranslationFile : public ::testing::TestWithParam<const char*> {};

@@ -22,20 +22,10 @@
 #include "geom/element_create.h"
 #include "io/macro_file.h"
 #include "io/settings.h"
+#include "test_window.h"
 
 namespace corvane {
 namespace {
-
-struct OkAsker : TShellAsker {
-  int Questions = 0;
-  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                                      QMessageBox::StandardButtons) override {
-    ++Questions;
-    return QMessageBox::Ok;
-  }
-  QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-};
 
 // A macro of one pad on `layer` at (100, 0).
 void WriteMacro(const QString& path, uint8_t layer, const char* text1) {
@@ -44,7 +34,7 @@ void WriteMacro(const QString& path, uint8_t layer, const char* text1) {
   ASSERT_TRUE(WriteMacroFile(path.toStdString(), list, false, {0, 0}, text1, "").ok()) << path.toStdString();
 }
 
-class MacroPanelWidgetTest : public ::testing::Test {
+class MacroPanelWidgetTest : public test_support::WindowTest {
  protected:
   void SetUp() override {
     ASSERT_TRUE(folder_.isValid());
@@ -58,7 +48,6 @@ class MacroPanelWidgetTest : public ::testing::Test {
     QFile other(root_ + "/readme.txt");
     ASSERT_TRUE(other.open(QIODevice::WriteOnly));
   }
-  QTemporaryDir folder_;
   QString root_;
 };
 
@@ -118,12 +107,9 @@ TEST_F(MacroPanelWidgetTest, TheWindowRestoresTogglesAndStoresThePanel) {
   settings.Ordner.Makro = root_.toStdString();
   settings.Ordner.MakroOrdner = (root_ + "/ICs/Sot23.LMK").toStdString();
   ASSERT_TRUE(WriteSettings((folder_.path() + "/CORVAN50.INI").toStdString(), settings).ok());
-  TMainWindowOptions options;
-  options.ProgramFolder = folder_.path();
-  options.ConfigFolder = folder_.path() + "/config";
-  options.ShowSplash = false;
-  MainWindow window(options, std::make_unique<OkAsker>());
-  window.SetSkipCloseQuestion(true);
+  CreateWindow(1, true);
+  ASSERT_FALSE(HasFatalFailure());
+  MainWindow& window = *window_;
   QDockWidget* dock = window.findChild<QDockWidget*>("MacroDock");
   ASSERT_NE(dock, nullptr);
   EXPECT_TRUE(dock->isHidden()) << "restored when the splash timer fires";
@@ -151,15 +137,9 @@ TEST_F(MacroPanelWidgetTest, TheWindowRestoresTogglesAndStoresThePanel) {
 }
 
 TEST_F(MacroPanelWidgetTest, DroppingOnTheDrawingAreaInsertsTheMacroAsAGroup) {
-  TMainWindowOptions options;
-  options.ProgramFolder = folder_.path();
-  options.ConfigFolder = folder_.path() + "/config";
-  options.ShowSplash = false;
-  options.WriteSettingsOnClose = false;
-  MainWindow window(options, std::make_unique<OkAsker>());
-  window.SetSkipCloseQuestion(true);
-  window.resize(900, 700);
-  window.show();
+  OpenWindow(1, QSize(900, 700));
+  ASSERT_FALSE(HasFatalFailure());
+  MainWindow& window = *window_;
   QWidget* viewport = window.Surface()->viewport();
   QMimeData data;
   data.setData(kMacroMimeType, "preview");

@@ -25,15 +25,7 @@
 namespace corvane {
 namespace {
 
-using test_support::EnglishWindowOptions;
-using test_support::QuietAsker;
-
-struct QuietDialogAsker : TDialogAsker {
-  bool AskYesNo(QWidget*, const QString&, const QString&) override { return false; }
-  void Inform(QWidget*, const QString&, const QString&) override {}
-  std::optional<QColor> PickColour(QWidget*, QColor, std::vector<QColor>&) override { return std::nullopt; }
-  std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-};
+using test_support::FakeAsker;
 
 // Presses the dialog's OK button as the user would.
 int PressOk(OptionsDialog& dialog) {
@@ -42,19 +34,11 @@ int PressOk(OptionsDialog& dialog) {
   return dialog.result();
 }
 
-class MainWindowShellTest : public ::testing::Test {
+// The window is not shown; it writes its settings when it closes.
+class MainWindowShellTest : public test_support::WindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    Open();
-  }
-  void Open() {
-    const TMainWindowOptions options = EnglishWindowOptions(folder_);
-    ASSERT_FALSE(options.ProgramFolder.isEmpty());
-    window_ = std::make_unique<MainWindow>(options, std::make_unique<QuietAsker>());
-    window_->SetSkipCloseQuestion(true);
-  }
-  void TearDown() override { window_.reset(); }
+  void SetUp() override { Open(); }
+  void Open() { CreateWindow(1, true); }
 
   // A selected pad on `layer` of the shown board.
   TObjekt& AddSelectedPad(uint8_t layer) {
@@ -65,9 +49,6 @@ class MainWindowShellTest : public ::testing::Test {
     window_->RefreshCommandStates();
     return list[list.size() - 1];
   }
-
-  QTemporaryDir folder_;
-  std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(MainWindowShellTest, VisibleLayersMenuDeselectsAndKeepsTheActiveLayer) {
@@ -171,7 +152,7 @@ TEST_F(MainWindowShellTest, GeneralSettingsOkAppliesSchemeAndHotkeys) {
   ASSERT_TRUE(window_->Actions().GeneralSettings->isEnabled());
   ASSERT_TRUE(window_->Actions().Directories->isEnabled());
   TOptionsPage page = opHotkeys;
-  window_->SetOptionsDialogSeam(std::make_unique<QuietDialogAsker>(), [&](OptionsDialog& d) {
+  window_->SetOptionsDialogSeam(std::make_unique<FakeAsker>(), [&](OptionsDialog& d) {
     page = d.Page();
     d.ChooseScheme(1);
     d.SelectHotkeyRow(2);  // "Track"
@@ -188,7 +169,7 @@ TEST_F(MainWindowShellTest, GeneralSettingsOkAppliesSchemeAndHotkeys) {
 
 TEST_F(MainWindowShellTest, CancelKeepsEverythingAndDirectoriesOpensItsPage) {
   TOptionsPage page = opGeneral;
-  window_->SetOptionsDialogSeam(std::make_unique<QuietDialogAsker>(), [&](OptionsDialog& d) {
+  window_->SetOptionsDialogSeam(std::make_unique<FakeAsker>(), [&](OptionsDialog& d) {
     page = d.Page();
     d.ChooseScheme(2);
     d.SelectHotkeyRow(2);

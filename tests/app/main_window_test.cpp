@@ -21,58 +21,15 @@
 #include "core/layers.h"
 #include "io/lay_save.h"
 #include "io/settings.h"
+#include "test_window.h"
 
 namespace corvane {
 namespace {
 
-// Answers the window's questions from a script and records them.
-struct ScriptedAsker : TShellAsker {
-  struct Asked {
-    QString Caption, Text;
-  };
-  std::deque<QMessageBox::StandardButton> Answers;
-  std::deque<QString> Files;
-  std::vector<Asked> Messages;
-  int FileRequests = 0;
-
-  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& caption, const QString& text,
-                                      QMessageBox::StandardButtons buttons) override {
-    Messages.push_back({caption, text});
-    if (Answers.empty()) return buttons.testFlag(QMessageBox::Ok) ? QMessageBox::Ok : QMessageBox::Cancel;
-    const QMessageBox::StandardButton a = Answers.front();
-    Answers.pop_front();
-    return a;
-  }
-  QString NextFile() {
-    ++FileRequests;
-    if (Files.empty()) return {};
-    QString f = Files.front();
-    Files.pop_front();
-    return f;
-  }
-  QString OpenFileName(QWidget*, const QString&, const QString&) override { return NextFile(); }
-  QString SaveFileName(QWidget*, const QString&, const QString&) override { return NextFile(); }
-};
-
-class MainWindowTest : public ::testing::Test {
+// The window is not shown; it writes its settings when it closes.
+class MainWindowTest : public test_support::WindowTest {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    // English captions and messages.
-    QFile language(folder_.path() + "/SPRACHE.INI");
-    ASSERT_TRUE(language.open(QIODevice::WriteOnly));
-    language.write("[Sprache]\r\nSprache=1\r\n");
-    language.close();
-    TMainWindowOptions options;
-    options.ProgramFolder = folder_.path();
-    options.ConfigFolder = folder_.path() + "/config";
-    options.ShowSplash = false;
-    auto asker = std::make_unique<ScriptedAsker>();
-    asker_ = asker.get();
-    window_ = std::make_unique<MainWindow>(options, std::move(asker));
-    window_->SetSkipCloseQuestion(true);
-  }
-  void TearDown() override { window_.reset(); }
+  void SetUp() override { CreateWindow(1, true); }
 
   // A project with two boards, the first with one selected pad.
   QString WriteFixture(const QString& name) {
@@ -103,10 +60,6 @@ class MainWindowTest : public ::testing::Test {
     for (int i = 0; i < window_->BoardTabs()->count(); ++i) t << window_->BoardTabs()->tabText(i);
     return t;
   }
-
-  QTemporaryDir folder_;
-  ScriptedAsker* asker_ = nullptr;
-  std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(MainWindowTest, StartsWithOneBoardAndThePlainTitle) {
@@ -120,7 +73,7 @@ TEST_F(MainWindowTest, StartsWithOneBoardAndThePlainTitle) {
 TEST_F(MainWindowTest, OpenThroughTheFileMenuSetsTitleAndTabs) {
   const QString path = DemoOrFixture();
   Open(path);
-  EXPECT_EQ(asker_->FileRequests, 1);
+  EXPECT_EQ(asker_->Requests.size(), 1u);
   EXPECT_EQ(window_->windowTitle(), "Corvane 5.0 - [" + path + "]");
   EXPECT_EQ(window_->BoardTabs()->count(), static_cast<int>(window_->Project().BoardCount()));
   EXPECT_EQ(window_->BoardTabs()->currentIndex(), window_->Project().ActiveIndex());
@@ -131,9 +84,9 @@ TEST_F(MainWindowTest, OpenThroughTheFileMenuSetsTitleAndTabs) {
 
 TEST_F(MainWindowTest, BoardCommandsFollowTheirActions) {
   window_->Actions().AddBoard->trigger();
-  ASSERT_EQ(asker_->Messages.size(), 1u);
-  EXPECT_EQ(asker_->Messages.back().Text, "A new Board named \"Board 2\" was added.");
-  EXPECT_EQ(asker_->Messages.back().Caption, "Corvane");
+  ASSERT_EQ(asker_->Boxes.size(), 1u);
+  EXPECT_EQ(asker_->Boxes.back().Text, "A new Board named \"Board 2\" was added.");
+  EXPECT_EQ(asker_->Boxes.back().Caption, "Corvane");
   EXPECT_EQ(TabTexts(), (QStringList{"Board 1 ", "Board 2 "}));
   EXPECT_EQ(window_->BoardTabs()->currentIndex(), 1);
   EXPECT_TRUE(window_->Actions().DeleteBoard->isEnabled());
@@ -155,7 +108,7 @@ TEST_F(MainWindowTest, BoardCommandsFollowTheirActions) {
   // Cancel keeps the board; OK deletes it.
   asker_->Answers = {QMessageBox::Cancel};
   window_->Actions().DeleteBoard->trigger();
-  EXPECT_EQ(asker_->Messages.back().Text, "Delete board \"Copy of Board 2\" ?");
+  EXPECT_EQ(asker_->Boxes.back().Text, "Delete board \"Copy of Board 2\" ?");
   EXPECT_EQ(window_->BoardTabs()->count(), 3);
   asker_->Answers = {QMessageBox::Ok};
   window_->Actions().DeleteBoard->trigger();
@@ -166,8 +119,8 @@ TEST_F(MainWindowTest, BoardCommandsFollowTheirActions) {
 TEST_F(MainWindowTest, TheOnlyBoardIsNotDeleted) {
   window_->Actions().DeleteBoard->setEnabled(true);  // as the tab menu could reach it
   window_->Actions().DeleteBoard->trigger();
-  ASSERT_FALSE(asker_->Messages.empty());
-  EXPECT_EQ(asker_->Messages.back().Text, "A project must at least contains one board.");
+  ASSERT_FALSE(asker_->Boxes.empty());
+  EXPECT_EQ(asker_->Boxes.back().Text, "A project must at least contains one board.");
   EXPECT_EQ(window_->Project().BoardCount(), 1u);
 }
 
@@ -181,7 +134,7 @@ TEST_F(MainWindowTest, ClickingATabShowsThatBoard) {
 
 TEST_F(MainWindowTest, TheUnsavedChangesQuestionGuardsNew) {
   window_->Actions().AddBoard->trigger();  // modified and not empty
-  asker_->Messages.clear();
+  asker_->Boxes.clear();
   struct Case {
     QMessageBox::StandardButton Answer;
     std::size_t BoardsAfter;
@@ -190,8 +143,8 @@ TEST_F(MainWindowTest, TheUnsavedChangesQuestionGuardsNew) {
   for (const Case c : {Case{QMessageBox::Cancel, 2}, Case{QMessageBox::No, 1}}) {
     asker_->Answers = {c.Answer};
     window_->Actions().New->trigger();
-    ASSERT_FALSE(asker_->Messages.empty());
-    EXPECT_EQ(asker_->Messages.back().Text, "Save changes?");
+    ASSERT_FALSE(asker_->Boxes.empty());
+    EXPECT_EQ(asker_->Boxes.back().Text, "Save changes?");
     EXPECT_EQ(window_->Project().BoardCount(), c.BoardsAfter);
   }
   EXPECT_FALSE(window_->Project().Modified);
@@ -222,7 +175,7 @@ TEST_F(MainWindowTest, SaveAsSetsTitleAndSaveWritesAgain) {
   QFile::remove(path);
   window_->Actions().Save->trigger();
   EXPECT_TRUE(QFile::exists(path));
-  EXPECT_EQ(asker_->FileRequests, 1);
+  EXPECT_EQ(asker_->Requests.size(), 1u);
 }
 
 TEST_F(MainWindowTest, AReadOnlyProjectIsReplacedOnlyAfterYes) {
@@ -241,11 +194,11 @@ TEST_F(MainWindowTest, AReadOnlyProjectIsReplacedOnlyAfterYes) {
 
   // No: nothing is written and nothing else is said. Yes: written.
   for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
-    asker_->Messages.clear();
+    asker_->Boxes.clear();
     asker_->Answers = {answer};
     window_->Actions().Save->trigger();
-    ASSERT_EQ(asker_->Messages.size(), 1u);
-    EXPECT_EQ(asker_->Messages[0].Text, question);
+    ASSERT_EQ(asker_->Boxes.size(), 1u);
+    EXPECT_EQ(asker_->Boxes[0].Text, question);
     EXPECT_EQ(window_->Project().Modified, answer == QMessageBox::No);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll() == before, answer == QMessageBox::No);
@@ -260,8 +213,8 @@ TEST_F(MainWindowTest, AFailedSaveNamesTheFileAndTheReason) {
   const QString path = folder_.path() + "/no/folder/x.lay";
   asker_->Files = {path};
   window_->Actions().Save->trigger();
-  ASSERT_FALSE(asker_->Messages.empty());
-  EXPECT_EQ(asker_->Messages.back().Text, "The file \"" + path + "\" can not be written.\rNo such file or directory");
+  ASSERT_FALSE(asker_->Boxes.empty());
+  EXPECT_EQ(asker_->Boxes.back().Text, "The file \"" + path + "\" can not be written.\rNo such file or directory");
   EXPECT_EQ(window_->windowTitle(), "Corvane 5.0");
 }
 
@@ -308,11 +261,11 @@ TEST_F(MainWindowTest, ADamagedFileLeavesTheProjectUntouched) {
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write(bytes.left(bytes.size() / 2));
   }
-  asker_->Messages.clear();
+  asker_->Boxes.clear();
   Open(bad);
-  ASSERT_EQ(asker_->Messages.size(), 1u);
-  EXPECT_EQ(asker_->Messages[0].Caption, "Open");
-  EXPECT_TRUE(asker_->Messages[0].Text.contains("bad.lay")) << asker_->Messages[0].Text.toStdString();
+  ASSERT_EQ(asker_->Boxes.size(), 1u);
+  EXPECT_EQ(asker_->Boxes[0].Caption, "Open");
+  EXPECT_TRUE(asker_->Boxes[0].Text.contains("bad.lay")) << asker_->Boxes[0].Text.toStdString();
   EXPECT_EQ(window_->Project().BoardCount(), boards);
   EXPECT_EQ(window_->windowTitle(), "Corvane 5.0 - [" + good + "]");
 }
@@ -335,11 +288,11 @@ TEST_F(MainWindowTest, OpenRefusesMissingAndForeignFiles) {
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
       f.write(c.Bytes);
     }
-    asker_->Messages.clear();
+    asker_->Boxes.clear();
     Open(path);
-    ASSERT_EQ(asker_->Messages.size(), 1u) << c.Name;
-    EXPECT_EQ(asker_->Messages[0].Caption, "Open");
-    EXPECT_TRUE(asker_->Messages[0].Text.startsWith(c.Message)) << asker_->Messages[0].Text.toStdString();
+    ASSERT_EQ(asker_->Boxes.size(), 1u) << c.Name;
+    EXPECT_EQ(asker_->Boxes[0].Caption, "Open");
+    EXPECT_TRUE(asker_->Boxes[0].Text.startsWith(c.Message)) << asker_->Boxes[0].Text.toStdString();
     EXPECT_EQ(window_->windowTitle(), "Corvane 5.0") << c.Name;
   }
 }

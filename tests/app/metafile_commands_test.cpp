@@ -21,27 +21,10 @@
 #include "geom/element_create.h"
 #include "io/colour_scheme.h"
 #include "render/colour.h"
+#include "test_window.h"
 
 namespace corvane {
 namespace {
-
-struct RecordingAsker : TShellAsker {
-  QStringList messages;  // "caption: text"
-  QString savePath;
-  QString saveFilter;
-  QStringList saveFolders;
-  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& caption, const QString& text,
-                                      QMessageBox::StandardButtons) override {
-    messages << caption + ": " + text;
-    return QMessageBox::Ok;
-  }
-  QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(QWidget*, const QString& folder, const QString& filter) override {
-    saveFolders << folder;
-    saveFilter = filter;
-    return savePath;
-  }
-};
 
 QByteArray FileBytes(const QString& path) {
   QFile f(path);
@@ -53,23 +36,11 @@ bool IsEmf(const QByteArray& b) {
   return b.size() > 108 && b.startsWith(QByteArray("\x01\0\0\0", 4)) && b.mid(40, 4) == QByteArray(" EMF");
 }
 
-class MetafileCommandsTest : public ::testing::Test {
+class MetafileCommandsTest : public test_support::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    QFile language(folder_.path() + "/SPRACHE.INI");
-    ASSERT_TRUE(language.open(QIODevice::WriteOnly));
-    language.write("[Sprache]\r\nSprache=1\r\n");
-    language.close();
-    TMainWindowOptions options;
-    options.ProgramFolder = folder_.path();
-    options.ConfigFolder = folder_.path() + "/config";
-    options.ShowSplash = false;
-    options.WriteSettingsOnClose = false;
-    auto asker = std::make_unique<RecordingAsker>();
-    asker_ = asker.get();
-    window_ = std::make_unique<MainWindow>(options, std::move(asker));
-    window_->SetSkipCloseQuestion(true);
+    CreateWindow();
+    ASSERT_FALSE(HasFatalFailure());
     commands_ = window_->findChild<MetafileCommands*>();
     ASSERT_NE(commands_, nullptr);
     ElementList& list = window_->Project().ActiveElements();
@@ -80,42 +51,38 @@ class MetafileCommandsTest : public ::testing::Test {
     window_->RefreshAll();
     QGuiApplication::clipboard()->clear();
   }
-  void TearDown() override { window_.reset(); }
-
-  QTemporaryDir folder_;
-  RecordingAsker* asker_ = nullptr;
-  std::unique_ptr<MainWindow> window_;
   MetafileCommands* commands_ = nullptr;
 };
 
 TEST_F(MetafileCommandsTest, ExportWritesTheBoardPutsItOnTheClipboardAndRemembersTheFolder) {
-  asker_->savePath = folder_.path() + "/board";  // the extension is added
+  asker_->Files = {folder_.path() + "/board"};  // the extension is added
   QAction* exportEmf = window_->Actions().ExportEmf;
   ASSERT_TRUE(exportEmf->isEnabled());
   exportEmf->trigger();
-  EXPECT_EQ(asker_->saveFilter, DialogFilter("Enhanced Metafiles (*.emf)|*.EMF"));
+  ASSERT_EQ(asker_->Requests.size(), 1u);
+  EXPECT_EQ(asker_->Requests[0].Filter, DialogFilter("Enhanced Metafiles (*.emf)|*.EMF"));
   const QByteArray file = FileBytes(folder_.path() + "/board.EMF");
-  ASSERT_TRUE(IsEmf(file)) << asker_->messages.join('\n').toStdString();
+  ASSERT_TRUE(IsEmf(file)) << asker_->Lines().join('\n').toStdString();
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->data("image/emf"), file);
   EXPECT_EQ(data->data("application/x-emf"), file);
   EXPECT_EQ(commands_->LastFolder(), folder_.path());
-  // The next export starts in that folder.
-  asker_->savePath.clear();
+  // The next export starts in that folder (and is cancelled).
   exportEmf->trigger();
-  ASSERT_EQ(asker_->saveFolders.size(), 2);
-  EXPECT_EQ(asker_->saveFolders[0], QString());
-  EXPECT_EQ(asker_->saveFolders[1], folder_.path());
-  EXPECT_TRUE(asker_->messages.isEmpty());
+  ASSERT_EQ(asker_->Requests.size(), 2u);
+  EXPECT_EQ(asker_->Requests[0].Folder, QString());
+  EXPECT_EQ(asker_->Requests[1].Folder, folder_.path());
+  EXPECT_TRUE(asker_->Boxes.empty());
 }
 
 TEST_F(MetafileCommandsTest, ExportIntoAMissingFolderReportsTheFile) {
-  asker_->savePath = folder_.path() + "/none/board.emf";
+  asker_->Files = {folder_.path() + "/none/board.emf"};
   window_->Actions().ExportEmf->trigger();
-  ASSERT_EQ(asker_->messages.size(), 1);
-  EXPECT_TRUE(asker_->messages[0].startsWith("Corvane: Can not create file!\r")) << asker_->messages[0].toStdString();
-  EXPECT_TRUE(asker_->messages[0].contains("board.emf"));
+  const QStringList lines = asker_->Lines();
+  ASSERT_EQ(lines.size(), 1);
+  EXPECT_TRUE(lines[0].startsWith("Corvane: Can not create file!\r")) << lines[0].toStdString();
+  EXPECT_TRUE(lines[0].contains("board.emf"));
   EXPECT_TRUE(commands_->LastFolder().isEmpty());
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   EXPECT_TRUE(data == nullptr || !data->hasFormat("image/emf"));

@@ -10,39 +10,12 @@
 #include <vector>
 
 #include "app/options_dialog.h"
+#include "fake_asker.h"
 
 namespace corvane {
 namespace {
 
-// Answers every question and picker without a modal loop and records them.
-class FakeAsker : public TDialogAsker {
- public:
-  bool AskYesNo(QWidget*, const QString& caption, const QString& text) override {
-    questions.push_back(caption + "|" + text);
-    return answerYes;
-  }
-  void Inform(QWidget*, const QString& caption, const QString& text) override {
-    messages.push_back(caption + "|" + text);
-  }
-  std::optional<QColor> PickColour(QWidget*, QColor initial, std::vector<QColor>& custom) override {
-    pickerInitial = initial;
-    customSeen = custom;
-    custom = customAfter;
-    return colour;
-  }
-  std::optional<QString> PickFolder(QWidget*, const QString& title, const QString&) override {
-    folderTitles.push_back(title);
-    return folder;
-  }
-
-  bool answerYes = true;
-  std::optional<QColor> colour;
-  std::vector<QColor> customAfter;
-  std::vector<QColor> customSeen;
-  QColor pickerInitial;
-  std::optional<QString> folder;
-  std::vector<QString> questions, messages, folderTitles;
-};
+using test_support::FakeAsker;
 
 class OptionsDialogTest : public ::testing::Test {
  protected:
@@ -65,26 +38,24 @@ class OptionsDialogTest : public ::testing::Test {
 TEST_F(OptionsDialogTest, HotkeyInUseShowsTheMessageAndKeepsTheOldKey) {
   dialog->SelectHotkeyRow(1);  // Zoom, Z
   dialog->ChooseHotkey('P');   // Pad has P
-  ASSERT_EQ(asker.messages.size(), 1u);
-  EXPECT_EQ(asker.messages[0], QStringLiteral("Corvane|The hotkey \"P\" is already in use."));
+  EXPECT_EQ(asker.Lines(QMessageBox::Information), QStringList{"Corvane: The hotkey \"P\" is already in use."});
   EXPECT_EQ(dialog->Hotkeys().Key(1), 'Z');
   EXPECT_EQ(dialog->Result().State.Optionen.Hotkeys, "ZLPSRFNTCAXMVO");
 
   dialog->ChooseHotkey('Q');
-  EXPECT_EQ(asker.messages.size(), 1u);
+  EXPECT_EQ(asker.Lines(QMessageBox::Information).size(), 1);
   EXPECT_EQ(dialog->Result().State.Optionen.Hotkeys, "QLPSRFNTCAXMVO");
 }
 
 TEST_F(OptionsDialogTest, ChangedSchemeAsksBeforeSwitchingAndYesSavesIt) {
   dialog->ChooseScheme(1);
-  EXPECT_TRUE(asker.questions.empty());  // nothing changed yet
-  asker.colour = QColor(255, 0, 0);
+  EXPECT_TRUE(asker.Lines(QMessageBox::Question).empty());  // nothing changed yet
+  asker.Colour = QColor(255, 0, 0);
   dialog->PickFieldColour(0);  // background
   EXPECT_EQ(dialog->WorkingScheme().Farben[fsBackground], 0x0000FF);
-  asker.answerYes = true;
+  asker.Answers = {QMessageBox::Yes};
   dialog->ChooseScheme(2);
-  ASSERT_EQ(asker.questions.size(), 1u);
-  EXPECT_EQ(asker.questions[0], QStringLiteral("Corvane|You have changed the colors.\rSave changes?"));
+  EXPECT_EQ(asker.Lines(QMessageBox::Question), QStringList{"Corvane: You have changed the colors.\rSave changes?"});
   const TColourSchemeRead saved = ReadColourScheme(File("C_USER1.DAT").toStdString());
   EXPECT_FALSE(saved.Error);
   EXPECT_EQ(saved.Scheme.Farben[fsBackground], 0x0000FF);
@@ -95,29 +66,29 @@ TEST_F(OptionsDialogTest, ChangedSchemeAsksBeforeSwitchingAndYesSavesIt) {
 TEST_F(OptionsDialogTest, NoKeepsTheSchemeFileUnwritten) {
   dialog->ChooseScheme(3);
   dialog->ResetScheme();
-  asker.answerYes = false;
+  asker.Answers = {QMessageBox::No};
   dialog->ChooseScheme(1);
-  EXPECT_EQ(asker.questions.size(), 1u);
+  EXPECT_EQ(asker.Lines(QMessageBox::Question).size(), 1);
   EXPECT_FALSE(QFile::exists(File("C_USER3.DAT")));
 }
 
 TEST_F(OptionsDialogTest, StandardSchemeCannotBeEdited) {
-  asker.colour = QColor(1, 2, 3);
+  asker.Colour = QColor(1, 2, 3);
   dialog->PickFieldColour(1);
-  EXPECT_FALSE(asker.pickerInitial.isValid());  // the picker never opened
+  EXPECT_FALSE(asker.PickerInitial.isValid());  // the picker never opened
   EXPECT_EQ(dialog->WorkingScheme(), StandardColourScheme());
 }
 
 TEST_F(OptionsDialogTest, CustomColoursRoundTripThroughColorsDat) {
   dialog->ChooseScheme(1);
-  asker.customAfter = {QColor(10, 20, 30), QColor(200, 100, 0)};
-  asker.colour.reset();  // cancelled picker still keeps the custom colours
+  asker.CustomColoursAfter = {QColor(10, 20, 30), QColor(200, 100, 0)};
+  asker.Colour.reset();  // cancelled picker still keeps the custom colours
   dialog->PickFieldColour(2);
-  EXPECT_TRUE(asker.customSeen.empty());
+  EXPECT_TRUE(asker.CustomColoursGiven.empty());
   EXPECT_TRUE(QFile::exists(File(kCustomColoursFile)));
-  asker.customAfter = asker.customSeen;
+  asker.CustomColoursAfter = asker.CustomColoursGiven;
   dialog->PickFieldColour(2);
-  EXPECT_EQ(asker.customSeen, (std::vector<QColor>{QColor(10, 20, 30), QColor(200, 100, 0)}));
+  EXPECT_EQ(asker.CustomColoursGiven, (std::vector<QColor>{QColor(10, 20, 30), QColor(200, 100, 0)}));
 }
 
 TEST(CustomColours, DamagedLinesAreSkippedAndTheCountIsCapped) {

@@ -125,7 +125,8 @@ TEST_F(PadPlacementWidgetTest, MacroDroppedAtTheRightEdgeShowsItsGhostAndStaysOn
   window_->MacroPanel()->BuildTree(ToPath(root));
   ASSERT_TRUE(window_->MacroPanel()->SelectFile(ToPath("pair.lmk")));
   const float width = window_->Project().View.Breite;
-  Area()->CenterOn(static_cast<int>(width) - 200, 1000);
+  test_support::ChangeAreaView(*Area(),
+                               [&](TBoardView& view) { view.CenterOn(static_cast<int>(width) - 200, 1000); });
   QApplication::processEvents();
 
   QWidget* viewport = Viewport();

@@ -25,6 +25,7 @@
 #include "io/colour_scheme.h"
 #include "messages/messages.h"
 #include "render/board_picture.h"
+#include "test_window.h"
 #include "translation_file.h"
 
 namespace corvane {
@@ -34,48 +35,14 @@ using test_support::HasAccelerator;
 using test_support::ReadSourceTsFile;
 using test_support::TsEntry;
 
-struct ScriptedAsker : TShellAsker {
-  QStringList messages;  // "caption: text"
-  std::deque<QMessageBox::StandardButton> answers;  // then OK
-  QString savePath;
-  QString saveFilter;
-  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& caption, const QString& text,
-                                      QMessageBox::StandardButtons) override {
-    messages << caption + ": " + text;
-    if (answers.empty()) return QMessageBox::Ok;
-    const QMessageBox::StandardButton a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(QWidget*, const QString&, const QString& filter) override {
-    saveFilter = filter;
-    return savePath;
-  }
-};
-
-class PictureExportTest : public ::testing::Test {
+class PictureExportTest : public test_support::WindowTest {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(folder_.isValid());
-    QFile language(folder_.path() + "/SPRACHE.INI");
-    ASSERT_TRUE(language.open(QIODevice::WriteOnly));
-    language.write("[Sprache]\r\nSprache=1\r\n");
-    language.close();
-    TMainWindowOptions options;
-    options.ProgramFolder = folder_.path();
-    options.ConfigFolder = folder_.path() + "/config";
-    options.ShowSplash = false;
-    options.WriteSettingsOnClose = false;
-    auto asker = std::make_unique<ScriptedAsker>();
-    asker_ = asker.get();
-    window_ = std::make_unique<MainWindow>(options, std::move(asker));
-    window_->SetSkipCloseQuestion(true);
+    CreateWindow();
+    ASSERT_FALSE(HasFatalFailure());
     commands_ = window_->findChild<PictureExportCommands*>();
     ASSERT_NE(commands_, nullptr);
   }
-  void TearDown() override { window_.reset(); }
-
   // A board of w x h world units with a C1 track across, selected.
   void MakeBoard(int32_t w, int32_t h) {
     TProject& p = window_->Project();
@@ -96,9 +63,6 @@ class PictureExportTest : public ::testing::Test {
     });
   }
 
-  QTemporaryDir folder_;
-  ScriptedAsker* asker_ = nullptr;
-  std::unique_ptr<MainWindow> window_;
   PictureExportCommands* commands_ = nullptr;
   int dialogRuns_ = 0;
 };
@@ -127,16 +91,18 @@ TEST_F(PictureExportTest, DialogFiguresFollowSliderAndFormat) {
 
 TEST_F(PictureExportTest, BitmapIsWrittenWithTheSelectionKeptAndTheSettingStored) {
   MakeBoard(2540, 1270);
-  asker_->savePath = folder_.path() + "/board";  // the extension is added
+  asker_->Files = {folder_.path() + "/board"};  // the extension is added
   AcceptAt(100);
   window_->Actions().ExportBitmap->trigger();
-  EXPECT_TRUE(asker_->saveFilter.contains("Bitmaps (*.bmp)")) << asker_->saveFilter.toStdString();
+  ASSERT_EQ(asker_->Requests.size(), 1u);
+  const QString filter = asker_->Requests[0].Filter;
+  EXPECT_TRUE(filter.contains("Bitmaps (*.bmp)")) << filter.toStdString();
   const QImage written(folder_.path() + "/board.BMP");
   ASSERT_EQ(written.size(), QSize(100, 50));
   EXPECT_EQ(window_->Project().ActiveElements().begin()->Markiert, 1);
   EXPECT_EQ(window_->Settings().Optionen.ExportBitmapDPI, 100);
   EXPECT_EQ(commands_->LastFolder(), QFileInfo(folder_.path()).absoluteFilePath());
-  EXPECT_TRUE(asker_->messages.isEmpty()) << asker_->messages.join('\n').toStdString();
+  EXPECT_TRUE(asker_->Boxes.empty()) << asker_->Lines().join('\n').toStdString();
   // The same picture as the board drawn unselected.
   TPlatine& board = window_->Project().ActiveBoard();
   board.Elemente.begin()->Markiert = 0;
@@ -146,48 +112,47 @@ TEST_F(PictureExportTest, BitmapIsWrittenWithTheSelectionKeptAndTheSettingStored
 
 TEST_F(PictureExportTest, LargeBitmapAsksAndCancelReturnsToTheDialog) {
   MakeBoard(30000, 30000);  // 300 mm square: 7087 x 7087 pixels at 600 dpi, 147138 kB
-  asker_->answers = {QMessageBox::Cancel, QMessageBox::Ok};
-  asker_->savePath.clear();  // stops at the file name
+  asker_->Answers = {QMessageBox::Cancel, QMessageBox::Ok};  // no file name: it stops there
   AcceptAt(600);
   window_->Actions().ExportGif->trigger();
   EXPECT_EQ(dialogRuns_, 2);
-  ASSERT_EQ(asker_->messages.size(), 2);
-  EXPECT_EQ(asker_->messages[0],
+  ASSERT_EQ(asker_->Lines().size(), 2);
+  EXPECT_EQ(asker_->Lines()[0],
             "Corvane: You are about to create a large bitmap.\rBetter make sure that your work is saved.\r\r"
             "Continue ?");
   EXPECT_EQ(window_->Settings().Optionen.ExportBitmapDPI, 600);
 
   dialogRuns_ = 0;
-  asker_->messages.clear();
+  asker_->Boxes.clear();
   AcceptAt(100);  // 1181 x 1181 pixels: no question
   window_->Actions().ExportJpg->trigger();
   EXPECT_EQ(dialogRuns_, 1);
-  EXPECT_TRUE(asker_->messages.isEmpty());
+  EXPECT_TRUE(asker_->Boxes.empty());
 }
 
 TEST_F(PictureExportTest, FailedJpgShowsTheMessageAndWritesNothing) {
   MakeBoard(2540, 1270);
-  asker_->savePath = folder_.path() + "/board.jpg";
+  const QString path = folder_.path() + "/board.jpg";
+  asker_->Files = {path};
   AcceptAt(100);
   commands_->SetJpegEncoder([](const QImage&, int, int, std::vector<uint8_t>&) { return false; });
   window_->Actions().ExportJpg->trigger();
-  ASSERT_EQ(asker_->messages.size(), 1);
-  EXPECT_EQ(asker_->messages[0], "Corvane: Error creating JPG-file. Please try another resolution (dpi).");
-  EXPECT_FALSE(QFile::exists(asker_->savePath));
+  EXPECT_EQ(asker_->Lines(), QStringList{"Corvane: Error creating JPG-file. Please try another resolution (dpi)."});
+  EXPECT_FALSE(QFile::exists(path));
   EXPECT_TRUE(commands_->LastFolder().isEmpty());
 }
 
 TEST_F(PictureExportTest, PngAndSvgEntriesWriteTheirFormats) {
   MakeBoard(2540, 1270);
   AcceptAt(200);
-  asker_->savePath = folder_.path() + "/board.png";
+  const QString png = folder_.path() + "/board.png", svgPath = folder_.path() + "/board.svg";
+  asker_->Files = {png, svgPath};
   window_->Actions().ExportPng->trigger();
-  EXPECT_EQ(QImage(asker_->savePath).size(), QSize(200, 100));
-  asker_->savePath = folder_.path() + "/board.svg";
+  EXPECT_EQ(QImage(png).size(), QSize(200, 100));
   dialogRuns_ = 0;
   window_->Actions().ExportSvg->trigger();
   EXPECT_EQ(dialogRuns_, 0) << "SVG has no resolution dialog";
-  QFile svg(asker_->savePath);
+  QFile svg(svgPath);
   ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
   EXPECT_TRUE(svg.readAll().contains("<g id=\"C1\">"));
 }
@@ -197,10 +162,11 @@ TEST_F(PictureExportTest, OpenPhotoViewIsExported) {
   window_->show();
   window_->Display()->ShowPhotoView();
   ASSERT_TRUE(window_->Display()->PhotoViewOn());
-  asker_->savePath = folder_.path() + "/photo.bmp";
+  const QString path = folder_.path() + "/photo.bmp";
+  asker_->Files = {path};
   AcceptAt(100);
   window_->Actions().ExportBitmap->trigger();
-  const QImage written = QImage(asker_->savePath).convertToFormat(QImage::Format_RGB32);
+  const QImage written = QImage(path).convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(written.size(), QSize(100, 50));
   EXPECT_EQ(written.pixel(50, 5) & 0xFFFFFFu, kPhotoBoard.Rgb32()) << "board material";
 }

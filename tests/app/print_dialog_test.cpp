@@ -41,37 +41,7 @@
 namespace corvane {
 namespace {
 
-struct TMessage {
-  QString Caption, Text;
-};
-
-// Records the messages and answers the save dialog with `SavePath`.
-struct RecordingAsker : TShellAsker {
-  std::vector<TMessage> Messages;
-  QString SavePath;
-  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString& caption, const QString& text,
-                                      QMessageBox::StandardButtons) override {
-    Messages.push_back({caption, text});
-    return QMessageBox::Ok;
-  }
-  QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(QWidget*, const QString&, const QString&) override { return SavePath; }
-};
-
-// Answers the colour picker with `Answer` and adds it to the custom colours;
-// remembers the custom colours it was given.
-struct ColourAsker : TDialogAsker {
-  std::optional<QColor> Answer;
-  std::vector<QColor> Given;
-  bool AskYesNo(QWidget*, const QString&, const QString&) override { return true; }
-  void Inform(QWidget*, const QString&, const QString&) override {}
-  std::optional<QColor> PickColour(QWidget*, QColor, std::vector<QColor>& custom) override {
-    Given = custom;
-    if (Answer) custom.push_back(*Answer);
-    return Answer;
-  }
-  std::optional<QString> PickFolder(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-};
+using test_support::FakeAsker;
 
 constexpr int32_t kW = 10000;  // 100 mm
 constexpr int32_t kH = 5000;   // 50 mm
@@ -91,7 +61,7 @@ class PrintDialogTest : public ::testing::Test {
     MakeDialog(TPrintSettings{});
   }
   void MakeDialog(const TPrintSettings& settings) {
-    dialog_ = std::make_unique<TDruckDlg>(settings, shell_, colours_, folder_.path());
+    dialog_ = std::make_unique<PrintDialog>(settings, asker_, asker_, folder_.path());
     dialog_->resize(1000, 700);
     dialog_->Prepare(source_, "/projects/board.lay", false);
   }
@@ -112,15 +82,14 @@ class PrintDialogTest : public ::testing::Test {
   }
 
   QTemporaryDir folder_;
-  RecordingAsker shell_;
-  ColourAsker colours_;
+  FakeAsker asker_;  // the messages, the file question and the colour picker
   ElementList elements_;
   TPrintSource source_;
-  std::unique_ptr<TDruckDlg> dialog_;
+  std::unique_ptr<PrintDialog> dialog_;
 };
 
 TEST_F(PrintDialogTest, StartsWithEveryLayerAtTrueScaleAndOffersPdf) {
-  TDruckDlg& d = *dialog_;
+  PrintDialog& d = *dialog_;
   for (int layer = 1; layer <= kLayerCount; ++layer) EXPECT_TRUE(d.LayerBox(layer)->isChecked()) << layer;
   const char* const captions[] = {"C1", "S1", "C2", "S2", "I1", "I2", "O"};
   for (int layer = 1; layer <= kLayerCount; ++layer) EXPECT_EQ(d.LayerBox(layer)->text(), captions[layer - 1]);
@@ -159,10 +128,11 @@ TEST_F(PrintDialogTest, SettingsComeInAtCreationAndGoBackWithTheSwitchesAndColou
   // choice is kept for the next run.
   const QString customFile = folder_.path() + "/" + kCustomColoursFile;
   ASSERT_TRUE(SaveCustomColours(customFile, {QColor(10, 20, 30)}));
-  colours_.Answer = QColor(200, 100, 50);
+  asker_.Colour = QColor(200, 100, 50);
+  asker_.CustomColoursAfter = {QColor(10, 20, 30), QColor(200, 100, 50)};
   dialog_->LayerColourField(lyC2)->click();
-  ASSERT_EQ(colours_.Given.size(), 1u);
-  EXPECT_EQ(colours_.Given[0], QColor(10, 20, 30));
+  ASSERT_EQ(asker_.CustomColoursGiven.size(), 1u);
+  EXPECT_EQ(asker_.CustomColoursGiven[0], QColor(10, 20, 30));
   const std::vector<QColor> kept = LoadCustomColours(customFile);
   ASSERT_EQ(kept.size(), 2u);
   EXPECT_EQ(kept[1], QColor(200, 100, 50));
@@ -179,7 +149,7 @@ TEST_F(PrintDialogTest, SettingsComeInAtCreationAndGoBackWithTheSwitchesAndColou
 }
 
 TEST_F(PrintDialogTest, CancelledColourChoiceKeepsTheColour) {
-  colours_.Answer.reset();
+  asker_.Colour.reset();
   const TRgb before = dialog_->Settings().Mask1Colour;
   dialog_->findChild<QPushButton*>("P_LS1")->click();
   EXPECT_EQ(dialog_->Settings().Mask1Colour, before);
@@ -197,10 +167,10 @@ TEST_F(PrintDialogTest, CalibrationOutsideTheRangeIsRefusedAndTheDialogStaysOpen
     SCOPED_TRACE(std::string(c.x) + " / " + c.y);
     dialog_->MutableOptions().Fx = 1;
     dialog_->MutableOptions().Fy = 1;
-    shell_.Messages.clear();
+    asker_.Boxes.clear();
     bool stayedOpen = false;
     dialog_->SetDialogRunner([&](QDialog& d) {
-      auto& calibration = dynamic_cast<TKalibrierDlg&>(d);
+      auto& calibration = dynamic_cast<CalibrationDialog&>(d);
       calibration.show();
       calibration.FieldX()->setText(c.x);
       calibration.FieldY()->setText(c.y);
@@ -214,17 +184,17 @@ TEST_F(PrintDialogTest, CalibrationOutsideTheRangeIsRefusedAndTheDialogStaysOpen
     EXPECT_DOUBLE_EQ(dialog_->Options().Fx, c.fx);
     EXPECT_DOUBLE_EQ(dialog_->Options().Fy, c.fy);
     if (c.accepted) {
-      EXPECT_TRUE(shell_.Messages.empty());
+      EXPECT_TRUE(asker_.Boxes.empty());
     } else {
-      ASSERT_EQ(shell_.Messages.size(), 1u);
-      EXPECT_EQ(shell_.Messages[0].Caption, "Corvane");
-      EXPECT_EQ(shell_.Messages[0].Text, "Please enter values from 0.8 to 1.2");
+      ASSERT_EQ(asker_.Boxes.size(), 1u);
+      EXPECT_EQ(asker_.Boxes[0].Caption, "Corvane");
+      EXPECT_EQ(asker_.Boxes[0].Text, "Please enter values from 0.8 to 1.2");
     }
   }
 }
 
 TEST_F(PrintDialogTest, CalibrationShowsTheFactorsWithUpToFiveDecimals) {
-  TKalibrierDlg d;
+  CalibrationDialog d;
   d.Load(1.123456, 0.9);
   EXPECT_EQ(d.FieldX()->text(), "1.12346");
   EXPECT_EQ(d.FieldY()->text(), "0.9");
@@ -233,7 +203,7 @@ TEST_F(PrintDialogTest, CalibrationShowsTheFactorsWithUpToFiveDecimals) {
 TEST_F(PrintDialogTest, TileDialogSetsTheCopiesAndRedrawsThePreview) {
   QApplication::processEvents();
   const QImage before = dialog_->Preview()->grab().toImage();
-  AcceptWith<TDruckKachelDlg>([](TDruckKachelDlg& d) {
+  AcceptWith<PrintTilingDialog>([](PrintTilingDialog& d) {
     EXPECT_EQ(d.CountX()->value(), 1);
     EXPECT_EQ(d.CountX()->maximum(), 20);
     d.CountX()->setValue(3);
@@ -248,7 +218,7 @@ TEST_F(PrintDialogTest, TileDialogSetsTheCopiesAndRedrawsThePreview) {
 }
 
 TEST_F(PrintDialogTest, OptionsDialogEnablesFieldsByTheirBoxesAndStoresWorldUnits) {
-  AcceptWith<TDruckOptionenDlg>([](TDruckOptionenDlg& d) {
+  AcceptWith<PrintOptionsDialog>([](PrintOptionsDialog& d) {
     EXPECT_DOUBLE_EQ(d.PadsField()->GetValue(), 0.30);
     EXPECT_DOUBLE_EQ(d.SmdField()->GetValue(), 0.10);
     EXPECT_DOUBLE_EQ(d.TextHeightField()->GetValue(), 1.0);
@@ -269,7 +239,7 @@ TEST_F(PrintDialogTest, OptionsDialogEnablesFieldsByTheirBoxesAndStoresWorldUnit
 
   // A cancelled dialog changes nothing.
   dialog_->SetDialogRunner([](QDialog& d) {
-    if (auto* o = dynamic_cast<TDruckOptionenDlg*>(&d)) o->PadsField()->SetValue(1);
+    if (auto* o = dynamic_cast<PrintOptionsDialog*>(&d)) o->PadsField()->SetValue(1);
     return int(QDialog::Rejected);
   });
   dialog_->EditOptions();
@@ -278,7 +248,7 @@ TEST_F(PrintDialogTest, OptionsDialogEnablesFieldsByTheirBoxesAndStoresWorldUnit
 
 TEST_F(PrintDialogTest, OptionFieldsShowTheCurrentUnit) {
   dialog_->Prepare(source_, "/projects/board.lay", true);
-  AcceptWith<TDruckOptionenDlg>([](TDruckOptionenDlg& d) {
+  AcceptWith<PrintOptionsDialog>([](PrintOptionsDialog& d) {
     EXPECT_TRUE(d.PadsField()->MIL());
     EXPECT_TRUE(d.TextHeightField()->MIL());
     EXPECT_NEAR(d.SmdField()->GetValue(), 0.10, 0.001);  // 3.9 mil
@@ -360,9 +330,9 @@ TEST_F(PrintDialogTest, ClipboardGetsA300DpiPictureOfOneBoard) {
   const QImage picture = QApplication::clipboard()->image();
   // 100 mm x 50 mm at 300 dpi.
   EXPECT_EQ(picture.size(), QSize(1181, 591));
-  ASSERT_EQ(shell_.Messages.size(), 1u);
-  EXPECT_EQ(shell_.Messages[0].Caption, "Corvane");
-  EXPECT_EQ(shell_.Messages[0].Text, "The bitmap of the preview has been copied to the clipboard.");
+  ASSERT_EQ(asker_.Boxes.size(), 1u);
+  EXPECT_EQ(asker_.Boxes[0].Caption, "Corvane");
+  EXPECT_EQ(asker_.Boxes[0].Text, "The bitmap of the preview has been copied to the clipboard.");
   // The track (20..60 mm at 10 mm from the top) is on it in C1's colour, black.
   const int y = static_cast<int>(std::lround(10 / 25.4 * 300));
   EXPECT_EQ(picture.pixelColor(static_cast<int>(std::lround(40 / 25.4 * 300)), y), QColor(Qt::black));
@@ -385,7 +355,7 @@ TEST_F(PrintDialogTest, PrintToPdfWritesThePageAtTrueScale) {
   printers->setCurrentIndex(printers->count() - 1);
   ASSERT_TRUE(dialog_->PdfChosen());
   dialog_->InfoLineBox()->setChecked(false);
-  shell_.SavePath = folder_.path() + "/board";  // the suffix is added
+  asker_.Files = {folder_.path() + "/board"};  // the suffix is added
   dialog_->Button("B_Drucken")->click();
   const QString pdf = folder_.path() + "/board.pdf";
   QFile file(pdf);
@@ -393,10 +363,10 @@ TEST_F(PrintDialogTest, PrintToPdfWritesThePageAtTrueScale) {
   EXPECT_EQ(file.read(5), "%PDF-");
   EXPECT_GT(file.size(), 500);
   file.close();
-  EXPECT_TRUE(shell_.Messages.empty());
+  EXPECT_TRUE(asker_.Boxes.empty());
 
   // Cancelling the file question prints nothing.
-  shell_.SavePath.clear();
+  asker_.Files = {QString()};
   EXPECT_FALSE(dialog_->PrintJob());
 
   const QString pdftoppm = QStandardPaths::findExecutable("pdftoppm");
@@ -434,11 +404,11 @@ TEST_F(PrintCommandsTest, PrintOpensTheKeptDialogForTheShownBoardAndStoresItsSet
   auto* commands = window_->findChild<PrintCommands*>();
   ASSERT_NE(commands, nullptr);
   window_->SetMode(ToolMode::Track);
-  std::vector<TDruckDlg*> shown;
+  std::vector<PrintDialog*> shown;
   std::string info;
   ToolMode modeWhileShown = ToolMode::Track;
   commands->SetDialogRunner([&](QDialog& d) {
-    auto* print = dynamic_cast<TDruckDlg*>(&d);
+    auto* print = dynamic_cast<PrintDialog*>(&d);
     if (print == nullptr) return int(QDialog::Rejected);
     shown.push_back(print);
     info = print->Source().InfoText;

@@ -41,7 +41,7 @@ TEST(PrintTranslations, GermanLayerCaptionsAreTheGermanLayerNames) {
   for (const auto& l : layers) {
     bool found = false;
     for (const TsEntry& e : entries) {
-      if (e.Context != "corvane::TDruckDlg" || e.Source != l.english) continue;
+      if (e.Context != "corvane::PrintDialog" || e.Source != l.english) continue;
       found = true;
       EXPECT_EQ(e.Translation, l.german) << l.english;
     }

@@ -137,7 +137,7 @@ TEST(PropertiesPanelLanguage, TheBoardPageIsShownInTheLanguageOfTheLanguageFile)
   ASSERT_TRUE(folder.isValid());
   TMainWindowOptions options = test_support::WindowOptionsIn(folder, 0);
   options.WriteSettingsOnClose = false;
-  MainWindow window(options, std::make_unique<test_support::QuietAsker>());
+  MainWindow window(options, std::make_unique<test_support::FakeAsker>());
   window.SetSkipCloseQuestion(true);
   window.Actions().ShowProperties->trigger();
   EXPECT_EQ(window.PropertiesDock()->windowTitle(), "Eigenschaften");

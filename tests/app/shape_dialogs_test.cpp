@@ -71,7 +71,7 @@ class ShapeDialogsTest : public test_support::WindowTest {
 
 TEST_F(ShapeDialogsTest, SpecialFormPlacesAPolygonThenASpiralWithTheValuesKept) {
   bool seen = false;
-  AnswerNext<TVielEckDlg>(true, [](TVielEckDlg& d) {
+  AnswerNext<SpecialFormDialog>(true, [](SpecialFormDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Special forms");
     Child<QSpinBox>(&d, "SE_Ecken")->setValue(4);
     Type(&d, "SE_Radius", "10");
@@ -93,7 +93,7 @@ TEST_F(ShapeDialogsTest, SpecialFormPlacesAPolygonThenASpiralWithTheValuesKept) 
   // Opened again: the polygon's values are kept; the spiral page chosen.
   Click(At(centre), Qt::RightButton);
   ASSERT_EQ(Editor().Mode(), ToolMode::Edit);
-  AnswerNext<TVielEckDlg>(true, [](TVielEckDlg& d) {
+  AnswerNext<SpecialFormDialog>(true, [](SpecialFormDialog& d) {
     EXPECT_EQ(Child<QSpinBox>(&d, "SE_Ecken")->value(), 4);
     EXPECT_EQ(Child<TLaySpinEdit>(&d, "SE_Radius")->GetValue(), 10.0);
     Child<QTabWidget>(&d, "PageControl")->setCurrentIndex(1);
@@ -109,7 +109,7 @@ TEST_F(ShapeDialogsTest, SpecialFormPlacesAPolygonThenASpiralWithTheValuesKept) 
 
   // Cancel places nothing and leaves the mode.
   Click(At(centre), Qt::RightButton);
-  AnswerNext<TVielEckDlg>(false, [](TVielEckDlg&) {}, seen);
+  AnswerNext<SpecialFormDialog>(false, [](SpecialFormDialog&) {}, seen);
   window_->ModeButton(ToolMode::SpecialForm)->click();
   ASSERT_TRUE(seen);
   EXPECT_EQ(Editor().Mode(), ToolMode::Edit);
@@ -120,7 +120,7 @@ TEST_F(ShapeDialogsTest, SpecialFormPlacesAPolygonThenASpiralWithTheValuesKept) 
 TEST_F(ShapeDialogsTest, WizardFieldsFollowTheTypeAndItsFootprintIsPlaced) {
   bool seen = false;
   int previewBefore = 0, previewAfter = 0;
-  AnswerNext<TBTWizardDlg>(true, [&](TBTWizardDlg& d) {
+  AnswerNext<FootprintWizardDialog>(true, [&](FootprintWizardDialog& d) {
     EXPECT_EQ(d.windowTitle(), "Footprint-Wizard");
     auto* total = Child<QLabel>(&d, "L_Total");
     EXPECT_EQ(total->text(), "Total: 8");  // SIP of 8 from the defaults
@@ -153,7 +153,7 @@ TEST_F(ShapeDialogsTest, WizardFieldsFollowTheTypeAndItsFootprintIsPlaced) {
   EXPECT_EQ(turned, 16);
 
   // Cancel: the wizard shows the same values and the clipboard holds its footprint.
-  AnswerNext<TBTWizardDlg>(false, [](TBTWizardDlg& d) {
+  AnswerNext<FootprintWizardDialog>(false, [](FootprintWizardDialog& d) {
     EXPECT_EQ(Child<QComboBox>(&d, "CB_Typ")->currentIndex(), 2);
     Child<QSpinBox>(&d, "SE_VAnz")->setValue(2);
     EXPECT_EQ(Child<QLabel>(&d, "L_Total")->text(), "Total: 20");
@@ -167,7 +167,7 @@ TEST_F(ShapeDialogsTest, WizardFieldsFollowTheTypeAndItsFootprintIsPlaced) {
 
 // The preview's background is the first colour of the scheme (0x00BBGGRR).
 TEST(FootprintWizardPreview, TakesTheBackgroundOfTheColourScheme) {
-  TBTWizardDlg wizard;
+  FootprintWizardDialog wizard;
   TFarbschema scheme = StandardColourScheme();
   scheme.Farben[0] = 0x00204080;
   wizard.SetScheme(scheme);
@@ -184,7 +184,8 @@ TEST_P(ShapesTranslationFile, IsCompleteAndKeepsItsPlaceholders) {
   ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
   ASSERT_GT(entries.size(), 20u);
   for (const test_support::TsEntry& e : entries)
-    EXPECT_TRUE(e.Context == "corvane::TVielEckDlg" || e.Context == "corvane::TBTWizardDlg") << e.Context;
+    EXPECT_TRUE(e.Context == "corvane::SpecialFormDialog" || e.Context == "corvane::FootprintWizardDialog")
+        << e.Context;
   EXPECT_EQ(test_support::TsEntryFaults(entries), std::vector<std::string>{});
 }
 
@@ -196,11 +197,11 @@ TEST(ShapeDialogsLanguage, BothDialogsSpeakTheLanguageOfTheLanguageFile) {
   ASSERT_TRUE(folder.isValid());
   TMainWindowOptions options = test_support::WindowOptionsIn(folder, 2);
   options.WriteSettingsOnClose = false;
-  MainWindow window(options, std::make_unique<test_support::QuietAsker>());
+  MainWindow window(options, std::make_unique<test_support::FakeAsker>());
   window.SetSkipCloseQuestion(true);
-  TVielEckDlg special(&window);
+  SpecialFormDialog special(&window);
   EXPECT_EQ(special.windowTitle(), QString::fromUtf8("Formes spéciales"));
-  TBTWizardDlg wizard(&window);
+  FootprintWizardDialog wizard(&window);
   EXPECT_EQ(wizard.windowTitle(), QString::fromUtf8("Assistant d'empreintes"));
   EXPECT_EQ(Child<QLabel>(&wizard, "L_Total")->text(), "Total : 8");
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The main window of the widget tests: English texts, its files in a
-// temporary folder, no splash window, every question answered quietly.
+// temporary folder, no splash window, every question answered by a FakeAsker.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,18 +13,9 @@
 #include "app/drawing_area.h"
 #include "app/editor_controller.h"
 #include "app/main_window.h"
+#include "fake_asker.h"
 
 namespace corvane::test_support {
-
-// Answers every message with OK and every file chooser with nothing.
-struct QuietAsker : TShellAsker {
-  QMessageBox::StandardButton Message(QWidget*, QMessageBox::Icon, const QString&, const QString&,
-                                      QMessageBox::StandardButtons) override {
-    return QMessageBox::Ok;
-  }
-  QString OpenFileName(QWidget*, const QString&, const QString&) override { return {}; }
-  QString SaveFileName(QWidget*, const QString&, const QString&) override { return {}; }
-};
 
 // Options for a window whose program folder is `folder`, with a language
 // file there that chooses the language (0 German, 1 English, 2 French).
@@ -42,27 +33,45 @@ inline TMainWindowOptions WindowOptionsIn(const QTemporaryDir& folder, int langu
 
 inline TMainWindowOptions EnglishWindowOptions(const QTemporaryDir& folder) { return WindowOptionsIn(folder, 1); }
 
-// A shown main window over a temporary program folder, and mouse input sent
-// to its drawing area as the toolkit delivers it.
+// Changes the area's view and lets the area take it over (scroll bars,
+// repaint, ViewChanged), as after the editor's zoom commands.
+template <typename Change>
+void ChangeAreaView(DrawingArea& area, Change change) {
+  change(area.View());
+  area.SyncFromView();
+}
+
+// A main window over a temporary program folder, its questions answered by
+// asker_, and mouse input sent to its drawing area as the toolkit delivers it.
 class WindowTest : public ::testing::Test {
  protected:
-  // Opens the window in a language (0 German, 1 English, 2 French) at a size;
-  // it writes no settings and asks nothing when it closes.
+  // Opens the window in a language (0 German, 1 English, 2 French), shown at
+  // a size; it writes no settings and asks nothing when it closes.
   void OpenWindow(int languageIndex = 1, QSize size = QSize(1000, 750)) {
+    CreateWindow(languageIndex);
+    if (HasFatalFailure()) return;
+    window_->resize(size);
+    window_->show();
+  }
+  // The window as OpenWindow makes it, not shown; with `writeSettings` it
+  // writes its settings file when it closes.
+  void CreateWindow(int languageIndex = 1, bool writeSettings = false) {
     ASSERT_TRUE(folder_.isValid());
     TMainWindowOptions options = WindowOptionsIn(folder_, languageIndex);
     ASSERT_FALSE(options.ProgramFolder.isEmpty());
-    options.WriteSettingsOnClose = false;
-    window_ = std::make_unique<MainWindow>(options, std::make_unique<QuietAsker>());
+    options.WriteSettingsOnClose = writeSettings;
+    auto asker = std::make_unique<FakeAsker>();
+    asker_ = asker.get();
+    window_ = std::make_unique<MainWindow>(options, std::move(asker));
     window_->SetSkipCloseQuestion(true);
-    window_->resize(size);
-    window_->show();
   }
   // The board as it is now, shown at a zoom around a point of the surface.
   void ShowBoardAt(double zoom, int32_t centreX, int32_t centreY) {
     window_->RefreshAll();
-    Area()->SetZoom(zoom);
-    Area()->CenterOn(centreX, centreY);
+    ChangeAreaView(*Area(), [&](TBoardView& view) {
+      view.SetZoom(zoom);
+      view.CenterOn(centreX, centreY);
+    });
     QApplication::processEvents();
   }
   void TearDown() override { window_.reset(); }
@@ -85,6 +94,7 @@ class WindowTest : public ::testing::Test {
   }
 
   QTemporaryDir folder_;
+  FakeAsker* asker_ = nullptr;  // the window's
   std::unique_ptr<MainWindow> window_;
 };
 
