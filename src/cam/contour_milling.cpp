@@ -5,6 +5,7 @@
 
 #include "cam/gcode_file.h"
 #include "cam/origin_shift.h"
+#include "core/element_fields.h"
 #include "core/layers.h"
 #include "core/units.h"
 #include "geom/element_bounds.h"
@@ -25,11 +26,11 @@ std::vector<TContourPoint> TrackPath(const TObjekt& e) {
 }
 
 std::vector<TContourPoint> ArcPath(const TObjekt& e) {
-  const double m = Rnd(e.Mass2 + (static_cast<double>(e.Mass1) - e.Mass2) / 2.0);
+  const double m = Rnd(RingInnerRadius(e) + (static_cast<double>(RingOuterRadius(e)) - RingInnerRadius(e)) / 2.0);
   const int n = ArcSegments(e);
-  const double a0 = e.Wert2 * std::numbers::pi / 180.0;
-  double a1 = e.Wert1 * std::numbers::pi / 180.0;
-  if (e.Wert1 == e.Wert2) a1 += 2.0 * std::numbers::pi;
+  const double a0 = ArcStart(e) * std::numbers::pi / 180.0;
+  double a1 = ArcStop(e) * std::numbers::pi / 180.0;
+  if (ArcStop(e) == ArcStart(e)) a1 += 2.0 * std::numbers::pi;
   double span = std::fabs(a0 - a1);
   if (a0 > a1) span = 2.0 * std::numbers::pi - span;
   std::vector<TContourPoint> path;
@@ -62,7 +63,8 @@ bool HasSelectedContourElements(const ElementList& list) {
 }
 
 int ArcSegments(const TObjekt& circle) {
-  const int32_t m = Rnd(circle.Mass2 + (static_cast<double>(circle.Mass1) - circle.Mass2) / 2.0);
+  const int32_t m =
+      Rnd(RingInnerRadius(circle) + (static_cast<double>(RingOuterRadius(circle)) - RingInnerRadius(circle)) / 2.0);
   // A (damaged) negative radius still yields a sane, positive count.
   return (m < 0 ? -m : m) / 100 + 30;
 }

@@ -28,7 +28,7 @@ bool HasContourElements(const ElementList& list);
 bool HasSelectedContourElements(const ElementList& list);
 
 // The number of segments of a milled circle or arc: m div 100 + 30 with m
-// the mid radius rnd(Mass2 + (Mass1 - Mass2) / 2).
+// the mid radius rnd(inner + (outer - inner) / 2) of the ring.
 int ArcSegments(const TObjekt& circle);
 
 // A point of a milled contour path, world units, not yet mirrored.

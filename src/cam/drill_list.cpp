@@ -4,12 +4,13 @@
 #include <cstdio>
 #include <limits>
 
+#include "core/element_fields.h"
 #include "core/layers.h"
 #include "core/units.h"
 
 namespace corvane {
 
-int32_t DrillDiameter(const TObjekt& e) { return Rnd(2.0 * static_cast<double>(e.Mass2)); }
+int32_t DrillDiameter(const TObjekt& e) { return Rnd(2.0 * static_cast<double>(PadDrillRadius(e))); }
 
 bool IsDrilledPad(const TObjekt& e, const TDrillFilter& filter) {
   if (e.Typ != otLoetauge || !IsCopperLayer(e.Layer) || DrillDiameter(e) < 1) return false;

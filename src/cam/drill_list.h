@@ -18,7 +18,7 @@ struct TDrillFilter {
   bool Plated = true;
 };
 
-// The drill diameter of a pad in world units: rnd(2 * Mass2).
+// The drill diameter of a pad in world units: rnd(2 * PadDrillRadius).
 int32_t DrillDiameter(const TObjekt& e);
 
 // A pad on a copper layer with a drill diameter of at least one unit that

@@ -3,6 +3,7 @@
 #include "cam/drill_list.h"
 #include "cam/gcode_file.h"
 #include "cam/origin_shift.h"
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/units.h"
 #include "geom/element_bounds.h"
@@ -110,7 +111,7 @@ std::vector<THpglDrillFile> GcodeDrillFiles(const TPlatine& board, const TIntRec
       const int32_t halfTool = Rnd(options.Drill.MillingWidthMm * 100.0 / 2.0);
       for (const TObjekt* pad : DrillPath(list, std::nullopt, h)) {
         const TMmPoint centre = program.Map(pad->X, pad->Y);
-        const int32_t c = Rnd(static_cast<double>(pad->Mass2) - halfTool);
+        const int32_t c = Rnd(static_cast<double>(PadDrillRadius(*pad)) - halfTool);
         if (c > 0)
           program.Circle(centre, c * kWorldUnitMm, settings.DrillDepth);
         else

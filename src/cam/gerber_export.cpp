@@ -8,6 +8,7 @@
 #include "cam/excellon_export.h"
 #include "cam/gerber_file.h"
 #include "cam/origin_shift.h"
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/layers.h"
 #include "core/units.h"
@@ -72,7 +73,7 @@ void PlotteLayout(TGerberFile& g, const TPlatine& board, TGerberTarget t, bool c
 
 void GerberThermalPads(TGerberFile& g, const TPlatine& board, TGerberTarget t) {
   for (const TObjekt& e : board.Elemente) {
-    if (!GerberSichtbar(e, t) || e.Schalter1 != 1) continue;
+    if (!GerberSichtbar(e, t) || !IsAnyPad(e) || ThermalOn(e) != 1) continue;
     if (e.Typ == otLoetauge)
       g.PlotThermalPad(e);
     else if (e.Typ == otSmdPad)
@@ -85,7 +86,7 @@ void GerberFreistanzen(TGerberFile& g, const TPlatine& board, TGerberTarget t, b
   for (const TObjekt& e : board.Elemente) {
     if (e.Typ != otLoetauge || !GerberSichtbar(e, t)) continue;
     g.MoveTo(Rnd(e.X), Rnd(double{e.Y} + h));
-    g.Penwidth(mark ? 30 : Rnd(2.0 * e.Mass2));
+    g.Penwidth(mark ? 30 : Rnd(2.0 * PadDrillRadius(e)));
     g.Flash();
   }
 }
@@ -164,8 +165,8 @@ namespace {
 // The SMD mask opening may shrink a side down to about 5 units, never below.
 int32_t SmdMaskGrow(const TObjekt& smd, int32_t g) {
   if (g >= 0) return g;
-  if (2.0 * g + smd.Mass1 <= 5) g = -Rnd((smd.Mass1 - 5.0) / 2);
-  if (2.0 * g + smd.Mass2 <= 5) g = -Rnd((smd.Mass2 - 5.0) / 2);
+  if (2.0 * g + SmdWidth(smd) <= 5) g = -Rnd((SmdWidth(smd) - 5.0) / 2);
+  if (2.0 * g + SmdHeight(smd) <= 5) g = -Rnd((SmdHeight(smd) - 5.0) / 2);
   return g;
 }
 

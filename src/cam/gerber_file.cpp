@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <numbers>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/units.h"
 #include "geom/grow_shrink.h"
@@ -214,13 +215,13 @@ void TGerberFile::PlotPad(const TObjekt& pad, int32_t grow) {
     case psCircular: {
       const TIntPoint c = Out(centre);
       MoveTo(c.x, c.y);
-      FlashRound(Rnd(pad.Mass2), Rnd(double{pad.Mass1} + grow));
+      FlashRound(Rnd(PadDrillRadius(pad)), Rnd(double{PadOuterRadius(pad)} + grow));
       break;
     }
     case psRoundedH:
     case psRoundedV: {
       if (pad.Punkte.size() < 2) return;
-      Penwidth(2 * Rnd(double{pad.Mass1} + grow));
+      Penwidth(2 * Rnd(double{PadOuterRadius(pad)} + grow));
       const TIntPoint a = Out(pad.Punkte[0]), b = Out(pad.Punkte[1]);
       MoveTo(a.x, a.y);
       LineTo(b.x, b.y);
@@ -238,7 +239,7 @@ void TGerberFile::PlotPad(const TObjekt& pad, int32_t grow) {
       std::vector<TFloatPoint> corners = pad.Punkte;
       if (grow > 0) {
         const double a = DirectionAngle(pad.Punkte[index - 1], pad.Punkte[index]) * 180 / std::numbers::pi;
-        const TPadOutline outline = PadShapePoints(centre, grow, pad.Mass1, pad.Form);
+        const TPadOutline outline = PadShapePoints(centre, grow, PadOuterRadius(pad), pad.Form);
         for (std::size_t i = 0; i < n; ++i)
           corners[i] = TurnClockwise(outline.points[std::min<std::size_t>(i, outline.points.size() - 1)], centre, a);
       }
@@ -284,7 +285,7 @@ void TGerberFile::PlotGrown(const TObjekt& e, bool clearancePass) {
   switch (e.Typ) {
     case otFlaeche: {
       if (e.Punkte.empty()) return;
-      if (e.Schalter1 == 0 || e.Sperrflaeche != 0 || clearancePass) {
+      if (ZoneHatched(e) == 0 || e.Sperrflaeche != 0 || clearancePass) {
         // A region needs an area; a zone of one or two points only gets its border.
         if (e.Punkte.size() >= 3) Polygon(e.Punkte, true);
       } else {
@@ -295,16 +296,16 @@ void TGerberFile::PlotGrown(const TObjekt& e, bool clearancePass) {
           LineTo(seg.b.x, static_cast<int32_t>(int64_t{seg.b.y} + YOffset));
         }
       }
-      Penwidth(e.Wert1);
+      Penwidth(LineWidth(e));
       Polygon(e.Punkte, false);
       break;
     }
     case otKreis: {
-      const int32_t pen = Rnd(double{e.Mass1} - e.Mass2);
-      const double r = e.Mass1 - Rnd(pen / 2.0);
+      const int32_t pen = Rnd(double{RingOuterRadius(e)} - RingInnerRadius(e));
+      const double r = RingOuterRadius(e) - Rnd(pen / 2.0);
       const TFloatPoint centre{e.X, e.Y};
-      const TIntPoint s = Out(PointOnCircle(centre, e.Wert2, r));
-      const TIntPoint end = Out(PointOnCircle(centre, e.Wert1, r));
+      const TIntPoint s = Out(PointOnCircle(centre, ArcStart(e), r));
+      const TIntPoint end = Out(PointOnCircle(centre, ArcStop(e), r));
       const TIntPoint c{Rnd(e.X), Rnd(double{e.Y} + YOffset)};
       Penwidth(pen);
       Arc(c, s, end, e.Fuellung != 0);
@@ -312,7 +313,7 @@ void TGerberFile::PlotGrown(const TObjekt& e, bool clearancePass) {
     }
     case otLeiterbahn: {
       if (e.Punkte.empty()) return;
-      Penwidth(e.Wert1);
+      Penwidth(LineWidth(e));
       const TIntPoint first = Out(e.Punkte.front());
       MoveTo(first.x, first.y);
       for (std::size_t i = 1; i < e.Punkte.size(); ++i) {
@@ -323,7 +324,7 @@ void TGerberFile::PlotGrown(const TObjekt& e, bool clearancePass) {
     }
     case otSmdPad: {
       if (!HasSmdCorners(e)) return;
-      const TSmdCorners c = SmdCorners(e.Punkte, e.Mass1, e.Mass2);
+      const TSmdCorners c = SmdCorners(e.Punkte, SmdWidth(e), SmdHeight(e));
       Polygon({c.begin(), c.end()}, true);
       break;
     }
@@ -366,7 +367,7 @@ void TGerberFile::PlotThermalPad(const TObjekt& pad) {
   const TIntPoint c = Out({pad.X, pad.Y});
   const double angle = PadAngle(pad);
   for (int i = 1; i <= 8; ++i) {
-    if (!SpokeSet(pad.Wert2, i)) continue;
+    if (!SpokeSet(SpokeMask(pad), i)) continue;
     const TIntPoint end = Out(PadSpokeEnd(pad, i, angle));
     MoveTo(end.x, end.y);
     LineTo(c.x, c.y);
@@ -378,7 +379,7 @@ void TGerberFile::PlotThermalSMD(const TObjekt& smd) {
   const TIntPoint c = Out(SmdCentre(smd));
   const double angle = SmdAngle(smd);
   for (int i = 1; i <= 8; ++i) {
-    if (!SpokeSet(smd.Wert2, i)) continue;
+    if (!SpokeSet(SpokeMask(smd), i)) continue;
     const TIntPoint end = Out(SmdSpokeEnd(smd, i, angle));
     MoveTo(end.x, end.y);
     LineTo(c.x, c.y);

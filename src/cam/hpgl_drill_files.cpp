@@ -2,6 +2,7 @@
 
 #include "cam/drill_list.h"
 #include "cam/origin_shift.h"
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/units.h"
 #include "geom/element_bounds.h"
@@ -123,7 +124,7 @@ std::vector<THpglDrillFile> HpglDrillFiles(const TPlatine& board, const TIntRect
       for (const TObjekt* pad : DrillPath(list, std::nullopt, h)) {
         program.MoveTo(pad->X, pad->Y);
         program.PenDown();
-        const int32_t c = ToPlotterLength(Rnd(static_cast<double>(pad->Mass2) - halfTool), options.Factor);
+        const int32_t c = ToPlotterLength(Rnd(static_cast<double>(PadDrillRadius(*pad)) - halfTool), options.Factor);
         if (c > 0)
           program.Circle(c);
         else

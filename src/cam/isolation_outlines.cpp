@@ -5,6 +5,7 @@
 #include "cam/isolation_polygons.h"
 #include "cam/isolation_probe.h"
 #include "cam/isolation_union.h"
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/units.h"
 #include "geom/grow_shrink.h"
@@ -40,7 +41,7 @@ bool HasMillingElements(const TPlatine& board, const TIsolationOptions& options)
     if (e.Typ == otText) {
       if (!MilledAsSingleLine(e, options)) return true;
     } else if (e.Typ == otLoetauge) {
-      if (e.Mass1 != e.Mass2) return true;
+      if (PadOuterRadius(e) != PadDrillRadius(e)) return true;
     } else {
       return true;
     }
@@ -79,7 +80,7 @@ std::vector<TIsolationOutline> ComputeIsolationOutlines(const TPlatine& board, c
     if (e.Sperrflaeche != 0 || IsSingleLineText(e, options)) continue;
     copper.push_back(use);
     // A bare hole before growing takes no part.
-    const bool bareHole = e.Typ == otLoetauge && Rnd(use->Mass1) - Rnd(w / 2.0) == Rnd(use->Mass2);
+    const bool bareHole = e.Typ == otLoetauge && Rnd(PadOuterRadius(*use)) - Rnd(w / 2.0) == Rnd(PadDrillRadius(*use));
     if (inE && !bareHole) takingPart.push_back(use);
   }
 

@@ -71,8 +71,8 @@ bool IsolationGroundPlaneOn(const TPlatine& board, const TIsolationOptions& opti
 
 // Something to mill: an element (only selected ones with SelectedOnly) on the
 // layer that is no keep-out, has clearance when the layer's ground plane is
-// on, and is a text milled as outline, a pad with Mass1 != Mass2, or any
-// other kind.
+// on, and is a text milled as outline, a pad whose outer and drill radius
+// differ, or any other kind.
 bool HasMillingElements(const TPlatine& board, const TIsolationOptions& options);
 
 // The texts of the layer milled as single lines, in list order (the option

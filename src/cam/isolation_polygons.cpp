@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "cam/isolation_outlines.h"
+#include "core/element_fields.h"
 #include "core/objekt.h"
 #include "core/units.h"
 #include "geom/points.h"
@@ -61,10 +62,10 @@ void AddPad(std::vector<TIsolationPolygon>& out, const TObjekt& pad) {
   switch (pad.Form) {
     case psCircular: {
       const TIntPoint centre = RoundedPoint(pad.X, pad.Y);
-      const TIntPoint start = RoundedPoint(static_cast<double>(pad.X) + pad.Mass1, pad.Y);
+      const TIntPoint start = RoundedPoint(static_cast<double>(pad.X) + PadOuterRadius(pad), pad.Y);
       TIsolationPolygon p;
-      ArcPoints(centre, start, start, IsolationRnd(2.0 * pad.Mass1), ClampCount(RoundEven(pad.Mass1 / 25.0) + 12), false,
-                p);
+      ArcPoints(centre, start, start, IsolationRnd(2.0 * PadOuterRadius(pad)),
+                ClampCount(RoundEven(PadOuterRadius(pad) / 25.0) + 12), false, p);
       AddPolygon(out, std::move(p));
       break;
     }
@@ -72,7 +73,7 @@ void AddPad(std::vector<TIsolationPolygon>& out, const TObjekt& pad) {
     case psRoundedV:
       if (pad.Punkte.size() >= 2)
         AddPolygon(out, CapsulePolygon(RoundedPoint(pad.Punkte[0]), RoundedPoint(pad.Punkte[1]),
-                                       IsolationRnd(2.0 * pad.Mass1)));
+                                       IsolationRnd(2.0 * PadOuterRadius(pad))));
       break;
     default: {
       TIsolationPolygon p;
@@ -84,12 +85,12 @@ void AddPad(std::vector<TIsolationPolygon>& out, const TObjekt& pad) {
 }
 
 void AddCircle(std::vector<TIsolationPolygon>& out, const TObjekt& e) {
-  const double R = e.Mass1;
+  const double R = RingOuterRadius(e);
   // A ring grown past its centre is a disc: the inner radius stops at 0.
-  const double r = std::max(0.0, static_cast<double>(e.Mass2));
+  const double r = std::max(0.0, static_cast<double>(RingInnerRadius(e)));
   if (!(R > r)) return;
   const double m = r + (R - r) / 2, h = (R - r) / 2;
-  const int start = NormaliseDegrees(e.Wert2), stop = NormaliseDegrees(e.Wert1);
+  const int start = NormaliseDegrees(ArcStart(e)), stop = NormaliseDegrees(ArcStop(e));
   int span = NormaliseDegrees(stop - start);
   if (span == 0) span = 360;
   const TIntPoint centre = RoundedPoint(e.X, e.Y);
@@ -196,13 +197,13 @@ std::vector<std::vector<TIntPoint>> ElementPolygons(const TObjekt& element) {
       }
       break;
     case otLeiterbahn:
-      AddPathCapsules(out, element.Punkte, element.Wert1, false);
+      AddPathCapsules(out, element.Punkte, LineWidth(element), false);
       break;
     case otFlaeche:
-      AddPathCapsules(out, element.Punkte, std::max(element.Wert1, 2), true);
+      AddPathCapsules(out, element.Punkte, std::max(LineWidth(element), 2), true);
       break;
     case otText:
-      for (const TObjekt& stroke : element.Striche) AddPathCapsules(out, stroke.Punkte, stroke.Wert1, false);
+      for (const TObjekt& stroke : element.Striche) AddPathCapsules(out, stroke.Punkte, LineWidth(stroke), false);
       break;
     case otKreis:
       AddCircle(out, element);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/units.h"
 #include "drc/drc_detail.h"
@@ -23,9 +24,9 @@ constexpr int kCopperLayers[] = {lyC1, lyC2, lyI1, lyI2};
 
 // A through-plated thermal pad meeting a partner on another layer takes the
 // spokes of the partner's layer.
-bool ThroughThermal(const TObjekt& e) { return e.Typ == otLoetauge && e.Durchkontaktiert == 1 && e.Schalter1 == 1; }
+bool ThroughThermal(const TObjekt& e) { return e.Typ == otLoetauge && e.Durchkontaktiert == 1 && ThermalOn(e) == 1; }
 bool TakesPartnerLayer(const TObjekt& partner) {
-  return partner.Typ != otLoetauge || (partner.Durchkontaktiert == 1 && partner.Schalter1 == 0);
+  return partner.Typ != otLoetauge || (partner.Durchkontaktiert == 1 && ThermalOn(partner) == 0);
 }
 
 // Resets what the net search and the shape cache leave in the elements.
@@ -48,7 +49,7 @@ class TClearance {
   bool Candidate(std::size_t i) const {
     const TObjekt& e = ctx_.At(i);
     if (!IsCopperLayer(e.Layer) || e.Sperrflaeche) return false;
-    return !(e.Typ == otLoetauge && Rnd(e.Mass2) >= Rnd(e.Mass1));
+    return !(e.Typ == otLoetauge && Rnd(PadDrillRadius(e)) >= Rnd(PadOuterRadius(e)));
   }
 
   // ElementBounds of the element grown by d.

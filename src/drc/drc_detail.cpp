@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/element_fields.h"
 #include "core/units.h"
 #include "geom/capsule.h"
 #include "geom/element_bounds.h"
@@ -27,7 +28,7 @@ TIntRect WidenTo(TIntRect r, int32_t minimum) {
 }
 
 TIntRect DrillSquare(const TObjekt& pad) {
-  const double r = pad.Mass2;
+  const double r = PadDrillRadius(pad);
   return NormaliseRect({Rnd(pad.X - r), Rnd(pad.Y - r), Rnd(pad.X + r), Rnd(pad.Y + r)});
 }
 

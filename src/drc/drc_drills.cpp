@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/element_fields.h"
 #include "core/units.h"
 #include "drc/drc_detail.h"
 #include "drc/drc_grid.h"
@@ -12,7 +13,9 @@ namespace corvane::drc {
 namespace {
 
 // A pad taking part in the drill-to-drill rule (the window aside).
-bool DrilledPad(const TObjekt& e) { return e.Typ == otLoetauge && IsCopperLayer(e.Layer) && Rnd(e.Mass2) > 0; }
+bool DrilledPad(const TObjekt& e) {
+  return e.Typ == otLoetauge && IsCopperLayer(e.Layer) && Rnd(PadDrillRadius(e)) > 0;
+}
 
 int32_t Limit(const TDrcContext& ctx, TDrcRule r) { return ctx.Rules.LimitOf(r); }
 
@@ -23,7 +26,7 @@ int64_t DrillReach(const TDrcContext& ctx) { return std::max<int64_t>(0, Limit(c
 void DrillPair(TDrcContext& ctx, std::size_t i, std::size_t j, std::vector<TFound>& out) {
   const TObjekt& a = ctx.At(i);
   const TObjekt& b = ctx.At(j);
-  const double gap = Rnd(Distance({a.X, a.Y}, {b.X, b.Y})) - static_cast<double>(a.Mass2) - b.Mass2;
+  const double gap = Rnd(Distance({a.X, a.Y}, {b.X, b.Y})) - static_cast<double>(PadDrillRadius(a)) - PadDrillRadius(b);
   if (Rnd(gap) >= Limit(ctx, TDrcRule::Drillings)) return;
   TFound f;
   f.Violation.Finding = TDrcFinding::DrillingsTooClose;
@@ -37,7 +40,7 @@ void DrillPair(TDrcContext& ctx, std::size_t i, std::size_t j, std::vector<TFoun
 void DrillSizes(TDrcContext& ctx, std::size_t i, std::vector<TFound>& out) {
   const TObjekt& e = ctx.At(i);
   if (e.Typ != otLoetauge || !IsCopperLayer(e.Layer) || !ctx.MeetsWindow(i)) return;
-  const int32_t D = Rnd(2.0 * e.Mass2);
+  const int32_t D = Rnd(2.0 * PadDrillRadius(e));
   if (D <= 0) return;
   auto emit = [&](TDrcFinding finding, const TIntRect& marker) {
     TFound f;
@@ -50,15 +53,15 @@ void DrillSizes(TDrcContext& ctx, std::size_t i, std::vector<TFound>& out) {
   if (ctx.Rules.IsOn(TDrcRule::DrillMin) && D < Limit(ctx, TDrcRule::DrillMin)) {
     TIntRect marker = DrillSquare(e);
     // A small drill gets a marker that can be seen.
-    if (e.Mass2 < 50) marker = GrowRect(marker, Rnd(50.0 - e.Mass2) / 2);
+    if (PadDrillRadius(e) < 50) marker = GrowRect(marker, Rnd(50.0 - PadDrillRadius(e)) / 2);
     emit(TDrcFinding::DrillingTooSmall, marker);
   }
   if (ctx.Rules.IsOn(TDrcRule::DrillMax) && D > Limit(ctx, TDrcRule::DrillMax))
     emit(TDrcFinding::DrillingTooBig, DrillSquare(e));
   if (ctx.Rules.IsOn(TDrcRule::RingMin)) {
-    const int32_t ring = Rnd((2.0 * e.Mass1 - D) / 2);
+    const int32_t ring = Rnd((2.0 * PadOuterRadius(e) - D) / 2);
     if (ring >= 1 && ring < Limit(ctx, TDrcRule::RingMin)) {
-      const double r = e.Mass1;
+      const double r = PadOuterRadius(e);
       emit(TDrcFinding::AnnularRingTooSmall, {Rnd(e.X - r), Rnd(e.Y - r), Rnd(e.X + r), Rnd(e.Y + r)});
     }
   }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/units.h"
 #include "drc/drc_detail.h"
@@ -15,13 +16,13 @@ namespace {
 constexpr int32_t kWidthMarkerGrowth = 50;
 
 // The line width of a track, circle or text; none for a text without strokes.
-std::optional<int32_t> LineWidth(const TObjekt& e) {
+std::optional<int32_t> CheckedWidth(const TObjekt& e) {
   switch (e.Typ) {
-    case otLeiterbahn: return e.Wert1;
-    case otKreis: return Rnd(static_cast<double>(e.Mass1) - e.Mass2);
+    case otLeiterbahn: return LineWidth(e);
+    case otKreis: return Rnd(static_cast<double>(RingOuterRadius(e)) - RingInnerRadius(e));
     case otText:
       if (e.Striche.empty()) return std::nullopt;
-      return e.Striche.front().Wert1;
+      return LineWidth(e.Striche.front());
     default: return std::nullopt;
   }
 }
@@ -39,14 +40,14 @@ bool SilkLine(const TObjekt& e) {
 void CheckWidth(TDrcContext& ctx, std::size_t i, bool copper, std::vector<TFound>& out) {
   const TObjekt& e = ctx.At(i);
   if (!(copper ? CopperLine(e) : SilkLine(e)) || !ctx.MeetsWindow(i)) return;
-  const std::optional<int32_t> width = LineWidth(e);
+  const std::optional<int32_t> width = CheckedWidth(e);
   const TDrcRule rule = copper ? TDrcRule::TrackMin : TDrcRule::SilkMin;
   if (!width || *width >= ctx.Rules.LimitOf(rule)) return;
   const TObjekt grown = GrownCopy(e, kWidthMarkerGrowth);
   TFound f;
   f.Violation.Finding = copper ? TDrcFinding::TrackTooThin : TDrcFinding::SilkscreenTooThin;
   f.Violation.Marker = MarkerMinimum(ElementBounds(grown, ctx.State));
-  if (e.Typ == otLeiterbahn) f.Violation.Outlines = TrackOutlines(grown, grown.Wert1);
+  if (e.Typ == otLeiterbahn) f.Violation.Outlines = TrackOutlines(grown, LineWidth(grown));
   f.Violation.Layer = e.Layer;
   f.First = i;
   ctx.Emit(out, std::move(f));

@@ -1,5 +1,6 @@
 // Silkscreen over pads, drills through SMD pads and the solder mask.
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "drc/drc_detail.h"
 #include "drc/drc_grid.h"
@@ -56,7 +57,7 @@ void SilkPair(TDrcContext& ctx, TRegions& regions, std::size_t p, std::size_t s,
 // --- drills through SMD pads ---
 
 bool SmdOnCopper(const TObjekt& e) { return e.Typ == otSmdPad && IsCopperLayer(e.Layer); }
-bool Drilled(const TObjekt& e) { return e.Typ == otLoetauge && IsCopperLayer(e.Layer) && e.Mass2 > 0; }
+bool Drilled(const TObjekt& e) { return e.Typ == otLoetauge && IsCopperLayer(e.Layer) && PadDrillRadius(e) > 0; }
 
 // The disc of a drill: inside the square centre +- drill radius, rounded.
 Area DrillDisc(const TObjekt& pad) {
@@ -65,7 +66,7 @@ Area DrillDisc(const TObjekt& pad) {
   disc.Form = psCircular;
   disc.X = pad.X;
   disc.Y = pad.Y;
-  disc.Mass1 = pad.Mass2;
+  PadOuterRadius(disc) = PadDrillRadius(pad);
   return ElementRegion(disc);
 }
 
@@ -97,7 +98,7 @@ void SolderMask(TDrcContext& ctx, std::size_t i, std::vector<TFound>& out) {
   } else {
     if (!ctx.Rules.IsOn(TDrcRule::MaskOutOfPads) || !HasSolderOpening(e)) return;
     f.Violation.Finding = TDrcFinding::NonPadWithSoldermask;
-    if (e.Typ == otLeiterbahn) f.Violation.Outlines = TrackOutlines(e, e.Wert1);
+    if (e.Typ == otLeiterbahn) f.Violation.Outlines = TrackOutlines(e, LineWidth(e));
   }
   f.Violation.Marker = MarkerMinimum(ctx.Bounds(i));
   f.Violation.Layer = e.Layer;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/element_fields.h"
 #include "core/objekt.h"
 #include "geom/element_bounds.h"
 #include "io/file_bytes.h"
@@ -126,7 +127,7 @@ void PaintMetafilePage(QPainter& painter, TPlatine& board, bool selectionOnly, c
     SortElements(all, ctx, sorted);
     for (const TObjekt* e : sorted.activeLayer) DrawClearance(*e, canvas, ctx);
     for (const TObjekt* e : sorted.activeLayer)
-      if (IsAnyPad(*e) && e->Schalter1) DrawSpokes(*e, canvas, ctx);
+      if (IsAnyPad(*e) && ThermalOn(*e)) DrawSpokes(*e, canvas, ctx);
   }
   DrawElementList(canvas, board.Elemente, ctx);
 }

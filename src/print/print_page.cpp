@@ -10,6 +10,7 @@
 #include <span>
 #include <vector>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/objekt.h"
 #include "core/units.h"
@@ -77,7 +78,7 @@ bool IsKeepOutZone(const TObjekt& e) { return e.Typ == otFlaeche && e.Sperrflaec
 void DrawInColour(const TObjekt& e, TCanvas& canvas, const TRenderContext& ctx, TRgb colour, bool mirrored) {
   if (mirrored && e.Typ == otFontText) {
     TObjekt turned = e;
-    std::swap(turned.X, turned.Mass1);
+    std::swap(turned.X, SecondPointX(turned));
     DrawElementInColour(turned, canvas, ctx, colour);
     return;
   }
@@ -110,11 +111,11 @@ void PrintHoles(TCanvas& canvas, std::span<const TObjekt* const> elements, int l
   canvas.SetBrushStyle(TBrushStyle::Solid);
   canvas.SetBrushColour(brush);
   for (const TObjekt* e : elements) {
-    if (!IsPad(*e) || !(e->Mass2 > 0) || !OnLayer(*e, layer)) continue;
-    const bool drillOnly = e->Mass1 <= e->Mass2;
+    if (!IsPad(*e) || !(PadDrillRadius(*e) > 0) || !OnLayer(*e, layer)) continue;
+    const bool drillOnly = PadOuterRadius(*e) <= PadDrillRadius(*e);
     SetHairPen(canvas, drillOnly ? outline : brush);
-    canvas.Ellipse(CircleBox(e->X, e->Y, e->Mass2));
-    if (drillOnly) DrawHoleCross(e->X, e->Y, e->Mass1, canvas, ctx);
+    canvas.Ellipse(CircleBox(e->X, e->Y, PadDrillRadius(*e)));
+    if (drillOnly) DrawHoleCross(e->X, e->Y, PadOuterRadius(*e), canvas, ctx);
   }
 }
 
@@ -159,7 +160,7 @@ void DrawDrillPlan(TCanvas& canvas, std::span<const TObjekt* const> elements, co
   const TCanvasFont font = DrillPlanFont(settings);
   canvas.SetPenMode(TPenMode::Copy);
   for (const TObjekt* e : elements) {
-    if (!IsPad(*e) || !(e->Mass2 > 0)) continue;
+    if (!IsPad(*e) || !(PadDrillRadius(*e) > 0)) continue;
     if (!IsCopperLayer(e->Layer) && e->Layer != lyO) continue;
     const double x = e->X, y = e->Y;
     SetHairPen(canvas, settings.DrillPlanColour);
@@ -167,7 +168,7 @@ void DrawDrillPlan(TCanvas& canvas, std::span<const TObjekt* const> elements, co
     canvas.LineTo(RoundedPoint(x + kDrillCrossArm, y - kDrillCrossArm));
     canvas.MoveTo(RoundedPoint(x - kDrillCrossArm, y - kDrillCrossArm));
     canvas.LineTo(RoundedPoint(x + kDrillCrossArm, y + kDrillCrossArm));
-    const std::string text = DrillPlanNumber(e->Mass2, options.Mil);
+    const std::string text = DrillPlanNumber(PadDrillRadius(*e), options.Mil);
     const double width = TextWidth(text, font, zoom);
     canvas.Text(RoundedPoint(x - width / 2, y + settings.BP_Height + kDrillTextGap), text, font);
   }

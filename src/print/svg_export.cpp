@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/layers.h"
 #include "core/units.h"
@@ -140,7 +141,7 @@ TSvgPicture BuildBoardSvg(TPlatine& board, double dpi, const TFarbschema& scheme
       if (!ctx.ActiveGroundPlaneOn()) return;
       for (const TObjekt* e : sorted.activeLayer) DrawClearance(*e, c, ctx);
       for (const TObjekt* e : sorted.activeLayer)
-        if (IsAnyPad(*e) && e->Schalter1) DrawSpokes(*e, c, ctx);
+        if (IsAnyPad(*e) && ThermalOn(*e)) DrawSpokes(*e, c, ctx);
     });
     const TLayerState state = ctx.LayerState();
     for (uint8_t layer : LayerOrder(ctx.ActiveLayer)) {

@@ -1,5 +1,6 @@
 #include "render/draw_circles.h"
 
+#include "core/element_fields.h"
 #include "geom/element_points.h"
 #include "geom/points.h"
 #include "render/draw_node_marks.h"
@@ -11,7 +12,7 @@ namespace {
 
 // Arms of r/5 through the centre, each one pixel longer to the right and up.
 void DrawCentreCross(const TObjekt& circle, TCanvas& canvas, const TRenderContext& ctx) {
-  const double a = circle.Mass2 / 5.0, px = ctx.Pixel();
+  const double a = RingInnerRadius(circle) / 5.0, px = ctx.Pixel();
   const TRgb pen = canvas.PenColour();
   if (!ctx.DragPreview) canvas.SetPenColour(kWhite);
   canvas.SetPenWidth(0);
@@ -26,13 +27,13 @@ void DrawCentreCross(const TObjekt& circle, TCanvas& canvas, const TRenderContex
 }  // namespace
 
 void DrawCircleShape(const TObjekt& circle, TCanvas& canvas, int32_t extra) {
-  const double outer = circle.Mass1, inner = circle.Mass2;
+  const double outer = RingOuterRadius(circle), inner = RingInnerRadius(circle);
   canvas.SetPenWidth(Rnd(outer - inner) + 2 * extra);
   canvas.SetPenStyle(TPenStyle::Solid);
   const double m = MidRadius(circle);
   const TFloatPoint centre{circle.X, circle.Y};
   const TIntRect box = CircleBox(centre.x, centre.y, m);
-  const int start = NormaliseDegrees(circle.Wert2), stop = NormaliseDegrees(circle.Wert1);
+  const int start = NormaliseDegrees(ArcStart(circle)), stop = NormaliseDegrees(ArcStop(circle));
   const TIntPoint s = RoundPoint(PointOnCircle(centre, start, m));
   const TIntPoint e = start == stop ? s : RoundPoint(PointOnCircle(centre, stop, m));
   if (circle.Fuellung) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/element_fields.h"
 #include "geom/element_points.h"
 #include "geom/pad_geometry.h"
 #include "geom/points.h"
@@ -58,14 +59,14 @@ void DrawClearance(const TObjekt& e, TCanvas& canvas, const TRenderContext& ctx,
       break;
     case otLeiterbahn: {
       TTrackLine line = TrackLineOf(e);
-      line.Width = keepOut ? e.Wert1 : Grown(e.Wert1, c);
+      line.Width = keepOut ? LineWidth(e) : Grown(LineWidth(e), c);
       line.KeepOut = false;
       DrawTrackLine(line, canvas, ctx, look);
       break;
     }
     case otFlaeche:
       if (e.Punkte.size() < 2) break;
-      canvas.SetPenWidth(keepOut ? e.Wert1 : Grown(e.Wert1, c));
+      canvas.SetPenWidth(keepOut ? LineWidth(e) : Grown(LineWidth(e), c));
       canvas.SetPenStyle(TPenStyle::InsideFrame);
       canvas.Polygon(std::span<const TFloatPoint>(e.Punkte));
       if (keepOut && e.Markiert) DrawNodeMarks(e, canvas, ctx);
@@ -76,14 +77,14 @@ void DrawClearance(const TObjekt& e, TCanvas& canvas, const TRenderContext& ctx,
     case otText:
       for (const TObjekt& stroke : e.Striche) {
         TTrackLine line = TrackLineOf(stroke);
-        line.Width = keepOut ? stroke.Wert1 : Grown(stroke.Wert1, c);
+        line.Width = keepOut ? LineWidth(stroke) : Grown(LineWidth(stroke), c);
         line.KeepOut = false;
         DrawTrackLine(line, canvas, ctx, look);
       }
       break;
     case otFontText:
       if (c != 0) {
-        const TIntRect box = NormaliseRect(RoundBox(e.X, e.Y, e.Mass1, e.Mass2));
+        const TIntRect box = NormaliseRect(RoundBox(e.X, e.Y, SecondPointX(e), SecondPointY(e)));
         canvas.FillRect(GrowRect(box, c), canvas.BrushColour());
       }
       break;
@@ -98,7 +99,7 @@ TRgb SpokeColour(const TRenderContext& ctx, bool highlighted) {
 }
 
 void DrawSpokes(const TObjekt& e, TCanvas& canvas, const TRenderContext& ctx) {
-  if (!IsAnyPad(e) || e.Schalter1 == 0) return;
+  if (!IsAnyPad(e) || ThermalOn(e) == 0) return;
   const bool pad = IsPad(e);
   if (!pad && !HasSmdCorners(e)) return;
   canvas.SetPenMode(TPenMode::Copy);
@@ -108,7 +109,7 @@ void DrawSpokes(const TObjekt& e, TCanvas& canvas, const TRenderContext& ctx) {
   const TIntPoint centre = RoundPoint(ElementCentre(e));
   const double angle = pad ? PadAngle(e) : SmdAngle(e);
   for (int spoke = 1; spoke <= 8; ++spoke) {
-    if (!SpokeSet(e.Wert2, spoke)) continue;
+    if (!SpokeSet(SpokeMask(e), spoke)) continue;
     canvas.MoveTo(RoundPoint(pad ? PadSpokeEnd(e, spoke, angle) : SmdSpokeEnd(e, spoke, angle)));
     canvas.LineTo(centre);
   }

@@ -1,5 +1,6 @@
 #include "render/draw_drill_holes.h"
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "geom/element_bounds.h"
 #include "render/draw_pads.h"
@@ -10,7 +11,7 @@ namespace corvane {
 TRgb DrillBrushColour(const TRenderContext& ctx) { return ctx.WhiteDrills ? kWhite : ctx.Colours.Background; }
 
 THoleEntry HoleEntry(const TObjekt& pad) {
-  return {pad.X, pad.Y, pad.Mass1, pad.Mass2, pad.Layer, pad.Markiert != 0, IsThroughPad(pad)};
+  return {pad.X, pad.Y, PadOuterRadius(pad), PadDrillRadius(pad), pad.Layer, pad.Markiert != 0, IsThroughPad(pad)};
 }
 
 TRgb DrillRingColour(const THoleEntry& hole, TRgb brush) {
@@ -47,7 +48,7 @@ void DrawDrillHoles(TCanvas& canvas, std::span<const TObjekt* const> elements, c
   const TRgb brush = DrillBrushColour(ctx);
   const TIntRect& clip = canvas.ClipWorld();
   for (const TObjekt* e : elements) {
-    if (!IsPad(*e) || !(e->Mass2 > 0) || !ElementVisible(*e, state)) continue;
+    if (!IsPad(*e) || !(PadDrillRadius(*e) > 0) || !ElementVisible(*e, state)) continue;
     if (!RectsMeet(ElementBounds(*e, state), clip)) continue;
     DrawDrillHole(*e, canvas, ctx, brush);
   }

@@ -15,8 +15,8 @@ namespace corvane {
 // What drawing a hole reads from its pad, taken while the pad is at hand.
 struct THoleEntry {
   float X = 0, Y = 0;
-  float Outer = 0;  // Mass1
-  float Drill = 0;  // Mass2
+  float Outer = 0;  // PadOuterRadius
+  float Drill = 0;  // PadDrillRadius
   uint8_t Layer = 0;
   bool Selected = false;
   bool Through = false;  // IsThroughPad

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/element_fields.h"
 #include "geom/element_points.h"
 #include "geom/points.h"
 #include "render/draw_shapes.h"
@@ -13,7 +14,7 @@ namespace {
 void Disc(TCanvas& canvas, TFloatPoint p, double r) { canvas.Ellipse(CircleBox(p.x, p.y, r)); }
 
 void PolylineMarks(const TObjekt& e, TCanvas& canvas, const TRenderContext& ctx) {
-  const double r = std::max(e.Wert1 / 2.2, 3.0 * ctx.Pixel());
+  const double r = std::max(LineWidth(e) / 2.2, 3.0 * ctx.Pixel());
   for (const TFloatPoint& p : e.Punkte) Disc(canvas, p, r);
   if (!ctx.ShowVirtualNodes || e.Punkte.size() < 2) return;
   const double rv = Rnd(0.7 * r);
@@ -26,11 +27,11 @@ void PolylineMarks(const TObjekt& e, TCanvas& canvas, const TRenderContext& ctx)
 }
 
 void CircleMarks(const TObjekt& e, TCanvas& canvas, const TRenderContext& ctx) {
-  const double r = std::max((static_cast<double>(e.Mass1) - e.Mass2) / 2.0, 3.0 * ctx.Pixel());
+  const double r = std::max((static_cast<double>(RingOuterRadius(e)) - RingInnerRadius(e)) / 2.0, 3.0 * ctx.Pixel());
   const TFloatPoint centre{e.X, e.Y};
   const double m = MidRadius(e);
-  Disc(canvas, PointOnCircle(centre, e.Wert2, m), r);
-  Disc(canvas, PointOnCircle(centre, e.Wert1, m), r);
+  Disc(canvas, PointOnCircle(centre, ArcStart(e), m), r);
+  Disc(canvas, PointOnCircle(centre, ArcStop(e), m), r);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "geom/pad_geometry.h"
 #include "geom/smd_geometry.h"
@@ -28,7 +29,7 @@ TPadOutline PolygonOutline(const TObjekt& pad, int32_t grow) {
     std::copy_n(pad.Punkte.begin(), out.count, out.points.begin());
     return out;
   }
-  TPadOutline out = PadShapePoints(centre, grow, pad.Mass1, pad.Form);
+  TPadOutline out = PadShapePoints(centre, grow, PadOuterRadius(pad), pad.Form);
   const double angle = PadAngle(pad);
   for (int i = 0; i < out.count; ++i) out.points[i] = TurnClockwise(out.points[i], centre, angle);
   return out;
@@ -37,13 +38,13 @@ TPadOutline PolygonOutline(const TObjekt& pad, int32_t grow) {
 // The two points a rounded oblong pad is drawn between.
 std::array<TFloatPoint, 2> AxisPoints(const TObjekt& pad) {
   if (pad.Punkte.size() >= 2) return {pad.Punkte[0], pad.Punkte[1]};
-  const TPadOutline o = PadShapePoints({pad.X, pad.Y}, 0, pad.Mass1, pad.Form);
+  const TPadOutline o = PadShapePoints({pad.X, pad.Y}, 0, PadOuterRadius(pad), pad.Form);
   return {o.points[0], o.points[1]};
 }
 
 void DrawDragHole(const TObjekt& pad, TCanvas& canvas, const TRenderContext& ctx) {
   // Punched with black: one pixel inset on the left and top.
-  const double d = pad.Mass2, px = ctx.Pixel();
+  const double d = PadDrillRadius(pad), px = ctx.Pixel();
   canvas.SetPenColour(kBlack);
   canvas.SetBrushColour(kBlack);
   canvas.SetBrushStyle(TBrushStyle::Solid);
@@ -65,7 +66,7 @@ void DrawHoleCross(double x, double y, double r, TCanvas& canvas, const TRenderC
 
 void DrawPad(const TObjekt& pad, TCanvas& canvas, const TRenderContext& ctx, const TElementLook& look, int32_t grow,
              TPadPass pass) {
-  const double r = static_cast<double>(pad.Mass1) + grow;
+  const double r = static_cast<double>(PadOuterRadius(pad)) + grow;
   canvas.SetPenWidth(0);
   canvas.SetPenStyle(TPenStyle::Solid);
   canvas.SetBrushStyle(TBrushStyle::Solid);
@@ -74,10 +75,10 @@ void DrawPad(const TObjekt& pad, TCanvas& canvas, const TRenderContext& ctx, con
   if (IsHoleOnly(pad) && !(pass == TPadPass::CutOut && grow >= 1)) {
     if (!ctx.DragPreview) return;
     // A bare hole's ghost: its hole circle and cross as outlines.
-    const double d = pad.Mass2;
+    const double d = PadDrillRadius(pad);
     canvas.SetBrushStyle(TBrushStyle::Clear);
     canvas.Ellipse(CircleBox(pad.X, pad.Y, d));
-    DrawHoleCross(pad.X, pad.Y, pad.Mass1, canvas, ctx);
+    DrawHoleCross(pad.X, pad.Y, PadOuterRadius(pad), canvas, ctx);
     return;
   }
 
@@ -107,7 +108,7 @@ void DrawPad(const TObjekt& pad, TCanvas& canvas, const TRenderContext& ctx, con
       break;
     }
   }
-  if (ctx.DragPreview && pad.Mass2 > 0) DrawDragHole(pad, canvas, ctx);
+  if (ctx.DragPreview && PadDrillRadius(pad) > 0) DrawDragHole(pad, canvas, ctx);
 }
 
 void DrawSmdPad(const TObjekt& smd, TCanvas& canvas, int32_t grow) {
@@ -118,8 +119,8 @@ void DrawSmdPad(const TObjekt& smd, TCanvas& canvas, int32_t grow) {
     canvas.Polygon(std::span<const TFloatPoint>(smd.Punkte));
     return;
   }
-  const double w = std::max(0.0, static_cast<double>(smd.Mass1) + 2.0 * grow);
-  const double h = std::max(0.0, static_cast<double>(smd.Mass2) + 2.0 * grow);
+  const double w = std::max(0.0, static_cast<double>(SmdWidth(smd)) + 2.0 * grow);
+  const double h = std::max(0.0, static_cast<double>(SmdHeight(smd)) + 2.0 * grow);
   const TSmdCorners corners = SmdCorners(smd.Punkte, w, h);
   canvas.Polygon(std::span<const TFloatPoint>(corners));
 }

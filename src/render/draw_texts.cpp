@@ -1,5 +1,6 @@
 #include "render/draw_texts.h"
 
+#include "core/element_fields.h"
 #include "render/draw_shapes.h"
 #include "render/draw_tracks.h"
 
@@ -16,9 +17,9 @@ void DrawText(const TObjekt& text, TCanvas& canvas, const TRenderContext& ctx, c
 TCanvasFont FontTextFont(const TObjekt& fontText) {
   TCanvasFont font;
   font.Face = "Arial";
-  font.Height = fontText.Wert1;
+  font.Height = FontHeight(fontText);
   // Escapement in tenths of a degree; the rotation is a multiple of 90.
-  font.Angle = static_cast<int32_t>(static_cast<int64_t>(fontText.Wert2 % 360) * 10);
+  font.Angle = static_cast<int32_t>(static_cast<int64_t>(FontRotation(fontText) % 360) * 10);
   font.Weight = 700;
   return font;
 }

@@ -13,7 +13,8 @@ namespace corvane {
 // state; the strokes keep their own autorouted flag.
 void DrawText(const TObjekt& text, TCanvas& canvas, const TRenderContext& ctx, const TElementLook& look);
 
-// The font of a font text: Arial, bold, height Wert1, turned by Wert2 degrees.
+// The font of a font text: Arial, bold, height FontHeight, turned by
+// FontRotation degrees.
 TCanvasFont FontTextFont(const TObjekt& fontText);
 
 // A font text at its position in the pen colour, transparent background.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/element_fields.h"
 #include "render/draw_node_marks.h"
 #include "render/draw_shapes.h"
 #include "render/hatch_segments.h"
@@ -19,7 +20,7 @@ int32_t GrownWidth(int32_t width, const TRenderContext& ctx) {
 }  // namespace
 
 TTrackLine TrackLineOf(const TObjekt& track) {
-  return {std::span<const TFloatPoint>(track.Punkte), track.Wert1, track.Autoroute != 0, track.Sperrflaeche != 0};
+  return {std::span<const TFloatPoint>(track.Punkte), LineWidth(track), track.Autoroute != 0, track.Sperrflaeche != 0};
 }
 
 TRgb InnerLineColour(TRgb pen) {
@@ -50,7 +51,7 @@ void DrawZone(const TObjekt& zone, TCanvas& canvas, const TRenderContext& ctx, c
   if (keepOut && !look.Selected) return;
   if (zone.Punkte.size() < 2) return;
   const std::span<const TFloatPoint> points(zone.Punkte);
-  canvas.SetPenWidth(GrownWidth(zone.Wert1, ctx));
+  canvas.SetPenWidth(GrownWidth(LineWidth(zone), ctx));
   canvas.SetPenStyle(TPenStyle::InsideFrame);
 
   if (zone.Geschlossen == 0) {
@@ -58,7 +59,7 @@ void DrawZone(const TObjekt& zone, TCanvas& canvas, const TRenderContext& ctx, c
   } else if (keepOut) {
     canvas.SetBrushStyle(TBrushStyle::Clear);
     canvas.Polygon(points);
-  } else if (zone.Schalter1) {
+  } else if (ZoneHatched(zone)) {
     canvas.SetBrushStyle(TBrushStyle::Clear);
     canvas.Polygon(points);
     if (!ctx.DragPreview) {

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "geom/element_bounds.h"
 #include "render/draw_drill_holes.h"
@@ -28,7 +29,7 @@ void DrawMacroList(TCanvas& canvas, const ElementList& list, const TRenderContex
   }
   const TRgb brush = macro.Colours.Background;
   for (const TObjekt& e : list)
-    if (IsPad(e) && e.Mass2 > 0) DrawDrillHole(e, canvas, macro, brush);
+    if (IsPad(e) && PadDrillRadius(e) > 0) DrawDrillHole(e, canvas, macro, brush);
 }
 
 QImage MacroPreviewImage(const ElementList& list, QSize size, const TFarbschema& scheme, uint8_t activeLayer) {

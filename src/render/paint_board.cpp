@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/units.h"
 #include "render/draw_clearances.h"
@@ -61,7 +62,7 @@ void PaintGroundPlaneCutOuts(TCanvas& canvas, const std::vector<const TObjekt*>&
                              const TRenderContext& ctx) {
   ForEachPrefetched(onLayer, [&](const TObjekt& e) { DrawClearance(e, canvas, ctx); });
   for (const TObjekt* e : onLayer)
-    if (IsAnyPad(*e) && e->Schalter1) DrawSpokes(*e, canvas, ctx);
+    if (IsAnyPad(*e) && ThermalOn(*e)) DrawSpokes(*e, canvas, ctx);
 }
 
 void PaintOutlines(TCanvas& canvas, const std::vector<TClosedPolyline>& outlines) {

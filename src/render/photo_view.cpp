@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "render/draw_clearances.h"
 #include "render/draw_element.h"
@@ -70,7 +71,7 @@ void DrawPhotoBoard(TCanvas& canvas, const ElementList& elements, int32_t boardW
     if (OnLayer(*e, copper)) viewed.push_back(e);
   ForEachPrefetched(viewed, [&](const TObjekt& e) { DrawClearance(e, canvas, photo, false); });
   for (const TObjekt* e : viewed)
-    if (IsAnyPad(*e) && e->Schalter1) DrawSpokes(*e, canvas, photo);
+    if (IsAnyPad(*e) && ThermalOn(*e)) DrawSpokes(*e, canvas, photo);
 
   // 3./4. X-Ray: the far side darkens what lies below.
   if (options.XRay) {
@@ -101,8 +102,8 @@ void DrawPhotoBoard(TCanvas& canvas, const ElementList& elements, int32_t boardW
   canvas.SetBrushColour(kWhite);
   canvas.SetBrushStyle(TBrushStyle::Solid);
   for (const TObjekt* e : *meeting) {
-    if (e->Typ != otLoetauge || !IsCopper(e->Layer) || !(e->Mass2 > 0)) continue;
-    canvas.Ellipse(CircleBox(e->X, e->Y, e->Mass2));
+    if (e->Typ != otLoetauge || !IsCopper(e->Layer) || !(PadDrillRadius(*e) > 0)) continue;
+    canvas.Ellipse(CircleBox(e->X, e->Y, PadDrillRadius(*e)));
   }
   // 9. The colour scheme is the caller's: nothing was changed in it.
 }

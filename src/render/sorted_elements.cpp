@@ -1,5 +1,6 @@
 #include "render/sorted_elements.h"
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "render/element_prefetch.h"
 
@@ -40,7 +41,7 @@ void SortElements(const std::vector<const TObjekt*>& candidates, const TRenderCo
       if (e->Typ == otLeiterbahn || e->Typ == otFlaeche || e->Typ == otKreis) out.marks.push_back(e);
     }
     if (IsSmdPad(*e) && state.Visible(e->Layer)) out.smdPads.push_back(e);
-    if (pad && e->Mass2 > 0 && ElementVisible(*e, state)) out.holes.push_back(HoleEntry(*e));
+    if (pad && PadDrillRadius(*e) > 0 && ElementVisible(*e, state)) out.holes.push_back(HoleEntry(*e));
   });
 }
 

@@ -13,6 +13,7 @@
 #include <set>
 #include <utility>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "geom/device_mapping.h"
 #include "geom/element_bounds.h"
@@ -179,7 +180,7 @@ void TPlaneMask::Build(const TPlatine& board, int layer, TMaskWindow window,
       const std::vector<const TObjekt*>& here = inBand[static_cast<std::size_t>(k)];
       for (const TObjekt* e : here) DrawClearance(*e, canvas, ctx);
       for (const TObjekt* e : here)
-        if (IsAnyPad(*e) && e->Schalter1) DrawSpokes(*e, canvas, ctx);
+        if (IsAnyPad(*e) && ThermalOn(*e)) DrawSpokes(*e, canvas, ctx);
       for (const TObjekt* e : here)
         if (!e->Sperrflaeche) DrawElement(*e, canvas, ctx);
     }
@@ -260,7 +261,7 @@ bool TFloodSession::SpokesFor(const TObjekt& e, const TObjekt& partner) const {
 
 const Area& TFloodSession::RegionFor(std::size_t e, bool spokes) {
   const TObjekt& element = list_[e];
-  const bool withSpokes = spokes && IsAnyPad(element) && element.Schalter1 != 0;
+  const bool withSpokes = spokes && IsAnyPad(element) && ThermalOn(element) != 0;
   std::unique_ptr<Area>& slot = regions_[withSpokes ? 1 : 0][e];
   if (!slot) slot = std::make_unique<Area>(ElementRegion(element, nullptr, withSpokes, planes_, withSpokes));
   return *slot;
@@ -284,7 +285,7 @@ bool TFloodSession::RegionsMeet(std::size_t e, std::size_t c) {
 bool TFloodSession::PlaneMember(std::size_t e) const {
   const TObjekt& element = list_[e];
   if (element.Sperrflaeche) return false;
-  return element.Freistanz == 0 || (IsAnyPad(element) && element.Schalter1 != 0);
+  return element.Freistanz == 0 || (IsAnyPad(element) && ThermalOn(element) != 0);
 }
 
 std::vector<int> TFloodSession::PlaneLayers(std::size_t e) const {

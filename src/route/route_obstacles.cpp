@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "geom/element_points.h"
 #include "geom/element_region.h"
@@ -115,7 +116,7 @@ TObstacleArea BuildObstacles(const ElementList& list, int activeLayer, const TLa
     if (!IsPad(e) || e.Id() == a || e.Id() == b) continue;
     // Drill holes block every layer.
     const TFloatPoint c = ElementCentre(e);
-    const double r = e.Mass2;
+    const double r = PadDrillRadius(e);
     const TIntPoint p = mapping.ToDevice(c.x - r, c.y + r), q = mapping.ToDevice(c.x + r, c.y - r);
     if (p.x < q.x && p.y < q.y) o.Add(Area::FromRect({p.x, p.y, q.x, q.y}));
   }
