@@ -20,6 +20,7 @@
 #include "app/drawing_area.h"
 #include "app/font_text_dialog.h"
 #include "app/text_dialog.h"
+#include "core/element_fields.h"
 #include "edit/editor_texts.h"
 #include "render/paint_board.h"
 
@@ -264,24 +265,24 @@ void EditorController::ReturnToEditLater() {
 std::optional<TFontTextEdit> EditorController::EditFontText(const TObjekt& fontText) {
   const QScreen* screen = area_.screen();
   FontTextDialog dialog(screen ? screen->logicalDotsPerInch() : 96.0, area_.window());
-  dialog.Load(TFontTextParams{fontText.Text, fontText.Wert1, fontText.Wert2});
+  dialog.Load(TFontTextParams{fontText.Text, FontHeight(fontText), FontRotation(fontText)});
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   const TFontTextParams p = dialog.Store();
   TFontTextEdit edit;
-  edit.Wert1 = p.Wert1;
-  edit.Wert2 = p.Wert2;
+  edit.FontHeight = p.FontHeight;
+  edit.Rotation = p.Rotation;
   edit.Text = p.Text;
   // The second point: the position plus the extent of the text in bold
   // Arial of that height, turned as it is drawn (world y grows upwards).
   QFont font(QStringLiteral("Arial"));
   font.setBold(true);
-  font.setPixelSize(std::max(1, std::abs(p.Wert1)));
+  font.setPixelSize(std::max(1, std::abs(p.FontHeight)));
   const QFontMetrics metrics(font);
   const QPointF extent =
-      QTransform().rotate(-(p.Wert2 % 360)).map(QPointF(metrics.horizontalAdvance(Cp1252ToQString(p.Text)),
+      QTransform().rotate(-(p.Rotation % 360)).map(QPointF(metrics.horizontalAdvance(Cp1252ToQString(p.Text)),
                                                         metrics.height()));
-  edit.Mass1 = static_cast<float>(fontText.X + extent.x());
-  edit.Mass2 = static_cast<float>(fontText.Y - extent.y());
+  edit.SecondX = static_cast<float>(fontText.X + extent.x());
+  edit.SecondY = static_cast<float>(fontText.Y - extent.y());
   return edit;
 }
 

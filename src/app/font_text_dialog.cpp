@@ -53,11 +53,11 @@ FontTextDialog::FontTextDialog(double ppi, QWidget* parent)
 
 void FontTextDialog::Load(const TFontTextParams& params) {
   text_->setText(Cp1252ToQString(params.Text).left(kMaxTextLength));
-  const double mm = FontTextHeightMm(params.Wert1, ppi_);
+  const double mm = FontTextHeightMm(params.FontHeight, ppi_);
   height_->setValue(std::clamp(mm, kMinHeightMm, kMaxHeightMm));
   int chosen = 0;
   for (int i = 0; i < 4; ++i)
-    if (params.Wert2 == kOrientations[i]) chosen = i;
+    if (params.Rotation == kOrientations[i]) chosen = i;
   orientation_[chosen]->setChecked(true);
 }
 
@@ -66,9 +66,9 @@ double FontTextDialog::HeightMm() const { return height_->value(); }
 TFontTextParams FontTextDialog::Store() const {
   TFontTextParams p;
   p.Text = QStringToCp1252(text_->text());
-  p.Wert1 = FontTextWert1(height_->value(), ppi_);
+  p.FontHeight = FontTextWert1(height_->value(), ppi_);
   for (int i = 0; i < 4; ++i)
-    if (orientation_[i]->isChecked()) p.Wert2 = kOrientations[i];
+    if (orientation_[i]->isChecked()) p.Rotation = kOrientations[i];
   return p;
 }
 

@@ -15,8 +15,8 @@ namespace corvane {
 
 struct TFontTextParams {
   std::string Text;      // code page 1252
-  int32_t Wert1 = 0;     // font height: -rnd(ppi * rnd(mm * 100) / 72)
-  int32_t Wert2 = 0;     // orientation 0, 90, 180, 270
+  int32_t FontHeight = 0;  // -rnd(ppi * rnd(mm * 100) / 72)
+  int32_t Rotation = 0;    // orientation 0, 90, 180, 270
   friend bool operator==(const TFontTextParams&, const TFontTextParams&) = default;
 };
 

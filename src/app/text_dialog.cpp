@@ -131,12 +131,12 @@ TextDialog::TextDialog(QWidget* parent) : QDialog(parent) {
 
 void TextDialog::Load(const TTextDialogParams& params) {
   text_->setText(Cp1252ToQString(params.Text).left(kMaxTextLength));
-  height_->setValue(std::clamp(params.Mass1 / 100.0, kMinHeightMm, kMaxHeightMm));
-  (params.Mass2 <= 0 ? thin_ : params.Mass2 >= 2 ? bold_ : normal_)->setChecked(true);
-  (params.Wert1 <= 0 ? narrow_ : params.Wert1 >= 2 ? wide_ : styleNormal_)->setChecked(true);
-  angle_->setValue(((params.Wert3 % 360) + 360) % 360);
-  horizontal_->setChecked(params.Schalter1);
-  vertical_->setChecked(params.Schalter2);
+  height_->setValue(std::clamp(params.Height / 100.0, kMinHeightMm, kMaxHeightMm));
+  (params.Weight <= 0 ? thin_ : params.Weight >= 2 ? bold_ : normal_)->setChecked(true);
+  (params.Style <= 0 ? narrow_ : params.Style >= 2 ? wide_ : styleNormal_)->setChecked(true);
+  angle_->setValue(((params.Angle % 360) + 360) % 360);
+  horizontal_->setChecked(params.MirrorH);
+  vertical_->setChecked(params.MirrorV);
   addNumber_->setChecked(params.AddNumber);
   startAt_->setValue(std::clamp(params.StartAt, TTextNumbering::kMinStart, TTextNumbering::kMaxStart));
 }
@@ -151,12 +151,12 @@ int TextDialog::StrokeStyle() const { return thin_->isChecked() ? 0 : bold_->isC
 TTextDialogParams TextDialog::Store() const {
   TTextDialogParams p;
   p.Text = QStringToCp1252(text_->text());
-  p.Mass1 = Rnd(height_->value() * 100.0);
-  p.Mass2 = StrokeStyle();
-  p.Wert1 = narrow_->isChecked() ? 0 : wide_->isChecked() ? 2 : 1;
-  p.Wert3 = angle_->value();
-  p.Schalter1 = horizontal_->isChecked();
-  p.Schalter2 = vertical_->isChecked();
+  p.Height = Rnd(height_->value() * 100.0);
+  p.Weight = StrokeStyle();
+  p.Style = narrow_->isChecked() ? 0 : wide_->isChecked() ? 2 : 1;
+  p.Angle = angle_->value();
+  p.MirrorH = horizontal_->isChecked();
+  p.MirrorV = vertical_->isChecked();
   p.AddNumber = addNumber_->isChecked();
   p.StartAt = startAt_->value();
   return p;

@@ -378,20 +378,20 @@ bool ParseTextAnswer(TLineReader& r, TScriptAction& a) {
     bool ok = true;
     if (key == "height") {
       if (*v < 0.1 || *v > 99.99) return r.Fail(what + ": a value in 0.1..99.99 mm expected");
-      a.Text.Mass1 = static_cast<int32_t>(std::lround(*v * 100.0));
+      a.Text.Height = static_cast<int32_t>(std::lround(*v * 100.0));
       a.Given.Height = true;
     } else if (key == "thickness") {
-      ok = whole(0, 2, a.Text.Mass2, a.Given.Thickness);
+      ok = whole(0, 2, a.Text.Weight, a.Given.Thickness);
     } else if (key == "style") {
-      ok = whole(0, 2, a.Text.Wert1, a.Given.Style);
+      ok = whole(0, 2, a.Text.Style, a.Given.Style);
     } else if (key == "angle") {
-      ok = whole(0, 359, a.Text.Wert3, a.Given.Angle);
+      ok = whole(0, 359, a.Text.Angle, a.Given.Angle);
     } else if (key == "mirror-h") {
       ok = whole(0, 1, flag, a.Given.MirrorH);
-      a.Text.Schalter1 = flag == 1;
+      a.Text.MirrorH = flag == 1;
     } else if (key == "mirror-v") {
       ok = whole(0, 1, flag, a.Given.MirrorV);
-      a.Text.Schalter2 = flag == 1;
+      a.Text.MirrorV = flag == 1;
     } else {
       ok = whole(0, 1, flag, a.Given.Number);
       a.Text.AddNumber = flag == 1;

@@ -119,12 +119,12 @@ class TScriptHost : public TEditorHost {
     const TTextDialogParams& t = q->Text;
     const TScriptAction::TGiven& g = q->Given;
     p.Text = t.Text;
-    if (g.Height) p.Mass1 = t.Mass1;
-    if (g.Thickness) p.Mass2 = t.Mass2;
-    if (g.Style) p.Wert1 = t.Wert1;
-    if (g.MirrorH) p.Schalter1 = t.Schalter1;
-    if (g.MirrorV) p.Schalter2 = t.Schalter2;
-    if (g.Angle) p.Wert3 = t.Wert3;
+    if (g.Height) p.Height = t.Height;
+    if (g.Thickness) p.Weight = t.Weight;
+    if (g.Style) p.Style = t.Style;
+    if (g.MirrorH) p.MirrorH = t.MirrorH;
+    if (g.MirrorV) p.MirrorV = t.MirrorV;
+    if (g.Angle) p.Angle = t.Angle;
     if (g.Number) p.AddNumber = t.AddNumber;
     return p;
   }

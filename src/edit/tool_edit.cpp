@@ -217,24 +217,24 @@ void TEditTool::DoubleClick(const TViewMouseEvent& e) {
   if (el.Typ == otText) {
     TTextDialogParams p;
     p.Text = el.Text;
-    p.Mass1 = static_cast<int32_t>(TextHeight(el));
-    p.Mass2 = static_cast<int32_t>(TextWeight(el));
-    p.Wert1 = TextStyle(el);
-    p.Wert3 = TextAngle(el);
-    p.Schalter1 = TextMirroredH(el) != 0;
-    p.Schalter2 = TextMirroredV(el) != 0;
+    p.Height = static_cast<int32_t>(TextHeight(el));
+    p.Weight = static_cast<int32_t>(TextWeight(el));
+    p.Style = TextStyle(el);
+    p.Angle = TextAngle(el);
+    p.MirrorH = TextMirroredH(el) != 0;
+    p.MirrorV = TextMirroredV(el) != 0;
     const std::optional<TTextDialogParams> edited = context_.Host().EditText(p);
     context_.MutableState().SwallowNextClick = true;
     if (!edited) return;
     auto change = context_.Begin();
     TObjekt& t = change->Modify(static_cast<std::size_t>(i));
     t.Text = edited->Text;
-    TextHeight(t) = static_cast<float>(edited->Mass1);
-    TextWeight(t) = static_cast<float>(edited->Mass2);
-    TextStyle(t) = edited->Wert1;
-    TextAngle(t) = edited->Wert3;
-    TextMirroredH(t) = edited->Schalter1 ? 1 : 0;
-    TextMirroredV(t) = edited->Schalter2 ? 1 : 0;
+    TextHeight(t) = static_cast<float>(edited->Height);
+    TextWeight(t) = static_cast<float>(edited->Weight);
+    TextStyle(t) = edited->Style;
+    TextAngle(t) = edited->Angle;
+    TextMirroredH(t) = edited->MirrorH ? 1 : 0;
+    TextMirroredV(t) = edited->MirrorV ? 1 : 0;
     GenerateTextStrokes(t, TTextEditorState{context_.Project().View.AktiverLayer, context_.Clearance()});
     change->Commit();
     context_.SetTextCounter(edited->StartAt);
@@ -245,11 +245,11 @@ void TEditTool::DoubleClick(const TViewMouseEvent& e) {
     // The font-text dialog records no undo step.
     auto change = context_.Begin(/*recordUndo=*/false);
     TObjekt& t = change->Modify(static_cast<std::size_t>(i));
-    FontHeight(t) = edited->Wert1;
-    FontRotation(t) = edited->Wert2;
+    FontHeight(t) = edited->FontHeight;
+    FontRotation(t) = edited->Rotation;
     t.Text = edited->Text;
-    SecondPointX(t) = edited->Mass1;
-    SecondPointY(t) = edited->Mass2;
+    SecondPointX(t) = edited->SecondX;
+    SecondPointY(t) = edited->SecondY;
     change->Commit();
   }
 }

@@ -60,12 +60,12 @@ bool TTextTool::MakeText() {
   numbering.Start(context_.TextCounter());
   TTextParams params;
   params.content = numbering.NextText(p.Text);
-  params.height = p.Mass1;
-  params.thickness = p.Mass2;
-  params.style = p.Wert1;
-  params.mirrorH = p.Schalter1;
-  params.mirrorV = p.Schalter2;
-  params.angle = p.Wert3;
+  params.height = p.Height;
+  params.thickness = p.Weight;
+  params.style = p.Style;
+  params.mirrorH = p.MirrorH;
+  params.mirrorV = p.MirrorV;
+  params.angle = p.Angle;
   const int layer = context_.Project().View.AktiverLayer;
   TObjekt text = CreateText(kNewTextPosition, params, static_cast<uint8_t>(layer));
   text.Freistanz = context_.Clearance();

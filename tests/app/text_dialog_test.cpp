@@ -28,15 +28,15 @@ TEST(TextDialog, HeightLimitRaisesThinNormalAndBoldTexts) {
     TextDialog dialog;
     dialog.SetLimitHeight(c.limit);
     TTextDialogParams p;
-    p.Mass1 = c.typed;
-    p.Mass2 = c.strokeStyle;
+    p.Height = c.typed;
+    p.Weight = c.strokeStyle;
     dialog.Load(p);
     // Leaving the height field applies the rule.
     auto* height = dialog.findChild<QDoubleSpinBox*>();
     ASSERT_NE(height, nullptr);
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(height, &out);
-    EXPECT_EQ(dialog.Store().Mass1, c.expected) << c.strokeStyle << " " << c.typed;
+    EXPECT_EQ(dialog.Store().Height, c.expected) << c.strokeStyle << " " << c.typed;
   }
 }
 
@@ -44,18 +44,18 @@ TEST(TextDialog, LoadAndStoreKeepEveryValue) {
   TextDialog dialog;
   TTextDialogParams p;
   p.Text = "R\xC4" "5\xB5";  // code page 1252: Ä and µ
-  p.Mass1 = 1234;
-  p.Mass2 = 2;
-  p.Wert1 = 0;
-  p.Wert3 = 270;
-  p.Schalter1 = true;
+  p.Height = 1234;
+  p.Weight = 2;
+  p.Style = 0;
+  p.Angle = 270;
+  p.MirrorH = true;
   p.AddNumber = true;
   p.StartAt = 7;
   dialog.Load(p);
   TTextDialogParams stored = dialog.Store();
-  stored.Mass1 = p.Mass1;  // the field keeps 0.1 mm
+  stored.Height = p.Height;  // the field keeps 0.1 mm
   EXPECT_EQ(stored, p);
-  EXPECT_EQ(dialog.Store().Mass1, 1230);
+  EXPECT_EQ(dialog.Store().Height, 1230);
 
   dialog.LoadForEdit(p);
   EXPECT_FALSE(dialog.Store().AddNumber);
@@ -65,14 +65,14 @@ TEST(TextDialog, OutOfRangeValuesAreLimited) {
   TextDialog dialog;
   TTextDialogParams p;
   p.Text = std::string(80, 'A');
-  p.Mass1 = 99999;
-  p.Wert3 = -90;
+  p.Height = 99999;
+  p.Angle = -90;
   p.StartAt = 123456;
   dialog.Load(p);
   const TTextDialogParams s = dialog.Store();
   EXPECT_EQ(s.Text.size(), static_cast<std::size_t>(TextDialog::kMaxTextLength));
-  EXPECT_EQ(s.Mass1, 5000);
-  EXPECT_EQ(s.Wert3, 270);
+  EXPECT_EQ(s.Height, 5000);
+  EXPECT_EQ(s.Angle, 270);
   EXPECT_EQ(s.StartAt, 9999);
 }
 
@@ -87,7 +87,7 @@ TEST(FontTextDialog, HeightTravelsAsWert1AtTheScreenResolution) {
   FontTextDialog dialog(96.0);
   dialog.Load(TFontTextParams{std::string(30, 'x'), 0, 45});
   EXPECT_EQ(dialog.Store().Text.size(), static_cast<std::size_t>(FontTextDialog::kMaxTextLength));
-  EXPECT_EQ(dialog.Store().Wert2, 0);
+  EXPECT_EQ(dialog.Store().Rotation, 0);
   EXPECT_DOUBLE_EQ(dialog.HeightMm(), 1.0);
 }
 

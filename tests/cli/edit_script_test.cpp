@@ -121,12 +121,12 @@ TEST(EditScript, TextAnswerFieldsPresetsAndNewSettings) {
   EXPECT_EQ(text.Verb, TScriptVerb::Answer);
   EXPECT_EQ(text.Answer, TScriptAnswer::Text);
   EXPECT_EQ(text.Text.Text, "R 12");
-  EXPECT_EQ(text.Text.Mass1, 250);
-  EXPECT_EQ(text.Text.Mass2, 2);
-  EXPECT_EQ(text.Text.Wert1, 0);
-  EXPECT_TRUE(text.Text.Schalter1);
-  EXPECT_FALSE(text.Text.Schalter2);
-  EXPECT_EQ(text.Text.Wert3, 90);
+  EXPECT_EQ(text.Text.Height, 250);
+  EXPECT_EQ(text.Text.Weight, 2);
+  EXPECT_EQ(text.Text.Style, 0);
+  EXPECT_TRUE(text.Text.MirrorH);
+  EXPECT_FALSE(text.Text.MirrorV);
+  EXPECT_EQ(text.Text.Angle, 90);
   EXPECT_TRUE(text.Text.AddNumber);
   EXPECT_TRUE(text.Given.Height && text.Given.MirrorV && text.Given.Number);
   const TScriptAction plain = One("answer text LED");

@@ -298,7 +298,7 @@ TEST_F(EditMode, DoubleClickOnATextEditsItAndSwallowsTheNextClick) {
   const TFloatPoint inside = List()[0].Striche[0].Punkte.at(0);  // on a stroke
   TTextDialogParams edited;
   edited.Text = "ABCD";
-  edited.Mass1 = 500;
+  edited.Height = 500;
   host.textAnswer = edited;
   Move(inside.x, inside.y);
   editor->Mouse(Event(TViewMouseAction::DoubleClick, inside.x, inside.y, vbLeft, kNoMods));

@@ -179,7 +179,7 @@ class TextModeTest : public EditorFixture {
   static TTextDialogParams Params(std::string text, bool addNumber = false, int32_t startAt = 0) {
     TTextDialogParams p;
     p.Text = std::move(text);
-    p.Mass1 = 500;
+    p.Height = 500;
     p.AddNumber = addNumber;
     p.StartAt = startAt;
     return p;
