@@ -45,7 +45,7 @@ BoardDisplay::BoardDisplay(MainWindow& window) : QObject(&window), window_(windo
   if (auto* button = window.findChild<QAction*>(QStringLiteral("SB_RealAnsicht")))
     connect(button, &QAction::triggered, this, &BoardDisplay::ShowPhotoView);
 
-  if (QAction* scanned = window.Actions().ScannedCopy) {
+  if (QAction* scanned = window.Action("scanned-copy")) {
     connect(scanned, &QAction::triggered, this, &BoardDisplay::ShowScannedCopy);
     window.SetCommandAvailable(scanned);
   }

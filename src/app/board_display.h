@@ -43,7 +43,7 @@ class BoardDisplay : public QObject {
   bool PhotoViewOn() const { return photoOn_; }
   PhotoViewWindow* PhotoWindow() const { return photoWindow_; }
 
-  // "Scanned copy" (Actions().ScannedCopy), on the page of the active side.
+  // "Scanned copy" (the command "scanned-copy"), on the page of the active side.
   void ShowScannedCopy();
   ScannedCopyDialog* ScannedCopy();
 

@@ -34,15 +34,14 @@ QString CamCommands::CannotCreate(const TCamResult& r) {
 }
 
 CamCommands::CamCommands(MainWindow& window) : QObject(&window), window_(window) {
-  const TMainActions& a = window.Actions();
   const struct {
     QAction* action;
     void (CamCommands::*command)();
-  } commands[] = {{a.ExportGerber, &CamCommands::ExportGerber},
-                  {a.ExportDrill, &CamCommands::ExportDrill},
-                  {a.ListDrillings, &CamCommands::ListDrillings},
-                  {a.OutlineMilling, &CamCommands::OutlineMilling},
-                  {a.IsolationMilling, &CamCommands::IsolationMilling}};
+  } commands[] = {{window.Action("export-gerber"), &CamCommands::ExportGerber},
+                  {window.Action("export-drill"), &CamCommands::ExportDrill},
+                  {window.Action("list-drillings"), &CamCommands::ListDrillings},
+                  {window.Action("outline-milling"), &CamCommands::OutlineMilling},
+                  {window.Action("isolation-milling"), &CamCommands::IsolationMilling}};
   for (const auto& c : commands) {
     if (c.action == nullptr) continue;
     connect(c.action, &QAction::triggered, this, c.command);

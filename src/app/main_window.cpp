@@ -20,6 +20,15 @@
 #include <cstdio>
 
 #include "app/app_folders.h"
+#include "app/board_tab_strip.h"
+#include "app/drc_side_panel.h"
+#include "app/edit_command_menus.h"
+#include "app/layer_bar.h"
+#include "app/macro_side_panel.h"
+#include "app/mode_bar.h"
+#include "app/project_files.h"
+#include "app/properties_side_panel.h"
+#include "app/size_bar.h"
 #include "app/autorouter_window.h"
 #include "app/board_display.h"
 #include "app/board_overview_panel.h"
@@ -36,6 +45,7 @@
 #include "app/info_window.h"
 #include "app/photo_view_window.h"
 #include "app/properties_panel.h"
+#include "app/project_info_window.h"
 #include "core/version.h"
 #include "edit/editor_texts.h"
 #include "edit/macro_tree.h"
@@ -86,16 +96,20 @@ MainWindow::MainWindow(const TMainWindowOptions& options, std::unique_ptr<TShell
     SetHelpLanguage(language_);
     InstallHelpKey();
   }
+  files_ = new ProjectFiles(*this);
+  connect(files_, &ProjectFiles::ProjectReplaced, this, &MainWindow::ProjectReplaced);
+  layers_ = new LayerBar(*this);
+  sizes_ = new SizeBar(*this);
+  modes_ = new ModeBar(*this);
   BuildMenus();
   BuildToolBar();
-  BuildModeButtons();
+  sizes_->AddSizeFields(modes_->Build());
   BuildCentre();
-  BuildEditCommandMenus();
+  commandMenus_ = new EditCommandMenus(*this);
   BuildStatusBar();
-  BuildMacroPanel();
-  BuildPropertiesPanel();
-  BuildDrcPanel();
-  for (QAction* ready : {actions_.GeneralSettings, actions_.Directories}) availableCommands_.push_back(ready);
+  macros_ = new MacroSidePanel(*this);
+  properties_ = new PropertiesSidePanel(*this);
+  drc_ = new DrcSidePanel(*this);
   boardDisplay_ = new BoardDisplay(*this);
   new CamCommands(*this);
   new PrintCommands(*this);
@@ -109,15 +123,15 @@ MainWindow::MainWindow(const TMainWindowOptions& options, std::unique_ptr<TShell
   ReadStartupFiles();
   project_.NewProject(language_);
   project_.View.AktiverLayer = lyC2;
-  autoSaveTimer_.setInterval(5 * 60000);
-  connect(&autoSaveTimer_, &QTimer::timeout, this, &MainWindow::RunAutoBackup);
   ApplySettings();
-  lastFolder_ = QString::fromStdString(settings_.Ordner.Layout);
+  files_->SetLastFolder(QString::fromStdString(settings_.Ordner.Layout));
   RefreshAll();
   ShowEditorStatus();
 
   splashTimer_.setSingleShot(true);
   splashTimer_.setInterval(1500);
+  // The side panels as at the last shutdown: the DRC panel first.
+  connect(&splashTimer_, &QTimer::timeout, this, [this] { drc_->SetShown(settings_.Optionen.DRC); });
   connect(&splashTimer_, &QTimer::timeout, this, &MainWindow::RestorePanels);
   connect(&splashTimer_, &QTimer::timeout, this, &MainWindow::CloseSplash);
   splashTimer_.start();
@@ -130,17 +144,10 @@ MainWindow::~MainWindow() {
   SetOpenProjectFile({});
   qApp->removeEventFilter(this);
   // The fields lose the focus while the widgets go: nothing reaches the editor then.
-  if (sizeFields_) sizeFields_->disconnect(this);
-  if (clearanceField_) clearanceField_->disconnect(this);
-  sizeEdit_.reset();
+  sizes_->Disconnect();
   // The editor goes before the drawing area it draws on.
   delete editing_;
   editing_ = nullptr;
-}
-
-TFarbschema MainWindow::CurrentScheme() const {
-  const int n = settings_.Optionen.Farbschema;
-  return schemes_.at(n >= 0 && n <= kUserSchemeCount ? static_cast<std::size_t>(n) : 0);
 }
 
 const TFarbschema& MainWindow::Scheme() const {
@@ -190,12 +197,13 @@ void MainWindow::ApplySettings() {
     resize(w.WindowW, w.WindowH);
   }
   const TOptionSettings& o = settings_.Optionen;
-  autoSaveTimer_.setInterval(o.AutoSaveTime);
-  if (o.AutoSave) autoSaveTimer_.start();
-  else autoSaveTimer_.stop();
+  QTimer& autoSave = files_->AutoSaveTimer();
+  autoSave.setInterval(o.AutoSaveTime);
+  if (o.AutoSave) autoSave.start();
+  else autoSave.stop();
   undo_.SetUndoDepth(o.UndoDepth());
   hotkeys_ = THotkeys::Parse(o.Hotkeys);
-  actions_.Transparent->setChecked(o.Transparent);
+  Action("transparent")->setChecked(o.Transparent);
   view_.SetGridMark(o.RasterMarkierung);
   view_.SetGridVisible(o.RasterSichtbar);
   unitButton_->SetUnit(o.MIL ? umMil : umMm);
@@ -207,21 +215,22 @@ void MainWindow::ApplySettings() {
   editor.Options().VirtuelleKnoten = o.VirtuelleKnoten;
   editor.Options().Fadenkreuz = o.Fadenkreuz;
   editor.SetLiveDrc(o.DRCLive);
-  editor.Clearance() = clearance_;
-  SizeEdit().SetRemembered(editor.Sizes());
-  SizeEdit().SetCtrlToCapture(o.StrgZumFangen);
-  sizeFields_->SetUnit(view_.Unit());
-  clearanceField_->SetMIL(view_.Unit() == umMil);
-  sizeFields_->ShowSizes(editor.Sizes());
-  sizeFields_->LoadPresets(settings_);
-  RefreshRotationAngles();
-  ApplyDrcSettings();
+  editor.Clearance() = sizes_->Clearance();
+  sizes_->Edit().SetRemembered(editor.Sizes());
+  sizes_->Edit().SetCtrlToCapture(o.StrgZumFangen);
+  SizeFields& fields = *sizes_->Fields();
+  fields.SetUnit(view_.Unit());
+  sizes_->ClearanceField()->SetMIL(view_.Unit() == umMil);
+  fields.ShowSizes(editor.Sizes());
+  fields.LoadPresets(settings_);
+  commandMenus_->ApplyRotationAngles();
+  drc_->ApplySettings();
   // A macro root that does not exist falls back to the program folder's
   // "Makros", and when there is none to the library that comes with the program.
   if (!QFileInfo(QString::fromStdString(settings_.Ordner.Makro)).isDir())
     settings_.Ordner.Makro =
         MacroRootFolder(settings_.Ordner.Makro, ToPath(programFolder_), ShippedMacroLibraries(programFolder_)).string();
-  RefreshRecentFiles();
+  files_->RefreshRecentFiles();
 }
 
 void MainWindow::CollectSettings() {
@@ -234,22 +243,23 @@ void MainWindow::CollectSettings() {
     w.WindowH = std::max(1, height());
   }
   TOptionSettings& o = settings_.Optionen;
-  o.AutoSave = autoSaveTimer_.isActive();
-  o.AutoSaveTime = autoSaveTimer_.interval();
+  o.AutoSave = files_->AutoSaveTimer().isActive();
+  o.AutoSaveTime = files_->AutoSaveTimer().interval();
   o.SetUndoDepth(undo_.UndoDepth());
   o.Hotkeys = hotkeys_.Format();
-  o.Transparent = actions_.Transparent->isChecked();
+  o.Transparent = Action("transparent")->isChecked();
   o.RasterMarkierung = view_.GridMark();
   o.RasterSichtbar = view_.GridVisible();
   o.MIL = view_.Unit() == umMil;
   gridButton_->SaveUserGrids(settings_);
   // The current sizes as the fields hold them, mm x 100 rounded.
-  sizeFields_->ShowSizes(ToolSizes());
-  const TToolSizes shown = sizeFields_->FieldSizes();
+  SizeFields& fields = *sizes_->Fields();
+  fields.ShowSizes(ToolSizes());
+  const TToolSizes shown = fields.FieldSizes();
   settings_.Sizes = TSizeSettings{shown.TrackWidth, shown.PadOuter, shown.PadDrill, shown.SmdWidth, shown.SmdHeight};
-  sizeFields_->SavePresets(settings_);
-  CollectMacroPanelSettings();
-  CollectDrcSettings();
+  fields.SavePresets(settings_);
+  macros_->CollectSettings();
+  drc_->CollectSettings();
 }
 
 void MainWindow::WriteSettingsBack() {
@@ -259,33 +269,7 @@ void MainWindow::WriteSettingsBack() {
 }
 
 void MainWindow::OpenCommandLineFile(const QString& joinedArguments) {
-  if (joinedArguments.isEmpty()) return;
-  const std::string path = joinedArguments.toStdString();
-  if (!QFileInfo(joinedArguments).isFile() || !CheckLayoutFile(path).ok()) return;
-  TFontTextOptions fontTexts;
-  fontTexts.Ask = [this](std::size_t count) {
-    return Ask(QMessageBox::Question, FontTextQuestion(count), QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
-  };
-  fontTexts.Undo = &undo_;
-  fontTexts.Freistanz = kDefaultClearance;
-  TLoadOptions load;
-  load.Language = language_;
-  load.Recent = &settings_.History;
-  load.FontTexts = &fontTexts;
-  TProject opened;
-  const TLoadResult result = LoadLayout(path, opened, load);
-  if (!result.ok()) {
-    ShowLoadOutcome(result);
-    return;
-  }
-  editing_->EndGesture();
-  project_ = std::move(opened);
-  project_.FileName = path;
-  RememberFolder(joinedArguments);
-  ShowLoadOutcome(result);
-  emit ProjectReplaced();
-  RefreshAll();
-  if (firstStart_) FitWindowToBoard();
+  if (files_->OpenCommandLine(joinedArguments) && firstStart_) FitWindowToBoard();
 }
 
 void MainWindow::UpdateTitle() {
@@ -294,7 +278,7 @@ void MainWindow::UpdateTitle() {
   setWindowTitle(title);
 }
 
-void MainWindow::ViewToArea() {
+void MainWindow::ShowBoardView() {
   const TViewState& v = project_.View;
   view_.SetBoardSize(v.Breite, v.Hoehe);
   view_.SetGrid(v.Raster);
@@ -302,70 +286,77 @@ void MainWindow::ViewToArea() {
   view_.SetZoom(v.Zoom, false);
   view_.ScrollTo(v.ScrollX, v.ScrollY);
   if (project_.HasActiveBoard()) view_.SetZoomHistory(project_.ActiveBoard().ZoomHistory);
-  drawingArea_->SetColours(CurrentScheme());
+  drawingArea_->SetColours(Scheme());
   drawingArea_->SyncFromView();
   gridButton_->SetGrid(v.Raster);
 }
 
-void MainWindow::AreaToView() { StoreViewState(view_, project_); }
+void MainWindow::StoreView() { StoreViewState(view_, project_); }
+
+void MainWindow::StoreBoardHeader() {
+  StoreView();
+  project_.StoreViewState();
+}
+
+void MainWindow::BoardHeaderChanged() {
+  ShowBoardView();
+  UpdateTitle();
+  tabs_->Refresh();
+  layers_->Refresh();
+}
+
+bool MainWindow::SaveProject() { return files_->Save(); }
+
+bool MainWindow::SaveProjectAs() { return files_->SaveAs(); }
+
+void MainWindow::OfferFontTextConversion() { files_->OfferFontTextConversion(); }
+
+int32_t MainWindow::Clearance() const { return sizes_->Clearance(); }
+
+QMessageBox::StandardButton MainWindow::ShowMessage(QMessageBox::Icon icon, const QString& text,
+                                                   QMessageBox::StandardButtons buttons, const QString& caption) {
+  return Ask(icon, text, buttons, caption);
+}
+
+void MainWindow::ShowHelpLine(const QString& text, bool now) {
+  helpLine_->setText(text);
+  if (now) helpLine_->repaint();
+}
+
+void MainWindow::SayElementsOutside(std::size_t count) {
+  helpLine_->setText(
+      PropertiesPanel::tr("%1 element(s) now lie wholly outside the board; saving the project removes them.")
+          .arg(count));
+}
+
+void MainWindow::TransparentToggled() { settings_.Optionen.Transparent = Action("transparent")->isChecked(); }
+
+void MainWindow::ShowProjectInfoWindow() {
+  ProjectInfoWindow window(project_.Info, this);
+  if (window.exec() == QDialog::Accepted) {
+    project_.Info = window.Info();
+    project_.Modified = true;
+  }
+}
+
+void MainWindow::RestorePanels() {
+  macros_->Restore();
+  properties_->SetShown(settings_.Optionen.Eigenschaften);
+  macros_->RestoreSize();
+  macros_->ReadTree();
+}
 
 void MainWindow::RefreshAll() {
   // The shown board or its list may be another one now.
   editing_->BoardReplaced();
-  ViewToArea();
+  ShowBoardView();
   UpdateTitle();
-  RefreshTabs();
-  RefreshLayerControls();
-  RefreshRecentFiles();
+  tabs_->Refresh();
+  layers_->Refresh();
+  files_->RefreshRecentFiles();
   RefreshCommandStates();
-  if (propertiesPanel_) propertiesPanel_->Refresh();
-  BindDrcPanel();
-}
-
-namespace {
-
-// How a command of the window (not one of the editor's table) is enabled.
-enum class TEnableRule {
-  Board,      // opens something for the shown board: while there is one
-  Available,  // carried out by another part of the window once it says so (SetCommandAvailable)
-};
-
-struct TCommandEntry {
-  QAction* Action;
-  TEnableRule Rule;
-};
-
-std::vector<TCommandEntry> CommandTable(const TMainActions& a) {
-  using R = TEnableRule;
-  return {
-      {a.ZoomFunctions, R::Board},
-      // Commands of later parts of the program stay disabled until they exist.
-      {a.SaveAsMacro, R::Available},
-      {a.ExportGerber, R::Available},
-      {a.ExportDrill, R::Available},
-      {a.ExportBitmap, R::Available},
-      {a.ExportJpg, R::Available},
-      {a.ExportGif, R::Available},
-      {a.ExportEmf, R::Available},
-      {a.IsolationMilling, R::Available},
-      {a.OutlineMilling, R::Available},
-      {a.Directories, R::Available},
-      {a.PrinterSetup, R::Available},
-      {a.Print, R::Available},
-      {a.BoardProperties, R::Available},
-      {a.GeneralSettings, R::Available},
-      {a.ShowProperties, R::Available},
-      {a.ShowDrc, R::Available},
-      {a.ShowMacros, R::Available},
-      {a.ScannedCopy, R::Available},
-      {a.ListDrillings, R::Available},
-  };
-}
-
-}  // namespace
-
-void MainWindow::ConnectEditorCommands() {
-  connect(actions_.ZoomFunctions, &QAction::triggered, this, &MainWindow::ShowZoomMenu);
+  if (properties_) properties_->Panel()->Refresh();
+  if (drc_) drc_->Bind();
 }
 
 void MainWindow::ShowZoomMenu() {
@@ -376,24 +367,25 @@ void MainWindow::ShowZoomMenu() {
 }
 
 void MainWindow::RefreshCommandStates() {
-  sizeFieldStates_ = ComputeSizeFieldStates(project_);
-  TMainActions& a = actions_;
-  for (const auto& [name, action] : commandActions_) action->setEnabled(editing_->CommandEnabled(name));
-  for (const TCommandEntry& c : CommandTable(a)) {
-    switch (c.Rule) {
-      case TEnableRule::Board: c.Action->setEnabled(project_.HasActiveBoard()); break;
-      case TEnableRule::Available:
-        c.Action->setEnabled(std::find(availableCommands_.begin(), availableCommands_.end(), c.Action) !=
-                             availableCommands_.end());
+  for (const auto& [name, action] : actions_) {
+    const TWindowCommand* command = WindowCommandNamed(name);
+    if (command == nullptr || command->Entry == TWindowEntry::EditorCommand) {
+      action->setEnabled(editing_->CommandEnabled(name));
+      continue;
+    }
+    switch (command->Enable) {
+      case TWindowEnable::Always: break;
+      case TWindowEnable::Board: action->setEnabled(project_.HasActiveBoard()); break;
+      case TWindowEnable::SecondBoard: action->setEnabled(project_.BoardCount() > 1); break;
+      case TWindowEnable::Available:
+        action->setEnabled(std::find(availableCommands_.begin(), availableCommands_.end(), action) !=
+                           availableCommands_.end());
         break;
     }
   }
-  // "Delete board" and the four board moves need a second board.
-  for (QAction* board : {a.DeleteBoard, a.BoardToEnd, a.BoardToFront, a.BoardRight, a.BoardLeft})
-    board->setEnabled(project_.BoardCount() > 1);
-  RefreshEditCommandMenus();
-  a.GroundPlane->setChecked(project_.HasActiveBoard() && project_.GroundPlaneOn());
-  RefreshSizeFields();
+  if (commandMenus_) commandMenus_->Refresh();
+  Action("ground-plane")->setChecked(project_.HasActiveBoard() && project_.GroundPlaneOn());
+  sizes_->RefreshStates();
 }
 
 QMessageBox::StandardButton MainWindow::Ask(QMessageBox::Icon icon, const QString& text,
@@ -403,12 +395,9 @@ QMessageBox::StandardButton MainWindow::Ask(QMessageBox::Icon icon, const QStrin
 
 QString MainWindow::HelpLine() const { return helpLine_->text(); }
 
-QToolButton* MainWindow::ModeButton(ToolMode mode) const {
-  const std::span<const TToolModeEntry> buttons = ToolButtons();
-  for (std::size_t row = 0; row < buttons.size(); ++row)
-    if (&buttons[row] == &ToolModeEntry(mode)) return modeButtons_[row];
-  return nullptr;
-}
+QToolButton* MainWindow::ModeButton(ToolMode mode) const { return modes_->Button(mode); }
+
+bool MainWindow::CutoutDown() const { return project_.View.Sperrflaeche; }
 
 ToolMode MainWindow::Mode() const { return editing_->Editor().Mode(); }
 
@@ -421,13 +410,11 @@ bool MainWindow::HandleDrawingAreaKey(int qtKey, Qt::KeyboardModifiers modifiers
 }
 
 void MainWindow::ApplyEditorResponse(const TEditorResponse& r) {
-  FollowSelectionInSizeFields(r);
+  sizes_->FollowSelection(r);
   const TEditor& editor = editing_->Editor();
   if (r.ModeChanged) {
-    if (QToolButton* button = ModeButton(editor.Mode())) {
-      if (QAction* action = button->defaultAction()) action->setChecked(true);
-    }
-    cutoutButton_->setChecked(editor.CutoutDown());
+    modes_->Show(editor.Mode());
+    layers_->CutoutButton()->setChecked(editor.CutoutDown());
     drawingArea_->SetOriginHandleEnabled(editor.Mode() == ToolMode::Edit);
     if (editor.Mode() == ToolMode::Autoroute) {
       autoRouter_->SetMil(view_.Unit() == umMil);
@@ -447,19 +434,19 @@ void MainWindow::ApplyEditorResponse(const TEditorResponse& r) {
   if (r.ElementsChanged) overview_->update();
   if (r.ElementsChanged || r.SelectionChanged || r.ModeChanged) {
     UpdateTitle();
-    RefreshTabs();
+    tabs_->Refresh();
   }
   // The zoom history decides "Zoom previous".
   if (r.ElementsChanged || r.SelectionChanged || r.ModeChanged || r.ViewChanged) RefreshCommandStates();
-  if (r.SizesChanged) RefreshSizeFields();
-  if (r.LayersChanged) RefreshLayerControls();
+  if (r.SizesChanged) sizes_->Refresh();
+  if (r.LayersChanged) layers_->Refresh();
   if (r.OriginChanged) {
     horizontalRuler_->update();
     verticalRuler_->update();
   }
   if (r.StatusChanged || r.ModeChanged) ShowEditorStatus();
   if (r.OutsideBoard > 0) SayElementsOutside(r.OutsideBoard);
-  RefreshPropertiesPanel(r);
+  properties_->Follow(r);
 }
 
 void MainWindow::ShowEditorStatus() {
@@ -478,27 +465,6 @@ void MainWindow::ShowEditorStatus() {
   const QString hint = HintText(editor.Hint());
   drawingArea_->viewport()->setStatusTip(hint);
   helpLine_->setText(hint);
-}
-
-void MainWindow::HighlightSizeFieldsFor(QObject* button, bool on) {
-  if (!sizeFields_ || !button) return;
-  struct Rule {
-    ToolMode Mode;
-    std::vector<TSizeField> Fields;
-  };
-  // The fields whose values the mode's new elements take.
-  static const Rule rules[] = {
-      {ToolMode::Track, {sfTrack}},
-      {ToolMode::Circle, {sfTrack}},
-      {ToolMode::Zone, {sfTrack}},
-      {ToolMode::Pad, {sfPadDrill, sfPadOuter}},
-      {ToolMode::SmdPad, {sfSmdWidth, sfSmdHeight}},
-  };
-  for (const Rule& rule : rules) {
-    if (button != ModeButton(rule.Mode)) continue;
-    for (TSizeField field : rule.Fields) sizeFields_->Field(field)->SetHighlighted(on);
-    return;
-  }
 }
 
 void MainWindow::FitWindowToBoard() {
@@ -554,9 +520,12 @@ bool MainWindow::event(QEvent* event) {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (drawingArea_ && watched == drawingArea_->viewport() && MacroDragEvent(event)) return true;
-  if (event->type() == QEvent::Enter || event->type() == QEvent::Leave)
-    HighlightSizeFieldsFor(watched, event->type() == QEvent::Enter);
+  if (drawingArea_ && macros_ && watched == drawingArea_->viewport() && macros_->DragEvent(event)) return true;
+  if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+    // Hovering a mode button highlights the size fields it uses.
+    if (const std::optional<ToolMode> mode = modes_->ModeOf(watched))
+      sizes_->HighlightFor(*mode, event->type() == QEvent::Enter);
+  }
   if (event->type() == QEvent::ToolTip && !settings_.Optionen.Kurzhilfe) return true;
   return QMainWindow::eventFilter(watched, event);
 }
@@ -585,7 +554,7 @@ void MainWindow::paintEvent(QPaintEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!skipCloseQuestion_ && !ConfirmReplace()) {
+  if (!skipCloseQuestion_ && !files_->ConfirmReplace()) {
     event->ignore();
     return;
   }

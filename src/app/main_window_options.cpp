@@ -10,6 +10,10 @@
 #include "app/editor_controller.h"
 #include "app/main_window.h"
 #include "app/options_dialog.h"
+#include "app/project_files.h"
+#include "app/size_bar.h"
+#include "app/layer_bar.h"
+#include "edit/size_edit.h"
 #include "app/unit_button.h"
 #include "io/settings_location.h"
 
@@ -36,7 +40,7 @@ void MainWindow::ShowOptionsDialog(TOptionsPage page) {
   state.Optionen.SetUndoDepth(undo_.UndoDepth());
   state.Optionen.Hotkeys = hotkeys_.Format();
   state.Ordner = settings_.Ordner;
-  state.Colours = CurrentScheme();
+  state.Colours = Scheme();
   state.Gcode = ReadGcodeSettings(settings_);
 
   OptionsDialog dialog(schemes, *optionsAsker_, programFolder_, this);
@@ -48,7 +52,7 @@ void MainWindow::ShowOptionsDialog(TOptionsPage page) {
   });
   const int outcome = optionsRunner_ ? optionsRunner_(dialog) : dialog.exec();
   if (outcome != QDialog::Accepted) {
-    drawingArea_->SetColours(CurrentScheme());
+    drawingArea_->SetColours(Scheme());
     RepaintBoard();
     return;
   }
@@ -70,7 +74,7 @@ void MainWindow::ApplyOptions(const TOptionsResult& result, const TColourSchemes
   mine.AutoSpiegeln = o.AutoSpiegeln;
   mine.SchrifthoeheBegrenzen = o.SchrifthoeheBegrenzen;
   mine.StrgZumFangen = o.StrgZumFangen;
-  SizeEdit().SetCtrlToCapture(o.StrgZumFangen);
+  sizes_->Edit().SetCtrlToCapture(o.StrgZumFangen);
   mine.HPGLSonderFaktor = o.HPGLSonderFaktor;
   mine.AutoMasseDunkel = o.AutoMasseDunkel;
   mine.CAM_Nullpunkt = o.CAM_Nullpunkt;
@@ -83,7 +87,7 @@ void MainWindow::ApplyOptions(const TOptionsResult& result, const TColourSchemes
   const std::string selectedMacro = settings_.Ordner.MakroOrdner;
   settings_.Ordner = s.Ordner;
   settings_.Ordner.MakroOrdner = selectedMacro;
-  if (!s.Ordner.Layout.empty()) lastFolder_ = QString::fromStdString(s.Ordner.Layout);
+  if (!s.Ordner.Layout.empty()) files_->SetLastFolder(QString::fromStdString(s.Ordner.Layout));
   if (result.MacroRootChanged) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     emit MacroRootChanged();
@@ -100,8 +104,8 @@ void MainWindow::ApplyOptions(const TOptionsResult& result, const TColourSchemes
   hotkeys_ = THotkeys::Parse(o.Hotkeys);
   mine.Hotkeys = hotkeys_.Format();
   // Repaint the drawing and the macro preview; recolour the layer controls.
-  drawingArea_->SetColours(CurrentScheme());
-  RefreshLayerControls();
+  drawingArea_->SetColours(Scheme());
+  layers_->Refresh();
   RepaintBoard();
   emit ColoursApplied();
 }

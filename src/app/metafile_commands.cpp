@@ -25,7 +25,7 @@ void SetEmf(QMimeData& data, const QByteArray& emf) {
 }  // namespace
 
 MetafileCommands::MetafileCommands(MainWindow& window) : QObject(&window), window_(window) {
-  if (QAction* exportEmf = window.Actions().ExportEmf) {
+  if (QAction* exportEmf = window.Action("export-emf")) {
     connect(exportEmf, &QAction::triggered, this, &MetafileCommands::ExportMetafile);
     window.SetCommandAvailable(exportEmf);
     exportEmf->setEnabled(true);

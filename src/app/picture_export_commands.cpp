@@ -27,13 +27,12 @@ class TBusyCursor {
 }  // namespace
 
 PictureExportCommands::PictureExportCommands(MainWindow& window) : QObject(&window), window_(window) {
-  const TMainActions& a = window.Actions();
   const struct {
     QAction* action;
     TPictureFormat format;
-  } commands[] = {{a.ExportBitmap, TPictureFormat::Bmp}, {a.ExportGif, TPictureFormat::Gif},
-                  {a.ExportJpg, TPictureFormat::Jpg},    {a.ExportPng, TPictureFormat::Png},
-                  {a.ExportSvg, TPictureFormat::Svg}};
+  } commands[] = {{window.Action("export-bmp"), TPictureFormat::Bmp}, {window.Action("export-gif"), TPictureFormat::Gif},
+                  {window.Action("export-jpg"), TPictureFormat::Jpg}, {window.Action("export-png"), TPictureFormat::Png},
+                  {window.Action("export-svg"), TPictureFormat::Svg}};
   for (const auto& c : commands) {
     if (c.action == nullptr) continue;
     const TPictureFormat format = c.format;

@@ -21,11 +21,11 @@ constexpr int kMinPrinterNameLength = 5;
 
 PrintCommands::PrintCommands(MainWindow& window)
     : QObject(&window), window_(window), colourAsker_(std::make_unique<TSystemAsker>()) {
-  const TMainActions& a = window.Actions();
   const struct {
     QAction* action;
     void (PrintCommands::*command)();
-  } commands[] = {{a.Print, &PrintCommands::OpenPrintDialog}, {a.PrinterSetup, &PrintCommands::PrinterSetup}};
+  } commands[] = {{window.Action("print"), &PrintCommands::OpenPrintDialog},
+                  {window.Action("printer-setup"), &PrintCommands::PrinterSetup}};
   for (const auto& c : commands) {
     if (c.action == nullptr) continue;
     connect(c.action, &QAction::triggered, this, c.command);

@@ -13,6 +13,7 @@
 #include "app/board_display.h"
 #include "app/drawing_area.h"
 #include "app/main_window.h"
+#include "app/layer_bar.h"
 #include "app/photo_view_window.h"
 #include "app/scanned_copy_dialog.h"
 #include "core/layers.h"
@@ -52,7 +53,7 @@ class BoardDisplayTest : public test_support::WindowTest {
     const QString path = folder_.path() + "/board.lay";
     ASSERT_TRUE(SaveLayout(path.toStdString(), p).ok());
     asker_->Files.push_back(path);
-    window_->Actions().Open->trigger();
+    window_->Action("open")->trigger();
     ASSERT_EQ(window_->Project().ActiveElements().size(), 2u);
   }
   // The board image's pixel at a world point, brought up to date first.
@@ -74,12 +75,12 @@ class BoardDisplayTest : public test_support::WindowTest {
 
 TEST_F(BoardDisplayTest, OpenedBoardShowsInLayerOrderAndFollowsTheActiveLayer) {
   CentreOnPad();
-  window_->ActiveLayerButton(lyC1)->click();
+  window_->Layers().ActiveButton(lyC1)->click();
   EXPECT_EQ(window_->Project().View.AktiverLayer, lyC1);
   EXPECT_EQ(At({kPad.x, kPad.y + 100}), kC1);  // the pad, above the track
   EXPECT_EQ(At({kPad.x + 100, kPad.y}), kC1);   // pad and track: C1 is drawn last
   EXPECT_EQ(At({kPad.x + 1000, kPad.y - 1000}), kBackground);
-  window_->ActiveLayerButton(lyC2)->click();
+  window_->Layers().ActiveButton(lyC2)->click();
   EXPECT_EQ(At({kPad.x + 100, kPad.y}), kC2);  // now the track lies on top
   EXPECT_EQ(At({kPad.x, kPad.y + 100}), kC1);
 }
@@ -146,12 +147,12 @@ TEST_F(BoardDisplayTest, PhotoWindowSwitchesTheViewAndMirrorsTheScroll) {
 }
 
 TEST_F(BoardDisplayTest, ScannedCopyLoadsShowsAndReportsFailures) {
-  window_->ActiveLayerButton(lyC1)->click();
+  window_->Layers().ActiveButton(lyC1)->click();
   ChangeAreaView(*window_->Surface(), [](TBoardView& view) {
     view.SetZoom(0.2);
     view.CenterOn(0, 0);
   });
-  window_->Actions().ScannedCopy->trigger();
+  window_->Action("scanned-copy")->trigger();
   ScannedCopyDialog* dialog = window_->Display()->ScannedCopy();
   ASSERT_TRUE(dialog->isVisible());
   EXPECT_EQ(dialog->ShownSide(), 1);
@@ -213,9 +214,9 @@ TEST_F(BoardDisplayTest, ScannedCopyLoadsShowsAndReportsFailures) {
 
   // The other side's page repaints nothing of the active side; C2 active
   // shows side 2, which has no bitmap.
-  window_->ActiveLayerButton(lyC2)->click();
+  window_->Layers().ActiveButton(lyC2)->click();
   EXPECT_EQ(At({300, -100}), kBackground);
-  window_->ActiveLayerButton(lyC1)->click();
+  window_->Layers().ActiveButton(lyC1)->click();
   dialog->DeleteBitmap(1);
   EXPECT_TRUE(window_->Project().View.Vorlage1Datei.empty());
   EXPECT_EQ(At({300, -100}), kBackground);

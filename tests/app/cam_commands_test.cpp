@@ -73,8 +73,8 @@ TEST_F(CamCommandsTest, ExcellonCommandWritesTheFileAndKeepsTheSpecialOptions) {
     dialog.CB_NoComments->click();
     return int(QDialog::Accepted);
   });
-  ASSERT_TRUE(window_->Actions().ExportDrill->isEnabled());
-  window_->Actions().ExportDrill->trigger();  // the menu command reaches the export
+  ASSERT_TRUE(window_->Action("export-drill")->isEnabled());
+  window_->Action("export-drill")->trigger();  // the menu command reaches the export
   EXPECT_EQ(LastFilter(), DialogFilter("Drill files (*.drl)|*.DRL"));
   const QByteArray file = FileBytes(path);
   EXPECT_TRUE(file.startsWith("M48\r\nMETRIC\r\nT01C0.8\r\n%\r\nG05\r\nG90\r\nT01\r\nX01000Y09500\r\nM30\r\n"))
@@ -111,8 +111,8 @@ TEST_F(CamCommandsTest, DrillListFollowsTheCheckBoxesAndCopiesToTheClipboard) {
     dialog.ClipboardButton->click();
     return int(QDialog::Accepted);
   });
-  ASSERT_TRUE(window_->Actions().ListDrillings->isEnabled());
-  window_->Actions().ListDrillings->trigger();
+  ASSERT_TRUE(window_->Action("list-drillings")->isEnabled());
+  window_->Action("list-drillings")->trigger();
   EXPECT_EQ(shown, "   1 x  1.20 mm\n----------------\n   1 drilings\n");
   EXPECT_EQ(QGuiApplication::clipboard()->text(), shown);
   EXPECT_EQ(asker_->Lines(), QStringList{"Corvane: The text is now in the clipboard"});
@@ -242,7 +242,7 @@ TEST_F(CamCommandsTest, IsolationWritesTheFileAndShowsTheOutlinesUntilDeleted) {
       lastStates.push_back(p.StepState(step));
   });
   EXPECT_FALSE(commands_->DeleteOutlinesShown());
-  window_->Actions().IsolationMilling->trigger();
+  window_->Action("isolation-milling")->trigger();
   EXPECT_TRUE(asker_->Boxes.empty()) << asker_->Lines().join("\n").toStdString();
   EXPECT_EQ(LastFilter(), DialogFilter("HPGL (*.plt)|*.PLT"));
   EXPECT_EQ(progressCaption, "Isolation outlines");
@@ -270,9 +270,9 @@ TEST_F(CamCommandsTest, IsolationWritesTheFileAndShowsTheOutlinesUntilDeleted) {
   EXPECT_FALSE(display.HasIsolationOutlines());
 
   // A new project discards the outlines of a run.
-  window_->Actions().IsolationMilling->trigger();
+  window_->Action("isolation-milling")->trigger();
   ASSERT_TRUE(display.HasIsolationOutlines());
-  window_->Actions().New->trigger();
+  window_->Action("new")->trigger();
   EXPECT_FALSE(display.HasIsolationOutlines());
   EXPECT_FALSE(commands_->DeleteOutlinesShown());
 }

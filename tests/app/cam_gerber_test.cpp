@@ -123,7 +123,7 @@ class CamGerberTest : public test_support::WindowTest {
   void RunCommand(std::initializer_list<Step> steps) {
     steps_.assign(steps.begin(), steps.end());
     shown_ = 0;
-    window_->Actions().ExportGerber->trigger();
+    window_->Action("export-gerber")->trigger();
     EXPECT_TRUE(steps_.empty()) << steps_.size() << " steps left";
   }
   static int Close(GerberDialog& d) { return Press(d, d.CloseButton); }
@@ -279,7 +279,7 @@ TEST(GerberDialog, EmbeddedTranslationsReachTheDialogAndTheCommand) {
 }
 
 TEST_F(CamGerberTest, AnEmptyBoardDisablesEveryTargetAndTheExportButton) {
-  ASSERT_TRUE(window_->Actions().ExportGerber->isEnabled());
+  ASSERT_TRUE(window_->Action("export-gerber")->isEnabled());
   RunCommand({[](GerberDialog& d) {
     EXPECT_TRUE(EnabledTargets(d).empty());
     EXPECT_EQ(d.CheckedTarget(), std::nullopt);
@@ -399,7 +399,7 @@ TEST_F(CamGerberTest, CancelAndAFailedWriteReturnToTheDialog) {
 TEST_F(CamGerberTest, TheWindowsGroundPlaneAndOriginOptionReachTheFile) {
   Add(Track(lyC2));
   ASSERT_EQ(window_->Project().View.AktiverLayer, lyC2);
-  window_->Actions().GroundPlane->trigger();  // on the active layer C2, held by the window
+  window_->Action("ground-plane")->trigger();  // on the active layer C2, held by the window
   ASSERT_TRUE(window_->Project().GroundPlaneOn());
   window_->MutableSettings().Optionen.CAM_Nullpunkt = true;
   asker_->Files = {folder_.path() + "/c2.gbr"};

@@ -17,6 +17,7 @@
 
 #include "app/editor_controller.h"
 #include "app/main_window.h"
+#include "app/edit_command_menus.h"
 #include "app/size_fields.h"
 #include "app/tile_dialog.h"
 #include "app/value_entry_dialog.h"
@@ -66,7 +67,7 @@ TEST_F(CommandDialogsTest, TileDialogMakesARowAndKeepsItsValues) {
   AddPad(1000, -1000, true);
   AddPad(5000, -5000, false);
   Refresh();
-  ASSERT_TRUE(window_->Actions().Tile->isEnabled());
+  ASSERT_TRUE(window_->Action("tile")->isEnabled());
   Answer({[](QDialog& d) {
     EXPECT_EQ(d.objectName(), "TKachel2Dlg");
     EXPECT_EQ(d.windowTitle(), "Tile");
@@ -93,7 +94,7 @@ TEST_F(CommandDialogsTest, TileDialogMakesARowAndKeepsItsValues) {
     d.accept();
     return d.result();
   }});
-  window_->Actions().Tile->trigger();
+  window_->Action("tile")->trigger();
   EXPECT_EQ(dialogsShown_, 1);
   ASSERT_EQ(List().size(), 4u);
   EXPECT_EQ(List()[0].X, 5000.0f);
@@ -102,7 +103,7 @@ TEST_F(CommandDialogsTest, TileDialogMakesARowAndKeepsItsValues) {
     EXPECT_EQ(List()[1 + k].Y, -1000.0f + 100.0f * k);
     EXPECT_EQ(List()[1 + k].Markiert, 1);
   }
-  EXPECT_TRUE(window_->Actions().Undo->isEnabled());
+  EXPECT_TRUE(window_->Action("undo")->isEnabled());
 
   // The dialog shows what it was left with; Cancel changes nothing.
   Answer({[](QDialog& d) {
@@ -112,7 +113,7 @@ TEST_F(CommandDialogsTest, TileDialogMakesARowAndKeepsItsValues) {
     d.reject();
     return d.result();
   }});
-  window_->Actions().Tile->trigger();
+  window_->Action("tile")->trigger();
   EXPECT_EQ(dialogsShown_, 2);
   EXPECT_EQ(List().size(), 4u);
 }
@@ -140,11 +141,11 @@ TEST_F(CommandDialogsTest, NameEntryShowsTheFirstNameSelectedAndSetsTheTrimmedTe
   EXPECT_EQ(dialogsShown_, 1);
   EXPECT_EQ(List()[a].Name, "U 7");
   EXPECT_EQ(List()[b].Name, "U 7");
-  EXPECT_FALSE(window_->Actions().Undo->isEnabled());
+  EXPECT_FALSE(window_->Action("undo")->isEnabled());
 }
 
 TEST_F(CommandDialogsTest, UserAngleRefusesOutOfRangeAndSetsBothAngles) {
-  QMenu* menu = window_->AngleMenu();
+  QMenu* menu = window_->CommandMenus().AngleMenu();
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->actions().size(), 5);
   emit menu->aboutToShow();
@@ -189,7 +190,7 @@ TEST_F(CommandDialogsTest, ResetSolderMaskAsksAndTells) {
   const std::size_t pad = AddPad(1000, -1000, false);
   List()[pad].Loetstopp = 0;
   Refresh();
-  ASSERT_TRUE(window_->Actions().ResetSolderMask->isEnabled());
+  ASSERT_TRUE(window_->Action("reset-solder-mask")->isEnabled());
   std::vector<QString> texts;
   auto box = [&texts](QMessageBox::StandardButton answer) {
     return [&texts, answer](QDialog& d) {
@@ -204,51 +205,51 @@ TEST_F(CommandDialogsTest, ResetSolderMaskAsksAndTells) {
     };
   };
   Answer({box(QMessageBox::Cancel)});
-  window_->Actions().ResetSolderMask->trigger();
+  window_->Action("reset-solder-mask")->trigger();
   ASSERT_EQ(texts.size(), 1u);
   EXPECT_TRUE(texts[0].endsWith("Continue?")) << texts[0].toStdString();
   EXPECT_EQ(List()[pad].Loetstopp, 0);
 
   Answer({box(QMessageBox::Ok), box(QMessageBox::Ok)});
-  window_->Actions().ResetSolderMask->trigger();
+  window_->Action("reset-solder-mask")->trigger();
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[2], "The soldermask is resetted.");
   EXPECT_EQ(List()[pad].Loetstopp, 1);
 }
 
 TEST_F(CommandDialogsTest, MenusFollowTheSelection) {
-  const TMainActions& a = window_->Actions();
+  MainWindow& a = *window_;
   const std::size_t first = AddPad(1000, -1000, false);
   const std::size_t second = AddPad(2000, -1000, false);
   Refresh();
-  for (QAction* action : {a.Rotate, a.MirrorHorizontal, a.MirrorVertical, a.AdjustToGrid, a.Tile,
-                          a.ChangeBoardSide, a.AlignElements, a.BuildGroup})
+  for (QAction* action : {a.Action("rotate"), a.Action("mirror-h"), a.Action("mirror-v"), a.Action("snap-to-grid"), a.Action("tile"),
+                          a.Action("change-side"), a.Action("align-elements"), a.Action("group")})
     EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
-  EXPECT_FALSE(a.SetToLayer->isEnabled());
-  EXPECT_TRUE(a.DeleteOutside->isEnabled());
+  EXPECT_FALSE(a.Menu("set-layer")->isEnabled());
+  EXPECT_TRUE(a.Action("delete-outside")->isEnabled());
 
   List()[first].Markiert = 1;
   Refresh();
-  for (QAction* action : {a.Rotate, a.MirrorHorizontal, a.MirrorVertical, a.AdjustToGrid, a.Tile, a.ChangeBoardSide})
+  for (QAction* action : {a.Action("rotate"), a.Action("mirror-h"), a.Action("mirror-v"), a.Action("snap-to-grid"), a.Action("tile"), a.Action("change-side")})
     EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
-  EXPECT_FALSE(a.AlignElements->isEnabled());  // one element is one unit
-  ASSERT_TRUE(a.SetToLayer->isEnabled());
-  const QList<QAction*> layers = a.SetToLayer->actions();
+  EXPECT_FALSE(a.Action("align-elements")->isEnabled());  // one element is one unit
+  ASSERT_TRUE(a.Menu("set-layer")->isEnabled());
+  const QList<QAction*> layers = a.Menu("set-layer")->actions();
   ASSERT_EQ(layers.size(), 7);
   EXPECT_TRUE(layers[0]->isEnabled());
   EXPECT_FALSE(layers[4]->isEnabled());  // I1: the board has no inner layers
 
   List()[second].Markiert = 1;
   Refresh();
-  EXPECT_TRUE(a.AlignElements->isEnabled());
-  ASSERT_EQ(window_->AlignMenu()->actions().size(), 6);
-  EXPECT_EQ(window_->AlignMenu()->actions()[2]->text(), "Align left");
+  EXPECT_TRUE(a.Action("align-elements")->isEnabled());
+  ASSERT_EQ(window_->CommandMenus().AlignMenu()->actions().size(), 6);
+  EXPECT_EQ(window_->CommandMenus().AlignMenu()->actions()[2]->text(), "Align left");
 
   // Choosing entries carries them out.
   layers[1]->trigger();  // S1
   EXPECT_EQ(List()[first].Layer, lyS1);
   EXPECT_EQ(List()[second].Layer, lyS1);
-  a.DeleteOutside->trigger();
+  a.Action("delete-outside")->trigger();
   EXPECT_EQ(List().size(), 2u);
 }
 
@@ -277,7 +278,7 @@ TEST(CommandDialogsLanguage, TheDialogsAreShownInTheLanguageOfTheLanguageFile) {
   EXPECT_EQ(entry.windowTitle(), "Benennen");
   TileDialog tile;
   EXPECT_EQ(tile.windowTitle(), "Kacheln");
-  EXPECT_EQ(window.AlignMenu()->actions()[0]->text(), "Oben ausrichten");
+  EXPECT_EQ(window.CommandMenus().AlignMenu()->actions()[0]->text(), "Oben ausrichten");
 }
 
 }  // namespace

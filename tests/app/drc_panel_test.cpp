@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "app/drc_panel.h"
+#include "app/drc_side_panel.h"
 #include "app/drc_settings.h"
 #include "app/size_fields.h"
 #include "app/unit_button.h"
@@ -40,9 +41,9 @@ class DrcPanelTest : public test_support::WindowTest {
   // Opens the window and the panel through its command.
   DrcPanel* OpenPanel() {
     OpenWindow(1);
-    window_->Actions().ShowDrc->trigger();
+    window_->Action("show-drc")->trigger();
     QApplication::processEvents();
-    return window_->DrcPanelWidget();
+    return window_->Drc().Panel();
   }
   // Two pads on C2 far apart: a drill of 0.20 mm (below 0.30) and one of
   // 9.00 mm (above 8.00); nothing else is wrong with them.
@@ -61,8 +62,8 @@ class DrcPanelTest : public test_support::WindowTest {
 TEST_F(DrcPanelTest, CommandShowsPanelAndCompleteRunListsEveryViolationSelected) {
   DrcPanel* panel = OpenPanel();
   ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(window_->DrcDock()->isVisible());
-  EXPECT_TRUE(window_->Actions().ShowDrc->isChecked());
+  EXPECT_TRUE(window_->Drc().Dock()->isVisible());
+  EXPECT_TRUE(window_->Action("show-drc")->isChecked());
   EXPECT_FALSE(panel->SelectAllButton()->isEnabled());
   AddPadsWithDrillFaults();
   List()[0].Markiert = 1;  // the run leaves nothing selected
@@ -247,8 +248,8 @@ TEST_F(DrcPanelTest, SelectedMarkersAreDrawnAndHidingThePanelRemovesThem) {
   EXPECT_EQ(shown(), marked);
   // Closed by its own hide button: list cleared, markers gone.
   panel->findChild<QToolButton*>("DRC_Hide")->click();
-  EXPECT_FALSE(window_->DrcDock()->isVisible());
-  EXPECT_FALSE(window_->Actions().ShowDrc->isChecked());
+  EXPECT_FALSE(window_->Drc().Dock()->isVisible());
+  EXPECT_FALSE(window_->Action("show-drc")->isChecked());
   EXPECT_EQ(panel->ErrorList()->count(), 0);
   EXPECT_EQ(shown(), plain);
 }
@@ -259,7 +260,7 @@ TEST_F(DrcPanelTest, BindingToAnotherBoardClearsTheList) {
   ShowBoardAt(0.1, 8000, 5000);
   panel->CompleteButton()->click();
   ASSERT_EQ(panel->ErrorList()->count(), 2);
-  window_->Actions().AddBoard->trigger();
+  window_->Action("add-board")->trigger();
   EXPECT_EQ(panel->ErrorList()->count(), 0);
   EXPECT_FALSE(panel->SelectAllButton()->isEnabled());
 }
@@ -328,10 +329,10 @@ TEST(DrcSettingsFile, WrittenAtShutdownAndReadWhenThePanelIsCreated) {
     MainWindow window(options, std::make_unique<test_support::FakeAsker>());
     window.SetSkipCloseQuestion(true);
     window.show();
-    DrcPanel* panel = window.DrcPanelWidget();
+    DrcPanel* panel = window.Drc().Panel();
     panel->RuleBox(TDrcRule::HoleOnSmd)->setChecked(false);
     panel->RuleField(TDrcRule::Copper)->SetValue(0.25);
-    window.Actions().ShowDrc->trigger();
+    window.Action("show-drc")->trigger();
     written = window.SettingsWritePath();
     window.close();
   }
@@ -347,9 +348,9 @@ TEST(DrcSettingsFile, WrittenAtShutdownAndReadWhenThePanelIsCreated) {
 
   MainWindow again(options, std::make_unique<test_support::FakeAsker>());
   again.SetSkipCloseQuestion(true);
-  EXPECT_TRUE(SameRules(again.DrcPanelWidget()->Rules(), expected));
-  EXPECT_FALSE(again.DrcPanelWidget()->RuleBox(TDrcRule::HoleOnSmd)->isChecked());
-  EXPECT_DOUBLE_EQ(again.DrcPanelWidget()->RuleField(TDrcRule::Copper)->GetValue(), 0.25);
+  EXPECT_TRUE(SameRules(again.Drc().Panel()->Rules(), expected));
+  EXPECT_FALSE(again.Drc().Panel()->RuleBox(TDrcRule::HoleOnSmd)->isChecked());
+  EXPECT_DOUBLE_EQ(again.Drc().Panel()->RuleField(TDrcRule::Copper)->GetValue(), 0.25);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "app/drawing_area.h"
 #include "app/editor_controller.h"
 #include "app/main_window.h"
+#include "app/size_bar.h"
 #include "app/size_fields.h"
 #include "core/layers.h"
 #include "geom/element_create.h"
@@ -91,12 +92,12 @@ TEST_F(EditorControllerTest, DraggingMovesThePadInTheBoardImageAndUndoPutsItBack
   EXPECT_EQ(BoardPixel(ring), Background()) << "the old place is drawn again";
   EXPECT_NE(BoardPixel(At({Pad().X + 60, Pad().Y})), Background()) << "the new place is drawn";
   EXPECT_FALSE(window_->CoordinatePanel()->property("red").toBool());
-  ASSERT_TRUE(window_->Actions().Undo->isEnabled());
+  ASSERT_TRUE(window_->Action("undo")->isEnabled());
 
-  window_->Actions().Undo->trigger();
+  window_->Action("undo")->trigger();
   EXPECT_FLOAT_EQ(Pad().X, kPadCentre.x);
   EXPECT_EQ(BoardPixel(ring), padColour);
-  EXPECT_TRUE(window_->Actions().Redo->isEnabled());
+  EXPECT_TRUE(window_->Action("redo")->isEnabled());
 }
 
 // The board is drawn through the editor's element index: after a change from
@@ -118,17 +119,17 @@ TEST_F(EditorControllerTest, TheBoardIsDrawnThroughTheEditorsIndex) {
 TEST_F(EditorControllerTest, SelectAllAndDeleteRepaintTheDeletedElement) {
   const QPoint ring = At(kOnRing);
   ASSERT_NE(BoardPixel(ring), Background());
-  EXPECT_FALSE(window_->Actions().Delete->isEnabled());
-  ASSERT_TRUE(window_->Actions().SelectAll->isEnabled());
-  window_->Actions().SelectAll->trigger();
+  EXPECT_FALSE(window_->Action("delete")->isEnabled());
+  ASSERT_TRUE(window_->Action("select-all")->isEnabled());
+  window_->Action("select-all")->trigger();
   EXPECT_EQ(Pad().Markiert, 1);
-  ASSERT_TRUE(window_->Actions().Delete->isEnabled());
-  window_->Actions().Delete->trigger();
+  ASSERT_TRUE(window_->Action("delete")->isEnabled());
+  window_->Action("delete")->trigger();
   EXPECT_TRUE(window_->Project().ActiveElements().empty());
   // Only the areas of the response are drawn again: the pad's pixels must be among them.
   EXPECT_EQ(BoardPixel(ring), Background());
   EXPECT_EQ(ShownPixel(ring), Background());
-  EXPECT_FALSE(window_->Actions().SelectAll->isEnabled());
+  EXPECT_FALSE(window_->Action("select-all")->isEnabled());
 }
 
 TEST_F(EditorControllerTest, ModeButtonsAndHotkeysSelectModeCursorAndHint) {
@@ -182,19 +183,19 @@ TEST_F(EditorControllerTest, ModeButtonsAndHotkeysSelectModeCursorAndHint) {
 }
 
 TEST_F(EditorControllerTest, ZoomCommandsChangeTheViewAndGoBack) {
-  const TMainActions& a = window_->Actions();
+  MainWindow& a = *window_;
   const double zoom = window_->View().Zoom();
   const int h = window_->View().HPos();
-  EXPECT_FALSE(a.ZoomPrevious->isEnabled());
-  ASSERT_TRUE(a.ZoomBoard->isEnabled());
-  a.ZoomBoard->trigger();
+  EXPECT_FALSE(a.Action("zoom-previous")->isEnabled());
+  ASSERT_TRUE(a.Action("zoom-board")->isEnabled());
+  a.Action("zoom-board")->trigger();
   EXPECT_LT(window_->View().Zoom(), zoom);
   EXPECT_EQ(Area()->horizontalScrollBar()->value(), window_->View().HPos());
   EXPECT_EQ(window_->Project().View.Zoom, window_->View().Zoom()) << "the board's view state follows";
-  ASSERT_TRUE(a.ZoomPrevious->isEnabled());
+  ASSERT_TRUE(a.Action("zoom-previous")->isEnabled());
 
   // The tool bar's magnifier opens the drawing area's zoom menu, whose entries are the editor's.
-  a.ZoomFunctions->trigger();
+  a.Action("zoom-functions")->trigger();
   QMenu* menu = Area()->ZoomMenu();
   EXPECT_TRUE(menu->isVisible());
   QAction* previous = Area()->ZoomPreviousAction();
@@ -204,7 +205,7 @@ TEST_F(EditorControllerTest, ZoomCommandsChangeTheViewAndGoBack) {
   menu->hide();
   EXPECT_DOUBLE_EQ(window_->View().Zoom(), zoom);
   EXPECT_EQ(window_->View().HPos(), h);
-  EXPECT_FALSE(a.ZoomPrevious->isEnabled());
+  EXPECT_FALSE(a.Action("zoom-previous")->isEnabled());
 }
 
 TEST_F(EditorControllerTest, TheElementMenuListsItsEntriesInOrderAndCarriesOutTheChoice) {
@@ -328,7 +329,7 @@ TEST_F(EditorControllerTest, TheNameTipFollowsThePointerAndFlipsAtTheEdge) {
 }
 
 TEST_F(EditorControllerTest, HoveringAModeButtonHighlightsTheFieldsItUses) {
-  SizeFields* fields = window_->SizeFieldPanel();
+  SizeFields* fields = window_->Sizes().Fields();
   struct Case {
     ToolMode Mode;
     std::vector<TSizeField> Fields;

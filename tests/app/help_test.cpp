@@ -267,7 +267,7 @@ class HelpInProgramTest : public test_support::WindowTest {
 
 TEST_F(HelpInProgramTest, IndexCommandOpensTheIndexInTheProgramsLanguage) {
   OpenWindow(0);
-  window_->Actions().HelpIndex->trigger();
+  window_->Action("help-index")->trigger();
   EXPECT_EQ(Shown(), kSourceHelp + "/de/index.html");
   EXPECT_TRUE(CurrentHelpWindow()->windowTitle().startsWith("Hilfe")) << CurrentHelpWindow()->windowTitle().toStdString();
 }

@@ -19,6 +19,7 @@
 #include "app/app_folders.h"
 #include "app/macro_panel_widget.h"
 #include "app/main_window.h"
+#include "app/macro_side_panel.h"
 #include "core/layers.h"
 #include "geom/element_create.h"
 #include "io/colour_scheme.h"
@@ -91,7 +92,7 @@ TEST_F(MacroLibraryWindowTest, WhereTheLibraryIsFoundAtStart) {
   // First start: no settings file, no "Makros" folder: the shipped library.
   {
     auto window = Start();
-    EXPECT_EQ(TopLevel(window->MacroPanel()->TreeView()), shippedTop);
+    EXPECT_EQ(TopLevel(window->Macros().Panel()->TreeView()), shippedTop);
     EXPECT_EQ(std::filesystem::path(window->Settings().Ordner.Makro), *it);
   }
   // A configured folder that went away, with a "Makros" beside the program: that one.
@@ -102,7 +103,7 @@ TEST_F(MacroLibraryWindowTest, WhereTheLibraryIsFoundAtStart) {
   WriteIni(settings);
   {
     auto window = Start();
-    EXPECT_EQ(TopLevel(window->MacroPanel()->TreeView()), QStringList{"own.lmk"});
+    EXPECT_EQ(TopLevel(window->Macros().Panel()->TreeView()), QStringList{"own.lmk"});
   }
   // A configured folder that exists is used as it is.
   ASSERT_TRUE(QDir().mkpath(folder_.path() + "/mine"));
@@ -111,7 +112,7 @@ TEST_F(MacroLibraryWindowTest, WhereTheLibraryIsFoundAtStart) {
   WriteIni(settings);
   {
     auto window = Start();
-    EXPECT_EQ(TopLevel(window->MacroPanel()->TreeView()), QStringList{"mine.lmk"});
+    EXPECT_EQ(TopLevel(window->Macros().Panel()->TreeView()), QStringList{"mine.lmk"});
   }
 }
 
@@ -135,8 +136,8 @@ TEST_F(MacroLibraryWindowTest, ThePreviewShowsTheMacroAfterThePhotoViewAndAfterA
   WriteIni(settings);
   for (int start = 0; start < 2; ++start) {
     auto window = Start();
-    QWidget* preview = window->MacroPanel()->Preview();
-    ASSERT_EQ(window->MacroPanel()->Panel().Elements.size(), 1u);
+    QWidget* preview = window->Macros().Panel()->Preview();
+    ASSERT_EQ(window->Macros().Panel()->Panel().Elements.size(), 1u);
     const int before = PixelsOfC2(preview);
     EXPECT_GT(before, 100) << "start " << start;
     QAction* photo = window->findChild<QAction*>("SB_RealAnsicht");
@@ -160,10 +161,10 @@ TEST_F(MacroLibraryWindowTest, TheTreeAndThePreviewKeepTheirHeightsOverRestarts)
   for (int start = 0; start < 3; ++start) {
     for (const bool restoreFirst : {true, false}) {
       auto window = Start(restoreFirst);
-      const QTreeWidget* tree = window->MacroPanel()->TreeView();
+      const QTreeWidget* tree = window->Macros().Panel()->TreeView();
       const int rows = tree->height() / std::max(1, tree->fontMetrics().height());
       EXPECT_GT(rows, 15) << "start " << start << (restoreFirst ? ", restored before shown" : "");
-      EXPECT_EQ(window->MacroPanel()->PreviewHeight(), 164) << "start " << start;
+      EXPECT_EQ(window->Macros().Panel()->PreviewHeight(), 164) << "start " << start;
       if (firstTree == 0) firstTree = tree->height();
       EXPECT_EQ(tree->height(), firstTree) << "start " << start;
       window->close();
@@ -176,7 +177,7 @@ TEST_F(MacroLibraryWindowTest, TheToggleButtonsActOnWhatIsDropped) {
   ASSERT_TRUE(QDir().mkpath(folder_.path() + "/lib"));
   WriteOnePadMacro(folder_.path() + "/lib/pad.lmk");
   auto window = Start();
-  MacroPanelWidget* panel = window->MacroPanel();
+  MacroPanelWidget* panel = window->Macros().Panel();
   panel->BuildTree(ToPath(folder_.path() + "/lib"));
   ASSERT_TRUE(panel->SelectFile(ToPath("pad.lmk")));
   QWidget* viewport = window->Surface()->viewport();
@@ -242,8 +243,8 @@ class SaveAsMacroTest : public test_support::WindowTest {
 };
 
 TEST_F(SaveAsMacroTest, AnEmptyBoardWarnsAndAsksForNoFile) {
-  ASSERT_TRUE(window_->Actions().SaveAsMacro->isEnabled());
-  window_->Actions().SaveAsMacro->trigger();
+  ASSERT_TRUE(window_->Action("save-as-macro")->isEnabled());
+  window_->Action("save-as-macro")->trigger();
   ASSERT_EQ(asker_->Boxes.size(), 1u);
   EXPECT_EQ(asker_->Boxes[0].Caption, "Savce macro");
   EXPECT_EQ(asker_->Boxes[0].Text, "There are no elements on the board.");
@@ -256,16 +257,16 @@ TEST_F(SaveAsMacroTest, TheSelectionGoesIntoTheLibraryAndIsSelectedThere) {
   List().Add(CreatePad({9000, -2540}, lyC2, 1, 30, 90));
   List()[0].Markiert = List()[1].Markiert = 1;
   window_->RefreshAll();
-  ASSERT_TRUE(window_->MacroPanel()->SelectFile(ToPath("dil.lmk")));
+  ASSERT_TRUE(window_->Macros().Panel()->SelectFile(ToPath("dil.lmk")));
   asker_->Files = {root_ + "/ICs/pair.lmk"};
   // "Add macro" of the panel is the same command.
-  QToolButton* add = window_->MacroPanel()->Button("SB_MakroAdd");
+  QToolButton* add = window_->Macros().Panel()->Button("SB_MakroAdd");
   ASSERT_TRUE(add->isEnabled());
   add->click();
   EXPECT_TRUE(asker_->Boxes.empty()) << "a selection is saved without a question";
   EXPECT_EQ(SaveFolder(), root_ + "/ICs") << "the folder of the macro selected in the tree";
-  EXPECT_EQ(window_->MacroPanel()->SelectedFile(), ToPath(root_ + "/ICs/pair.lmk"));
-  const ElementList& loaded = window_->MacroPanel()->Panel().Elements;
+  EXPECT_EQ(window_->Macros().Panel()->SelectedFile(), ToPath(root_ + "/ICs/pair.lmk"));
+  const ElementList& loaded = window_->Macros().Panel()->Panel().Elements;
   ASSERT_EQ(loaded.size(), 2u);
   EXPECT_EQ(loaded[0].X, 0.0f);
   EXPECT_EQ(loaded[1].X, 2540.0f);
@@ -279,7 +280,7 @@ TEST_F(SaveAsMacroTest, WithoutASelectionTheWholeBoardIsSavedAfterYes) {
   window_->RefreshAll();
   asker_->Answers = {QMessageBox::No};
   asker_->Files = {root_ + "/never.lmk"};
-  window_->Actions().SaveAsMacro->trigger();
+  window_->Action("save-as-macro")->trigger();
   ASSERT_EQ(asker_->Boxes.size(), 1u);
   EXPECT_EQ(asker_->Boxes[0].Caption, "Save as macro");
   EXPECT_EQ(asker_->Boxes[0].Text, "No objects selected.\nSave whole layout as macro?");
@@ -287,11 +288,11 @@ TEST_F(SaveAsMacroTest, WithoutASelectionTheWholeBoardIsSavedAfterYes) {
 
   asker_->Answers = {QMessageBox::Yes};
   asker_->Files = {root_ + "/board.lmk"};
-  window_->Actions().SaveAsMacro->trigger();
+  window_->Action("save-as-macro")->trigger();
   EXPECT_EQ(SaveFolder(), root_) << "nothing selected in the tree: the library's root";
-  EXPECT_EQ(window_->MacroPanel()->SelectedFile(), ToPath(root_ + "/board.lmk"));
-  EXPECT_EQ(window_->MacroPanel()->Panel().Elements.size(), 2u);
-  EXPECT_EQ(TopLevel(window_->MacroPanel()->TreeView()), (QStringList{"board.lmk", "ICs"}));
+  EXPECT_EQ(window_->Macros().Panel()->SelectedFile(), ToPath(root_ + "/board.lmk"));
+  EXPECT_EQ(window_->Macros().Panel()->Panel().Elements.size(), 2u);
+  EXPECT_EQ(TopLevel(window_->Macros().Panel()->TreeView()), (QStringList{"board.lmk", "ICs"}));
 }
 
 TEST_F(SaveAsMacroTest, AFileThatCannotBeWrittenIsReported) {
@@ -299,10 +300,10 @@ TEST_F(SaveAsMacroTest, AFileThatCannotBeWrittenIsReported) {
   List()[0].Markiert = 1;
   window_->RefreshAll();
   asker_->Files = {root_ + "/gone/pad.lmk"};
-  window_->Actions().SaveAsMacro->trigger();
+  window_->Action("save-as-macro")->trigger();
   ASSERT_EQ(asker_->Boxes.size(), 1u);
   EXPECT_TRUE(asker_->Boxes[0].Text.contains("pad.lmk")) << asker_->Boxes[0].Text.toStdString();
-  EXPECT_EQ(TopLevel(window_->MacroPanel()->TreeView()), QStringList{"ICs"});
+  EXPECT_EQ(TopLevel(window_->Macros().Panel()->TreeView()), QStringList{"ICs"});
 }
 
 class GermanSaveAsMacroTest : public SaveAsMacroTest {
@@ -311,11 +312,11 @@ class GermanSaveAsMacroTest : public SaveAsMacroTest {
 };
 
 TEST_F(GermanSaveAsMacroTest, TheWarningAndTheQuestionAreTranslated) {
-  window_->Actions().SaveAsMacro->trigger();
+  window_->Action("save-as-macro")->trigger();
   List().Add(CreatePad({2540, -2540}, lyC2, 1, 30, 90));
   window_->RefreshAll();
   asker_->Answers = {QMessageBox::No};
-  window_->Actions().SaveAsMacro->trigger();
+  window_->Action("save-as-macro")->trigger();
   ASSERT_EQ(asker_->Boxes.size(), 2u);
   EXPECT_EQ(asker_->Boxes[0].Caption, "Makro speichern");
   EXPECT_EQ(asker_->Boxes[0].Text, "Es sind keine Elemente auf der Platine.");

@@ -18,6 +18,7 @@
 #include "app/drawing_area.h"
 #include "app/macro_panel_widget.h"
 #include "app/main_window.h"
+#include "app/macro_side_panel.h"
 #include "core/layers.h"
 #include "geom/element_create.h"
 #include "io/macro_file.h"
@@ -115,20 +116,20 @@ TEST_F(MacroPanelWidgetTest, TheWindowRestoresTogglesAndStoresThePanel) {
   EXPECT_TRUE(dock->isHidden()) << "restored when the splash timer fires";
   window.RestorePanels();
   EXPECT_FALSE(dock->isHidden());
-  EXPECT_TRUE(window.Actions().ShowMacros->isChecked());
-  EXPECT_TRUE(window.Actions().ShowMacros->isEnabled());
-  EXPECT_EQ(window.MacroPanel()->SelectedFile(), ToPath(root_ + "/ICs/Sot23.LMK"));
-  EXPECT_EQ(window.MacroPanel()->Panel().Elements.size(), 1u);
+  EXPECT_TRUE(window.Action("show-macros")->isChecked());
+  EXPECT_TRUE(window.Action("show-macros")->isEnabled());
+  EXPECT_EQ(window.Macros().Panel()->SelectedFile(), ToPath(root_ + "/ICs/Sot23.LMK"));
+  EXPECT_EQ(window.Macros().Panel()->Panel().Elements.size(), 1u);
 
-  window.Actions().ShowMacros->trigger();
+  window.Action("show-macros")->trigger();
   EXPECT_TRUE(dock->isHidden());
-  window.Actions().ShowMacros->trigger();
+  window.Action("show-macros")->trigger();
   EXPECT_FALSE(dock->isHidden());
-  window.MacroPanel()->findChild<QToolButton*>("MacroHide")->click();
+  window.Macros().Panel()->findChild<QToolButton*>("MacroHide")->click();
   EXPECT_TRUE(dock->isHidden());
-  EXPECT_FALSE(window.Actions().ShowMacros->isChecked());
+  EXPECT_FALSE(window.Action("show-macros")->isChecked());
 
-  window.MacroPanel()->SelectFile(ToPath("connector.lmk"));
+  window.Macros().Panel()->SelectFile(ToPath("connector.lmk"));
   const QString ini = window.SettingsWritePath();
   window.close();
   const TSettings written = ReadSettings(ini.toStdString(), folder_.path().toStdString() + "/").Settings;
@@ -154,8 +155,8 @@ TEST_F(MacroPanelWidgetTest, DroppingOnTheDrawingAreaInsertsTheMacroAsAGroup) {
   pair.Add(CreatePad({100, 0}, lyC2, 1, 30, 90));
   pair.Add(CreatePad({350, 0}, lyC2, 1, 30, 90));
   ASSERT_TRUE(WriteMacroFile((root_ + "/pair.lmk").toStdString(), pair, false, {0, 0}, "", "").ok());
-  window.MacroPanel()->BuildTree(ToPath(root_));
-  ASSERT_TRUE(window.MacroPanel()->SelectFile(ToPath("pair.lmk")));
+  window.Macros().Panel()->BuildTree(ToPath(root_));
+  ASSERT_TRUE(window.Macros().Panel()->SelectFile(ToPath("pair.lmk")));
   QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(viewport, &enter);
   EXPECT_TRUE(enter.isAccepted());
@@ -170,12 +171,12 @@ TEST_F(MacroPanelWidgetTest, DroppingOnTheDrawingAreaInsertsTheMacroAsAGroup) {
   EXPECT_EQ(board[0].Gruppen[0], board[1].Gruppen[0]);
   EXPECT_FLOAT_EQ(board[1].X - board[0].X, 250.0f);
   EXPECT_TRUE(window.Project().Modified);
-  EXPECT_TRUE(window.Actions().Undo->isEnabled());
+  EXPECT_TRUE(window.Action("undo")->isEnabled());
   // The macro's (0, 0) lies on the board.
   const float dx = board[0].X - 100.0f;
   EXPECT_GE(dx, 0.0f);
   EXPECT_LE(dx, static_cast<float>(window.Project().View.Breite));
-  EXPECT_EQ(window.MacroPanel()->Panel().Elements[0].X, 100.0f) << "the macro list is not changed";
+  EXPECT_EQ(window.Macros().Panel()->Panel().Elements[0].X, 100.0f) << "the macro list is not changed";
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include <QToolButton>
 
 #include "app/main_window.h"
+#include "app/layer_bar.h"
+#include "app/size_bar.h"
 #include "app/options_dialog.h"
 #include "app/size_fields.h"
 #include "core/layers.h"
@@ -52,34 +54,34 @@ class MainWindowShellTest : public test_support::WindowTest {
 };
 
 TEST_F(MainWindowShellTest, VisibleLayersMenuDeselectsAndKeepsTheActiveLayer) {
-  const TMainActions& a = window_->Actions();
+  MainWindow& a = *window_;
   TObjekt& pad = AddSelectedPad(lyC1);
   ASSERT_EQ(window_->Project().View.AktiverLayer, lyC2);
-  a.VisibleLayer[lyC1 - 1]->trigger();
+  a.Layers().VisibleMenuEntry(lyC1)->trigger();
   EXPECT_FALSE(window_->Project().LayerVisible(lyC1));
-  EXPECT_FALSE(a.VisibleLayer[lyC1 - 1]->isChecked());
+  EXPECT_FALSE(a.Layers().VisibleMenuEntry(lyC1)->isChecked());
   EXPECT_EQ(pad.Markiert, 0) << "the menu deselects every element first";
-  a.VisibleLayer[lyC2 - 1]->trigger();
+  a.Layers().VisibleMenuEntry(lyC2)->trigger();
   EXPECT_TRUE(window_->Project().LayerVisible(lyC2)) << "the active layer cannot be hidden";
-  EXPECT_TRUE(a.VisibleLayer[lyC2 - 1]->isChecked());
+  EXPECT_TRUE(a.Layers().VisibleMenuEntry(lyC2)->isChecked());
 
   // A hidden layer chosen as active becomes visible first; ticks follow the buttons.
-  a.ActiveLayer[lyC1 - 1]->trigger();
+  a.Layers().ActiveMenuEntry(lyC1)->trigger();
   EXPECT_EQ(window_->Project().View.AktiverLayer, lyC1);
   EXPECT_TRUE(window_->Project().LayerVisible(lyC1));
-  EXPECT_TRUE(a.VisibleLayer[lyC1 - 1]->isChecked());
-  EXPECT_TRUE(window_->ActiveLayerButton(lyC1)->isChecked());
-  window_->ActiveLayerButton(lyS2)->click();
-  EXPECT_TRUE(a.ActiveLayer[lyS2 - 1]->isChecked());
-  EXPECT_FALSE(a.ActiveLayer[lyC1 - 1]->isChecked());
+  EXPECT_TRUE(a.Layers().VisibleMenuEntry(lyC1)->isChecked());
+  EXPECT_TRUE(window_->Layers().ActiveButton(lyC1)->isChecked());
+  window_->Layers().ActiveButton(lyS2)->click();
+  EXPECT_TRUE(a.Layers().ActiveMenuEntry(lyS2)->isChecked());
+  EXPECT_FALSE(a.Layers().ActiveMenuEntry(lyC1)->isChecked());
 }
 
 TEST_F(MainWindowShellTest, ClearanceFieldFollowsTheGroundPlaneAndTheSelection) {
-  TLaySpinEdit* field = window_->ClearanceField();
+  TLaySpinEdit* field = window_->Sizes().ClearanceField();
   EXPECT_EQ(window_->Clearance(), 40);
   EXPECT_EQ(field->Edit()->text(), "0.4");
   EXPECT_TRUE(field->isHidden()) << "shown only while the active layer's plane is on";
-  window_->GroundPlaneButton()->click();
+  window_->Layers().GroundPlaneButton()->click();
   ASSERT_TRUE(window_->Project().GroundPlaneOn());
   EXPECT_FALSE(field->isHidden());
   EXPECT_FALSE(field->Applies()) << "nothing selected";
@@ -105,29 +107,29 @@ TEST_F(MainWindowShellTest, ClearanceFieldFollowsTheGroundPlaneAndTheSelection) 
   field->Edit()->setText("0.6");
   EXPECT_EQ(window_->Clearance(), 60);
   EXPECT_EQ(pad.Freistanz, 60);
-  window_->GroundPlaneButton()->click();
+  window_->Layers().GroundPlaneButton()->click();
   EXPECT_TRUE(field->isHidden());
 }
 
 TEST_F(MainWindowShellTest, CutoutSelectsZoneModeUntilTheGroundPlaneButtonOrAModeReleasesIt) {
-  window_->CutoutButton()->click();
+  window_->Layers().CutoutButton()->click();
   EXPECT_EQ(window_->Mode(), ToolMode::Zone);
   EXPECT_TRUE(window_->CutoutDown());
   EXPECT_TRUE(window_->ModeButton(ToolMode::Zone)->isChecked());
-  window_->GroundPlaneButton()->click();
+  window_->Layers().GroundPlaneButton()->click();
   EXPECT_FALSE(window_->CutoutDown());
-  window_->CutoutButton()->click();
+  window_->Layers().CutoutButton()->click();
   window_->ModeButton(ToolMode::Track)->click();
   EXPECT_FALSE(window_->CutoutDown());
   EXPECT_EQ(window_->Mode(), ToolMode::Track);
 }
 
 TEST_F(MainWindowShellTest, SizeFieldsInMilAreWrittenInWorldUnits) {
-  SizeFields* fields = window_->SizeFieldPanel();
+  SizeFields* fields = window_->Sizes().Fields();
   EXPECT_EQ(fields->Field(sfTrack)->Edit()->text(), "0.80");
   window_->findChild<QToolButton*>("UnitButton")->click();
   EXPECT_EQ(fields->Field(sfTrack)->Edit()->text(), "31.5");
-  EXPECT_EQ(window_->ClearanceField()->Edit()->text(), "15.7");
+  EXPECT_EQ(window_->Sizes().ClearanceField()->Edit()->text(), "15.7");
   fields->Field(sfTrack)->Edit()->setText("50");
   EXPECT_EQ(window_->ToolSizes().TrackWidth, 127);  // 50 / 39.37 mm = 1.27 mm
   fields->Field(sfSmdHeight)->Edit()->setText("100");
@@ -141,7 +143,7 @@ TEST_F(MainWindowShellTest, SizeFieldsInMilAreWrittenInWorldUnits) {
   // The next start shows them again, in mil.
   Open();
   EXPECT_EQ(window_->ToolSizes().TrackWidth, 127);
-  EXPECT_EQ(window_->SizeFieldPanel()->Field(sfTrack)->Edit()->text(), "50.0");
+  EXPECT_EQ(window_->Sizes().Fields()->Field(sfTrack)->Edit()->text(), "50.0");
 }
 
 TEST_F(MainWindowShellTest, GeneralSettingsOkAppliesSchemeAndHotkeys) {
@@ -149,8 +151,8 @@ TEST_F(MainWindowShellTest, GeneralSettingsOkAppliesSchemeAndHotkeys) {
   user.Farben[0] = 0x00123456;
   ASSERT_FALSE(WriteColourScheme((folder_.path() + "/C_USER1.DAT").toStdString(), user));
   Open();
-  ASSERT_TRUE(window_->Actions().GeneralSettings->isEnabled());
-  ASSERT_TRUE(window_->Actions().Directories->isEnabled());
+  ASSERT_TRUE(window_->Action("general-settings")->isEnabled());
+  ASSERT_TRUE(window_->Action("directories")->isEnabled());
   TOptionsPage page = opHotkeys;
   window_->SetOptionsDialogSeam(std::make_unique<FakeAsker>(), [&](OptionsDialog& d) {
     page = d.Page();
@@ -159,7 +161,7 @@ TEST_F(MainWindowShellTest, GeneralSettingsOkAppliesSchemeAndHotkeys) {
     d.ChooseHotkey('Q');
     return PressOk(d);
   });
-  window_->Actions().GeneralSettings->trigger();
+  window_->Action("general-settings")->trigger();
   EXPECT_EQ(page, opGeneral);
   EXPECT_EQ(window_->Settings().Optionen.Farbschema, 1);
   EXPECT_EQ(window_->Scheme().Farben[0], 0x00123456);
@@ -176,7 +178,7 @@ TEST_F(MainWindowShellTest, CancelKeepsEverythingAndDirectoriesOpensItsPage) {
     d.ChooseHotkey('Q');
     return int(QDialog::Rejected);
   });
-  window_->Actions().Directories->trigger();
+  window_->Action("directories")->trigger();
   EXPECT_EQ(page, opDirectories);
   EXPECT_EQ(window_->Settings().Optionen.Farbschema, 0);
   EXPECT_EQ(window_->Scheme(), StandardColourScheme());

@@ -17,6 +17,9 @@
 
 #include "app/drawing_area.h"
 #include "app/main_window.h"
+#include "app/layer_bar.h"
+#include "app/board_tab_strip.h"
+#include "app/project_files.h"
 #include "geom/element_create.h"
 #include "core/layers.h"
 #include "io/lay_save.h"
@@ -53,11 +56,11 @@ class MainWindowTest : public test_support::WindowTest {
   }
   void Open(const QString& path) {
     asker_->Files.push_back(path);
-    window_->Actions().Open->trigger();
+    window_->Action("open")->trigger();
   }
   QStringList TabTexts() const {
     QStringList t;
-    for (int i = 0; i < window_->BoardTabs()->count(); ++i) t << window_->BoardTabs()->tabText(i);
+    for (int i = 0; i < window_->Tabs().Bar()->count(); ++i) t << window_->Tabs().Bar()->tabText(i);
     return t;
   }
 };
@@ -66,8 +69,8 @@ TEST_F(MainWindowTest, StartsWithOneBoardAndThePlainTitle) {
   EXPECT_EQ(window_->windowTitle(), "Corvane 5.0");
   EXPECT_EQ(TabTexts(), QStringList{"Board 1 "});
   EXPECT_EQ(window_->Mode(), ToolMode::Edit);
-  EXPECT_FALSE(window_->Actions().DeleteBoard->isEnabled());
-  EXPECT_FALSE(window_->Actions().Copy->isEnabled());
+  EXPECT_FALSE(window_->Action("delete-board")->isEnabled());
+  EXPECT_FALSE(window_->Action("copy")->isEnabled());
 }
 
 TEST_F(MainWindowTest, OpenThroughTheFileMenuSetsTitleAndTabs) {
@@ -75,65 +78,65 @@ TEST_F(MainWindowTest, OpenThroughTheFileMenuSetsTitleAndTabs) {
   Open(path);
   EXPECT_EQ(asker_->Requests.size(), 1u);
   EXPECT_EQ(window_->windowTitle(), "Corvane 5.0 - [" + path + "]");
-  EXPECT_EQ(window_->BoardTabs()->count(), static_cast<int>(window_->Project().BoardCount()));
-  EXPECT_EQ(window_->BoardTabs()->currentIndex(), window_->Project().ActiveIndex());
+  EXPECT_EQ(window_->Tabs().Bar()->count(), static_cast<int>(window_->Project().BoardCount()));
+  EXPECT_EQ(window_->Tabs().Bar()->currentIndex(), window_->Project().ActiveIndex());
   EXPECT_FALSE(window_->Project().Modified);
   EXPECT_EQ(window_->Settings().History.Entry(0), path.toStdString());
-  EXPECT_TRUE(window_->Actions().Recent[0]->isVisible());
+  EXPECT_TRUE(window_->Files().RecentAction(0)->isVisible());
 }
 
 TEST_F(MainWindowTest, BoardCommandsFollowTheirActions) {
-  window_->Actions().AddBoard->trigger();
+  window_->Action("add-board")->trigger();
   ASSERT_EQ(asker_->Boxes.size(), 1u);
   EXPECT_EQ(asker_->Boxes.back().Text, "A new Board named \"Board 2\" was added.");
   EXPECT_EQ(asker_->Boxes.back().Caption, "Corvane");
   EXPECT_EQ(TabTexts(), (QStringList{"Board 1 ", "Board 2 "}));
-  EXPECT_EQ(window_->BoardTabs()->currentIndex(), 1);
-  EXPECT_TRUE(window_->Actions().DeleteBoard->isEnabled());
+  EXPECT_EQ(window_->Tabs().Bar()->currentIndex(), 1);
+  EXPECT_TRUE(window_->Action("delete-board")->isEnabled());
 
-  window_->Actions().CopyBoard->trigger();
+  window_->Action("copy-board")->trigger();
   EXPECT_EQ(TabTexts(), (QStringList{"Board 1 ", "Board 2 ", "Copy of Board 2 "}));
 
-  window_->Actions().BoardToFront->trigger();
+  window_->Action("board-to-front")->trigger();
   EXPECT_EQ(TabTexts(), (QStringList{"Copy of Board 2 ", "Board 1 ", "Board 2 "}));
-  EXPECT_EQ(window_->BoardTabs()->currentIndex(), 0);
-  window_->Actions().BoardRight->trigger();
+  EXPECT_EQ(window_->Tabs().Bar()->currentIndex(), 0);
+  window_->Action("board-right")->trigger();
   EXPECT_EQ(TabTexts(), (QStringList{"Board 1 ", "Copy of Board 2 ", "Board 2 "}));
-  window_->Actions().BoardToEnd->trigger();
+  window_->Action("board-to-end")->trigger();
   EXPECT_EQ(TabTexts(), (QStringList{"Board 1 ", "Board 2 ", "Copy of Board 2 "}));
-  window_->Actions().BoardLeft->trigger();
+  window_->Action("board-left")->trigger();
   EXPECT_EQ(TabTexts(), (QStringList{"Board 1 ", "Copy of Board 2 ", "Board 2 "}));
-  EXPECT_EQ(window_->BoardTabs()->currentIndex(), 1);
+  EXPECT_EQ(window_->Tabs().Bar()->currentIndex(), 1);
 
   // Cancel keeps the board; OK deletes it.
   asker_->Answers = {QMessageBox::Cancel};
-  window_->Actions().DeleteBoard->trigger();
+  window_->Action("delete-board")->trigger();
   EXPECT_EQ(asker_->Boxes.back().Text, "Delete board \"Copy of Board 2\" ?");
-  EXPECT_EQ(window_->BoardTabs()->count(), 3);
+  EXPECT_EQ(window_->Tabs().Bar()->count(), 3);
   asker_->Answers = {QMessageBox::Ok};
-  window_->Actions().DeleteBoard->trigger();
+  window_->Action("delete-board")->trigger();
   EXPECT_EQ(TabTexts(), (QStringList{"Board 1 ", "Board 2 "}));
   EXPECT_TRUE(window_->Project().Modified);
 }
 
 TEST_F(MainWindowTest, TheOnlyBoardIsNotDeleted) {
-  window_->Actions().DeleteBoard->setEnabled(true);  // as the tab menu could reach it
-  window_->Actions().DeleteBoard->trigger();
+  window_->Action("delete-board")->setEnabled(true);  // as the tab menu could reach it
+  window_->Action("delete-board")->trigger();
   ASSERT_FALSE(asker_->Boxes.empty());
   EXPECT_EQ(asker_->Boxes.back().Text, "A project must at least contains one board.");
   EXPECT_EQ(window_->Project().BoardCount(), 1u);
 }
 
 TEST_F(MainWindowTest, ClickingATabShowsThatBoard) {
-  window_->Actions().AddBoard->trigger();
+  window_->Action("add-board")->trigger();
   ASSERT_EQ(window_->Project().ActiveIndex(), 1);
-  emit window_->BoardTabs()->tabBarClicked(0);
+  emit window_->Tabs().Bar()->tabBarClicked(0);
   EXPECT_EQ(window_->Project().ActiveIndex(), 0);
-  EXPECT_EQ(window_->BoardTabs()->currentIndex(), 0);
+  EXPECT_EQ(window_->Tabs().Bar()->currentIndex(), 0);
 }
 
 TEST_F(MainWindowTest, TheUnsavedChangesQuestionGuardsNew) {
-  window_->Actions().AddBoard->trigger();  // modified and not empty
+  window_->Action("add-board")->trigger();  // modified and not empty
   asker_->Boxes.clear();
   struct Case {
     QMessageBox::StandardButton Answer;
@@ -142,7 +145,7 @@ TEST_F(MainWindowTest, TheUnsavedChangesQuestionGuardsNew) {
   // Cancel keeps the project; No replaces it.
   for (const Case c : {Case{QMessageBox::Cancel, 2}, Case{QMessageBox::No, 1}}) {
     asker_->Answers = {c.Answer};
-    window_->Actions().New->trigger();
+    window_->Action("new")->trigger();
     ASSERT_FALSE(asker_->Boxes.empty());
     EXPECT_EQ(asker_->Boxes.back().Text, "Save changes?");
     EXPECT_EQ(window_->Project().BoardCount(), c.BoardsAfter);
@@ -151,16 +154,16 @@ TEST_F(MainWindowTest, TheUnsavedChangesQuestionGuardsNew) {
 }
 
 TEST_F(MainWindowTest, YesSavesFirstAndACancelledSaveKeepsTheProject) {
-  window_->Actions().AddBoard->trigger();
+  window_->Action("add-board")->trigger();
   // Yes, then the save dialog is cancelled: nothing is replaced.
   asker_->Answers = {QMessageBox::Yes};
-  window_->Actions().New->trigger();
+  window_->Action("new")->trigger();
   EXPECT_EQ(window_->Project().BoardCount(), 2u);
   // Yes with a file name: saved, then replaced.
   const QString path = folder_.path() + "/saved.lay";
   asker_->Answers = {QMessageBox::Yes};
   asker_->Files = {path};
-  window_->Actions().New->trigger();
+  window_->Action("new")->trigger();
   EXPECT_TRUE(QFile::exists(path));
   EXPECT_EQ(window_->Project().BoardCount(), 1u);
   EXPECT_EQ(window_->windowTitle(), "Corvane 5.0");
@@ -169,11 +172,11 @@ TEST_F(MainWindowTest, YesSavesFirstAndACancelledSaveKeepsTheProject) {
 TEST_F(MainWindowTest, SaveAsSetsTitleAndSaveWritesAgain) {
   const QString path = folder_.path() + "/mine.lay";
   asker_->Files = {path};
-  window_->Actions().Save->trigger();  // no file name yet: as "Save as..."
+  window_->Action("save")->trigger();  // no file name yet: as "Save as..."
   ASSERT_TRUE(QFile::exists(path));
   EXPECT_EQ(window_->windowTitle(), "Corvane 5.0 - [" + path + "]");
   QFile::remove(path);
-  window_->Actions().Save->trigger();
+  window_->Action("save")->trigger();
   EXPECT_TRUE(QFile::exists(path));
   EXPECT_EQ(asker_->Requests.size(), 1u);
 }
@@ -181,14 +184,14 @@ TEST_F(MainWindowTest, SaveAsSetsTitleAndSaveWritesAgain) {
 TEST_F(MainWindowTest, AReadOnlyProjectIsReplacedOnlyAfterYes) {
   const QString path = folder_.path() + "/locked.lay";
   asker_->Files = {path};
-  window_->Actions().Save->trigger();
+  window_->Action("save")->trigger();
   ASSERT_TRUE(QFile::exists(path));
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray before = file.readAll();
   file.close();
   ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup));
-  window_->Actions().AddBoard->trigger();
+  window_->Action("add-board")->trigger();
   ASSERT_TRUE(window_->Project().Modified);
   const QString question = "The file \"" + path + "\" is read-only.\rReplace it anyway?";
 
@@ -196,7 +199,7 @@ TEST_F(MainWindowTest, AReadOnlyProjectIsReplacedOnlyAfterYes) {
   for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
     asker_->Boxes.clear();
     asker_->Answers = {answer};
-    window_->Actions().Save->trigger();
+    window_->Action("save")->trigger();
     ASSERT_EQ(asker_->Boxes.size(), 1u);
     EXPECT_EQ(asker_->Boxes[0].Text, question);
     EXPECT_EQ(window_->Project().Modified, answer == QMessageBox::No);
@@ -212,7 +215,7 @@ TEST_F(MainWindowTest, AReadOnlyProjectIsReplacedOnlyAfterYes) {
 TEST_F(MainWindowTest, AFailedSaveNamesTheFileAndTheReason) {
   const QString path = folder_.path() + "/no/folder/x.lay";
   asker_->Files = {path};
-  window_->Actions().Save->trigger();
+  window_->Action("save")->trigger();
   ASSERT_FALSE(asker_->Boxes.empty());
   EXPECT_EQ(asker_->Boxes.back().Text, "The file \"" + path + "\" can not be written.\rNo such file or directory");
   EXPECT_EQ(window_->windowTitle(), "Corvane 5.0");
@@ -220,31 +223,31 @@ TEST_F(MainWindowTest, AFailedSaveNamesTheFileAndTheReason) {
 
 TEST_F(MainWindowTest, CommandStatesFollowTheSelection) {
   Open(WriteFixture("sel.lay"));
-  const TMainActions& a = window_->Actions();
+  MainWindow& a = *window_;
   ASSERT_FALSE(window_->Project().ActiveElements().empty());
-  EXPECT_FALSE(a.Copy->isEnabled());
+  EXPECT_FALSE(a.Action("copy")->isEnabled());
   window_->Project().ActiveElements()[0].Markiert = 1;
   window_->RefreshCommandStates();
-  EXPECT_TRUE(a.Copy->isEnabled());
-  EXPECT_TRUE(a.Cut->isEnabled());
-  EXPECT_TRUE(a.Delete->isEnabled());
-  EXPECT_FALSE(a.Undo->isEnabled());
-  a.Delete->trigger();
+  EXPECT_TRUE(a.Action("copy")->isEnabled());
+  EXPECT_TRUE(a.Action("cut")->isEnabled());
+  EXPECT_TRUE(a.Action("delete")->isEnabled());
+  EXPECT_FALSE(a.Action("undo")->isEnabled());
+  a.Action("delete")->trigger();
   EXPECT_TRUE(window_->Project().ActiveElements().empty());
-  EXPECT_FALSE(a.Copy->isEnabled());
-  EXPECT_TRUE(a.Undo->isEnabled());
-  a.Undo->trigger();
+  EXPECT_FALSE(a.Action("copy")->isEnabled());
+  EXPECT_TRUE(a.Action("undo")->isEnabled());
+  a.Action("undo")->trigger();
   EXPECT_EQ(window_->Project().ActiveElements().size(), 1u);
-  EXPECT_TRUE(a.Redo->isEnabled());
+  EXPECT_TRUE(a.Action("redo")->isEnabled());
   // The editing commands follow the selection; printing is there whatever it is.
   window_->Project().ActiveElements()[0].Markiert = 1;
   window_->RefreshCommandStates();
-  EXPECT_TRUE(a.Rotate->isEnabled());
-  EXPECT_TRUE(a.Print->isEnabled());
+  EXPECT_TRUE(a.Action("rotate")->isEnabled());
+  EXPECT_TRUE(a.Action("print")->isEnabled());
   window_->Project().ActiveElements()[0].Markiert = 0;
   window_->RefreshCommandStates();
-  EXPECT_FALSE(a.Rotate->isEnabled());
-  EXPECT_TRUE(a.Print->isEnabled());
+  EXPECT_FALSE(a.Action("rotate")->isEnabled());
+  EXPECT_TRUE(a.Action("print")->isEnabled());
 }
 
 TEST_F(MainWindowTest, ADamagedFileLeavesTheProjectUntouched) {
@@ -300,29 +303,29 @@ TEST_F(MainWindowTest, OpenRefusesMissingAndForeignFiles) {
 TEST_F(MainWindowTest, ImportAppendsBoardsAndKeepsTheTitle) {
   const QString path = WriteFixture("import.lay");
   asker_->Files = {path};
-  window_->Actions().ImportBoards->trigger();
+  window_->Action("import-boards")->trigger();
   EXPECT_EQ(TabTexts(), (QStringList{"Board 1 ", "Board 1 ", "Second "}));
-  EXPECT_EQ(window_->BoardTabs()->currentIndex(), 2);
+  EXPECT_EQ(window_->Tabs().Bar()->currentIndex(), 2);
   EXPECT_EQ(window_->windowTitle(), "Corvane 5.0");
   EXPECT_TRUE(window_->Project().Modified);
 }
 
 TEST_F(MainWindowTest, LayerButtonsKeepTheActiveLayerVisible) {
   ASSERT_EQ(window_->Project().View.AktiverLayer, lyC2);
-  window_->LayerVisibleButton(lyC2)->click();
+  window_->Layers().VisibleButton(lyC2)->click();
   EXPECT_TRUE(window_->Project().LayerVisible(lyC2));
-  window_->LayerVisibleButton(lyC1)->click();
+  window_->Layers().VisibleButton(lyC1)->click();
   EXPECT_FALSE(window_->Project().LayerVisible(lyC1));
   // Choosing the hidden layer as active shows it again.
-  window_->ActiveLayerButton(lyC1)->click();
+  window_->Layers().ActiveButton(lyC1)->click();
   EXPECT_EQ(window_->Project().View.AktiverLayer, lyC1);
   EXPECT_TRUE(window_->Project().LayerVisible(lyC1));
   // The inner-layer controls appear only with "Multilayer".
-  EXPECT_TRUE(window_->LayerVisibleButton(lyI1)->isHidden());
+  EXPECT_TRUE(window_->Layers().VisibleButton(lyI1)->isHidden());
   window_->Project().SetInnerLayers(true);
   window_->RefreshAll();
-  EXPECT_FALSE(window_->LayerVisibleButton(lyI1)->isHidden());
-  EXPECT_FALSE(window_->ActiveLayerButton(lyI2)->isHidden());
+  EXPECT_FALSE(window_->Layers().VisibleButton(lyI1)->isHidden());
+  EXPECT_FALSE(window_->Layers().ActiveButton(lyI2)->isHidden());
 }
 
 TEST_F(MainWindowTest, KeysOfTheDrawingAreaSwitchModesAndLayers) {
@@ -344,7 +347,7 @@ TEST_F(MainWindowTest, KeysOfTheDrawingAreaSwitchModesAndLayers) {
 }
 
 TEST_F(MainWindowTest, SettingsAreWrittenAtShutdown) {
-  window_->Actions().Transparent->setChecked(true);
+  window_->Action("transparent")->setChecked(true);
   window_->close();
   TSettingsRead read = ReadSettings(window_->SettingsWritePath().toStdString(), folder_.path().toStdString() + "/");
   ASSERT_TRUE(read.Error.ok());
@@ -357,7 +360,7 @@ TEST_F(MainWindowTest, AutoBackupWritesTheBakFileOnly) {
   const QString path = WriteFixture("backup.lay");
   Open(path);
   window_->Project().Modified = true;
-  window_->RunAutoBackup();
+  window_->Files().RunAutoBackup();
   EXPECT_TRUE(QFile::exists(folder_.path() + "/backup.bak"));
   EXPECT_TRUE(window_->Project().Modified);
   EXPECT_EQ(window_->windowTitle(), "Corvane 5.0 - [" + path + "]");

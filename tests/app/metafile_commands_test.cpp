@@ -56,7 +56,7 @@ class MetafileCommandsTest : public test_support::WindowTest {
 
 TEST_F(MetafileCommandsTest, ExportWritesTheBoardPutsItOnTheClipboardAndRemembersTheFolder) {
   asker_->Files = {folder_.path() + "/board"};  // the extension is added
-  QAction* exportEmf = window_->Actions().ExportEmf;
+  QAction* exportEmf = window_->Action("export-emf");
   ASSERT_TRUE(exportEmf->isEnabled());
   exportEmf->trigger();
   ASSERT_EQ(asker_->Requests.size(), 1u);
@@ -78,7 +78,7 @@ TEST_F(MetafileCommandsTest, ExportWritesTheBoardPutsItOnTheClipboardAndRemember
 
 TEST_F(MetafileCommandsTest, ExportIntoAMissingFolderReportsTheFile) {
   asker_->Files = {folder_.path() + "/none/board.emf"};
-  window_->Actions().ExportEmf->trigger();
+  window_->Action("export-emf")->trigger();
   const QStringList lines = asker_->Lines();
   ASSERT_EQ(lines.size(), 1);
   EXPECT_TRUE(lines[0].startsWith("Corvane: Can not create file!\r")) << lines[0].toStdString();
@@ -92,8 +92,8 @@ TEST_F(MetafileCommandsTest, CopyPutsTheSelectionsPicturesBesideTheElementClipbo
   ElementList& list = window_->Project().ActiveElements();
   list[1].Markiert = 1;  // the track: 2000 x 50 world units
   window_->RefreshCommandStates();
-  ASSERT_TRUE(window_->Actions().Copy->isEnabled());
-  window_->Actions().Copy->trigger();
+  ASSERT_TRUE(window_->Action("copy")->isEnabled());
+  window_->Action("copy")->trigger();
   // The program's own clipboard holds the copy; the selection stays.
   ASSERT_EQ(window_->Clipboard().size(), 1u);
   EXPECT_EQ(window_->Clipboard()[0].Typ, otLeiterbahn);

@@ -20,6 +20,7 @@
 #include "app/editor_controller.h"
 #include "app/macro_panel_widget.h"
 #include "app/main_window.h"
+#include "app/macro_side_panel.h"
 #include "core/layers.h"
 #include "geom/element_bounds.h"
 #include "geom/element_create.h"
@@ -74,7 +75,7 @@ TEST_F(PadPlacementWidgetTest, PadButtonGhostAndClickPlaceAPadThatTheBoardImageS
   EXPECT_EQ(List()[0].X, centre.x);
   EXPECT_EQ(List()[0].Y, centre.y);
   EXPECT_NE(BoardPixel(ring), background) << "the new pad is drawn into the board image";
-  EXPECT_TRUE(window_->Actions().Undo->isEnabled());
+  EXPECT_TRUE(window_->Action("undo")->isEnabled());
   EXPECT_TRUE(padButton->isChecked());
 
   Click(at, Qt::RightButton);
@@ -85,12 +86,12 @@ TEST_F(PadPlacementWidgetTest, PadButtonGhostAndClickPlaceAPadThatTheBoardImageS
 TEST_F(PadPlacementWidgetTest, DuplicateActionPlacesTheCopyWhereTheClickIs) {
   List().Add(CreatePad({1270, -1270}, lyC2, 1, 30, 90));
   window_->RefreshAll();
-  EXPECT_FALSE(window_->Actions().Duplicate->isEnabled());
-  window_->Actions().SelectAll->trigger();
-  ASSERT_TRUE(window_->Actions().Duplicate->isEnabled());
-  window_->Actions().Duplicate->trigger();
+  EXPECT_FALSE(window_->Action("duplicate")->isEnabled());
+  window_->Action("select-all")->trigger();
+  ASSERT_TRUE(window_->Action("duplicate")->isEnabled());
+  window_->Action("duplicate")->trigger();
   EXPECT_EQ(Editor().Mode(), ToolMode::Placement);
-  EXPECT_TRUE(window_->Actions().Paste->isEnabled());
+  EXPECT_TRUE(window_->Action("paste")->isEnabled());
   const TFloatPoint target{1270 - 3 * 127, -1270};  // inside the visible part
   Hover(At(target));
   EXPECT_EQ(Editor().Feedback().OwnGhost.size(), 1u);
@@ -122,8 +123,8 @@ TEST_F(PadPlacementWidgetTest, MacroDroppedAtTheRightEdgeShowsItsGhostAndStaysOn
   const QString root = folder_.path() + "/macros";
   ASSERT_TRUE(QDir().mkpath(root));
   ASSERT_TRUE(WriteMacroFile((root + "/pair.lmk").toStdString(), pair, false, {0, 0}, "", "").ok());
-  window_->MacroPanel()->BuildTree(ToPath(root));
-  ASSERT_TRUE(window_->MacroPanel()->SelectFile(ToPath("pair.lmk")));
+  window_->Macros().Panel()->BuildTree(ToPath(root));
+  ASSERT_TRUE(window_->Macros().Panel()->SelectFile(ToPath("pair.lmk")));
   const float width = window_->Project().View.Breite;
   test_support::ChangeAreaView(*Area(),
                                [&](TBoardView& view) { view.CenterOn(static_cast<int>(width) - 200, 1000); });

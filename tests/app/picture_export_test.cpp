@@ -93,7 +93,7 @@ TEST_F(PictureExportTest, BitmapIsWrittenWithTheSelectionKeptAndTheSettingStored
   MakeBoard(2540, 1270);
   asker_->Files = {folder_.path() + "/board"};  // the extension is added
   AcceptAt(100);
-  window_->Actions().ExportBitmap->trigger();
+  window_->Action("export-bmp")->trigger();
   ASSERT_EQ(asker_->Requests.size(), 1u);
   const QString filter = asker_->Requests[0].Filter;
   EXPECT_TRUE(filter.contains("Bitmaps (*.bmp)")) << filter.toStdString();
@@ -114,7 +114,7 @@ TEST_F(PictureExportTest, LargeBitmapAsksAndCancelReturnsToTheDialog) {
   MakeBoard(30000, 30000);  // 300 mm square: 7087 x 7087 pixels at 600 dpi, 147138 kB
   asker_->Answers = {QMessageBox::Cancel, QMessageBox::Ok};  // no file name: it stops there
   AcceptAt(600);
-  window_->Actions().ExportGif->trigger();
+  window_->Action("export-gif")->trigger();
   EXPECT_EQ(dialogRuns_, 2);
   ASSERT_EQ(asker_->Lines().size(), 2);
   EXPECT_EQ(asker_->Lines()[0],
@@ -125,7 +125,7 @@ TEST_F(PictureExportTest, LargeBitmapAsksAndCancelReturnsToTheDialog) {
   dialogRuns_ = 0;
   asker_->Boxes.clear();
   AcceptAt(100);  // 1181 x 1181 pixels: no question
-  window_->Actions().ExportJpg->trigger();
+  window_->Action("export-jpg")->trigger();
   EXPECT_EQ(dialogRuns_, 1);
   EXPECT_TRUE(asker_->Boxes.empty());
 }
@@ -136,7 +136,7 @@ TEST_F(PictureExportTest, FailedJpgShowsTheMessageAndWritesNothing) {
   asker_->Files = {path};
   AcceptAt(100);
   commands_->SetJpegEncoder([](const QImage&, int, int, std::vector<uint8_t>&) { return false; });
-  window_->Actions().ExportJpg->trigger();
+  window_->Action("export-jpg")->trigger();
   EXPECT_EQ(asker_->Lines(), QStringList{"Corvane: Error creating JPG-file. Please try another resolution (dpi)."});
   EXPECT_FALSE(QFile::exists(path));
   EXPECT_TRUE(commands_->LastFolder().isEmpty());
@@ -147,10 +147,10 @@ TEST_F(PictureExportTest, PngAndSvgEntriesWriteTheirFormats) {
   AcceptAt(200);
   const QString png = folder_.path() + "/board.png", svgPath = folder_.path() + "/board.svg";
   asker_->Files = {png, svgPath};
-  window_->Actions().ExportPng->trigger();
+  window_->Action("export-png")->trigger();
   EXPECT_EQ(QImage(png).size(), QSize(200, 100));
   dialogRuns_ = 0;
-  window_->Actions().ExportSvg->trigger();
+  window_->Action("export-svg")->trigger();
   EXPECT_EQ(dialogRuns_, 0) << "SVG has no resolution dialog";
   QFile svg(svgPath);
   ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
@@ -165,7 +165,7 @@ TEST_F(PictureExportTest, OpenPhotoViewIsExported) {
   const QString path = folder_.path() + "/photo.bmp";
   asker_->Files = {path};
   AcceptAt(100);
-  window_->Actions().ExportBitmap->trigger();
+  window_->Action("export-bmp")->trigger();
   const QImage written = QImage(path).convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(written.size(), QSize(100, 50));
   EXPECT_EQ(written.pixel(50, 5) & 0xFFFFFFu, kPhotoBoard.Rgb32()) << "board material";

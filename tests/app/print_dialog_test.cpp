@@ -419,7 +419,7 @@ TEST_F(PrintCommandsTest, PrintOpensTheKeptDialogForTheShownBoardAndStoresItsSet
     print->GridBox()->setChecked(false);
     return int(QDialog::Accepted);
   });
-  window_->Actions().Print->trigger();
+  window_->Action("print")->trigger();
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_EQ(modeWhileShown, ToolMode::Edit);
   EXPECT_EQ(info, " [" + window_->Project().ActiveBoard().Name + "]");
@@ -427,7 +427,7 @@ TEST_F(PrintCommandsTest, PrintOpensTheKeptDialogForTheShownBoardAndStoresItsSet
   EXPECT_FALSE(ReadPrintSettings(window_->Settings()).Gitter);
 
   // The same dialog again, its options kept.
-  window_->Actions().Print->trigger();
+  window_->Action("print")->trigger();
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[1], shown[0]);
   EXPECT_DOUBLE_EQ(shown[1]->Options().Fx, 1.1);
@@ -443,12 +443,12 @@ TEST_F(PrintCommandsTest, PrinterSetupShowsThePageSetupOfTheDialogsPrinter) {
     if (dynamic_cast<QPrintDialog*>(&d) != nullptr) ++printSetups;
     return int(QDialog::Rejected);
   });
-  window_->Actions().PrinterSetup->trigger();
+  window_->Action("printer-setup")->trigger();
   // The system's printers get the page set-up, the PDF printer the print dialog.
   const bool pdf = commands->Dialog().PdfChosen();
   EXPECT_EQ(pageSetups, pdf ? 0 : 1);
   EXPECT_EQ(printSetups, pdf ? 1 : 0);
-  EXPECT_TRUE(window_->Actions().Print->isEnabled());
+  EXPECT_TRUE(window_->Action("print")->isEnabled());
 }
 
 }  // namespace

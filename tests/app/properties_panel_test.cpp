@@ -16,6 +16,7 @@
 
 #include "app/editor_controller.h"
 #include "app/main_window.h"
+#include "app/properties_side_panel.h"
 #include "app/properties_panel.h"
 #include "app/size_fields.h"
 #include "core/layers.h"
@@ -35,10 +36,10 @@ class PropertiesPanelTest : public test_support::WindowTest {
     track.Punkte = {{1000, -1000}, {3000, -1000}};
     window_->Project().ActiveElements().Add(std::move(track));
     window_->RefreshAll();
-    window_->Actions().ShowProperties->trigger();
+    window_->Action("show-properties")->trigger();
     QApplication::processEvents();
   }
-  PropertiesPanel* Panel() const { return window_->PropertiesPanelWidget(); }
+  PropertiesPanel* Panel() const { return window_->Properties().Panel(); }
   TObjekt& Track() { return window_->Project().ActiveElements()[0]; }
   // Clicks into a field and types, as the user does.
   void Type(TLaySpinEdit* field, const QString& text) {
@@ -52,7 +53,7 @@ class PropertiesPanelTest : public test_support::WindowTest {
 };
 
 TEST_F(PropertiesPanelTest, TypingATrackWidthChangesTheTrackInOneUndoStep) {
-  ASSERT_TRUE(window_->PropertiesDock()->isVisible());
+  ASSERT_TRUE(window_->Properties().Dock()->isVisible());
   EXPECT_EQ(Panel()->Pages()->currentIndex(), ppBoard);
   window_->Editing().Command("select-all");
   ASSERT_EQ(Panel()->Pages()->currentIndex(), ppTrack);
@@ -75,8 +76,8 @@ TEST_F(PropertiesPanelTest, TypingATrackWidthChangesTheTrackInOneUndoStep) {
   EXPECT_EQ(Track().Wert1, 80);
   EXPECT_EQ(window_->Project().ActiveBoard().Undo.size(), 2u);
 
-  window_->Actions().Undo->trigger();
-  window_->Actions().Undo->trigger();
+  window_->Action("undo")->trigger();
+  window_->Action("undo")->trigger();
   QApplication::processEvents();
   EXPECT_EQ(Track().Wert1, 50);
   EXPECT_EQ(window_->Project().ActiveBoard().Undo.size(), 0u);
@@ -84,11 +85,11 @@ TEST_F(PropertiesPanelTest, TypingATrackWidthChangesTheTrackInOneUndoStep) {
 }
 
 TEST_F(PropertiesPanelTest, HidingThePanelStopsItsRefresh) {
-  window_->Actions().ShowProperties->trigger();
-  EXPECT_FALSE(window_->PropertiesDock()->isVisible());
+  window_->Action("show-properties")->trigger();
+  EXPECT_FALSE(window_->Properties().Dock()->isVisible());
   window_->Editing().Command("select-all");
   EXPECT_EQ(Panel()->Pages()->currentIndex(), ppBoard);
-  window_->Actions().ShowProperties->trigger();
+  window_->Action("show-properties")->trigger();
   EXPECT_EQ(Panel()->Pages()->currentIndex(), ppTrack);
 }
 
@@ -97,11 +98,11 @@ TEST_F(PropertiesPanelTest, HidingThePanelStopsItsRefresh) {
 TEST_F(PropertiesPanelTest, TheElementMenuEntryShowsAndHidesThePanel) {
   ASSERT_TRUE(window_->Editing().CommandEnabled("properties"));
   window_->Editing().Command("properties");
-  EXPECT_FALSE(window_->PropertiesDock()->isVisible());
+  EXPECT_FALSE(window_->Properties().Dock()->isVisible());
   EXPECT_FALSE(window_->Editing().Editor().PropertiesShown());
-  EXPECT_FALSE(window_->Actions().ShowProperties->isChecked());
+  EXPECT_FALSE(window_->Action("show-properties")->isChecked());
   window_->Editing().Command("properties");
-  EXPECT_TRUE(window_->PropertiesDock()->isVisible());
+  EXPECT_TRUE(window_->Properties().Dock()->isVisible());
   EXPECT_TRUE(window_->Editing().Editor().PropertiesShown());
 }
 
@@ -139,10 +140,10 @@ TEST(PropertiesPanelLanguage, TheBoardPageIsShownInTheLanguageOfTheLanguageFile)
   options.WriteSettingsOnClose = false;
   MainWindow window(options, std::make_unique<test_support::FakeAsker>());
   window.SetSkipCloseQuestion(true);
-  window.Actions().ShowProperties->trigger();
-  EXPECT_EQ(window.PropertiesDock()->windowTitle(), "Eigenschaften");
-  EXPECT_EQ(window.PropertiesPanelWidget()->Title()->text(), "Platine");
-  window.Actions().ShowProperties->trigger();
+  window.Action("show-properties")->trigger();
+  EXPECT_EQ(window.Properties().Dock()->windowTitle(), "Eigenschaften");
+  EXPECT_EQ(window.Properties().Panel()->Title()->text(), "Platine");
+  window.Action("show-properties")->trigger();
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(ShapeDialogsTest, WizardFieldsFollowTheTypeAndItsFootprintIsPlaced) {
     EXPECT_FALSE(Child<TLaySpinEdit>(&d, "SE_XPad")->isEnabled());
     previewAfter = Drawn(Child<QLabel>(&d, "PB_Vorschau")->pixmap());
   }, seen);
-  window_->Actions().FootprintWizard->trigger();
+  window_->Action("footprint-wizard")->trigger();
   ASSERT_TRUE(seen);
   EXPECT_GT(previewBefore, 0);
   EXPECT_GT(previewAfter, 0);
@@ -158,7 +158,7 @@ TEST_F(ShapeDialogsTest, WizardFieldsFollowTheTypeAndItsFootprintIsPlaced) {
     Child<QSpinBox>(&d, "SE_VAnz")->setValue(2);
     EXPECT_EQ(Child<QLabel>(&d, "L_Total")->text(), "Total: 20");
   }, seen);
-  window_->Actions().FootprintWizard->trigger();
+  window_->Action("footprint-wizard")->trigger();
   ASSERT_TRUE(seen);
   EXPECT_EQ(Editor().Mode(), ToolMode::Edit);
   EXPECT_EQ(window_->Clipboard().size(), 20u);

@@ -17,6 +17,7 @@
 #include "app/drawing_area.h"
 #include "app/editor_controller.h"
 #include "app/main_window.h"
+#include "app/size_bar.h"
 #include "app/pad_shape_menu.h"
 #include "app/size_fields.h"
 #include "core/layers.h"
@@ -211,7 +212,7 @@ class SizeFieldsWindow : public test_support::WindowTest {
   }
 
   std::size_t UndoSteps() { return window_->Project().ActiveBoard().Undo.size(); }
-  TLaySpinEdit* Field(TSizeField f) { return window_->SizeFieldPanel()->Field(f); }
+  TLaySpinEdit* Field(TSizeField f) { return window_->Sizes().Fields()->Field(f); }
   // Clicks into the box and types over its whole text, as the user does.
   void TypeInto(TSizeField f, const QString& text) {
     QLineEdit* box = Field(f)->Edit();
@@ -253,7 +254,7 @@ TEST_F(SizeFieldsWindow, TypingTheWidthChangesTheSelectedTrackInOneUndoStep) {
   EXPECT_EQ(window_->ToolSizes().TrackWidth, 120);
   EXPECT_EQ(Field(sfTrack)->Edit()->text(), "1.20");
 
-  window_->Actions().Undo->trigger();
+  window_->Action("undo")->trigger();
   EXPECT_EQ(List()[0].Wert1, 50);
 }
 

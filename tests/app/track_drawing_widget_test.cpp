@@ -12,6 +12,7 @@
 #include "app/drawing_area.h"
 #include "app/editor_controller.h"
 #include "app/main_window.h"
+#include "app/size_bar.h"
 #include "test_window.h"
 
 namespace corvane {

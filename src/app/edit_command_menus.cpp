@@ -1,6 +1,5 @@
-// The editing commands' menus of the main window: the rotation angle menu of
-// the Rotate button, the align menu and the Set to layer entries, with their
-// enable rules from the editor.
+#include "app/edit_command_menus.h"
+
 #include <QMenu>
 #include <QToolButton>
 #include <cmath>
@@ -31,9 +30,8 @@ constexpr TAlignEntry kAlignEntries[] = {
 
 }  // namespace
 
-void MainWindow::BuildEditCommandMenus() {
-  TMainActions& a = actions_;
-  angleMenu_ = new QMenu(this);
+EditCommandMenus::EditCommandMenus(MainWindow& window) : QObject(&window), window_(window) {
+  angleMenu_ = new QMenu(&window);
   angleMenu_->setObjectName(QStringLiteral("WinkelPopup"));
   for (int angle : kMenuAngles) {
     QAction* item = angleMenu_->addAction(QString::number(angle) + QStringLiteral("°"));
@@ -43,54 +41,57 @@ void MainWindow::BuildEditCommandMenus() {
   }
   QAction* user = angleMenu_->addAction(QString());
   user->setCheckable(true);
-  connect(user, &QAction::triggered, this, &MainWindow::ChooseUserRotationAngle);
-  connect(angleMenu_, &QMenu::aboutToShow, this, &MainWindow::RefreshAngleMenu);
-  if (auto* rotate = findChild<QToolButton*>(QStringLiteral("TB_Rotieren"))) {
+  connect(user, &QAction::triggered, this, &EditCommandMenus::ChooseUserRotationAngle);
+  connect(angleMenu_, &QMenu::aboutToShow, this, &EditCommandMenus::RefreshAngleMenu);
+  if (auto* rotate = window.findChild<QToolButton*>(QStringLiteral("TB_Rotieren"))) {
     rotate->setMenu(angleMenu_);
     rotate->setPopupMode(QToolButton::MenuButtonPopup);
   }
 
-  alignMenu_ = new QMenu(this);
+  alignMenu_ = new QMenu(&window);
   alignMenu_->setObjectName(QStringLiteral("AusrichtenPopup"));
   for (const TAlignEntry& e : kAlignEntries) {
-    QAction* item = alignMenu_->addAction(tr(e.Caption));
+    QAction* item = alignMenu_->addAction(MainWindow::tr(e.Caption));
     const std::string command = e.Command;
     item->setData(QString::fromLatin1(e.Command));
-    connect(item, &QAction::triggered, this, [this, command] { editing_->Command(command); });
+    connect(item, &QAction::triggered, this, [this, command] { window_.Editing().Command(command); });
   }
-  connect(a.AlignElements, &QAction::triggered, this, [this] {
-    QWidget* button = findChild<QWidget*>(QStringLiteral("TB_Ausrichten"));
-    alignMenu_->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
-  });
 }
 
-void MainWindow::RefreshEditCommandMenus() {
-  if (!alignMenu_) return;  // before the menus are built
-  const bool align = editing_->CommandEnabled("align-top");
-  actions_.AlignElements->setEnabled(align);
+void EditCommandMenus::PopUpAlignMenu() {
+  QWidget* button = window_.findChild<QWidget*>(QStringLiteral("TB_Ausrichten"));
+  alignMenu_->popup(button ? button->mapToGlobal(QPoint(0, button->height())) : QCursor::pos());
+}
+
+void EditCommandMenus::Refresh() {
+  const EditorController& editing = window_.Editing();
+  const bool align = editing.CommandEnabled("align-top");
+  window_.Action("align-elements")->setEnabled(align);
   for (QAction* item : alignMenu_->actions()) item->setEnabled(align);
+  QMenu* layers = window_.Menu("set-layer");
   bool anyLayer = false;
-  for (QAction* item : actions_.SetToLayer->actions()) {
-    const bool on = editing_->CommandEnabled(item->data().toString().toStdString());
+  for (QAction* item : layers->actions()) {
+    const bool on = editing.CommandEnabled(item->data().toString().toStdString());
     item->setEnabled(on);
     anyLayer = anyLayer || on;
   }
-  actions_.SetToLayer->setEnabled(anyLayer);
+  layers->setEnabled(anyLayer);
 }
 
-void MainWindow::RefreshRotationAngles() {
-  TEditor& editor = editing_->Editor();
-  editor.SetRotationAngle(settings_.Optionen.RotWinkel / 10.0);
-  editor.SetUserRotationAngle(settings_.Optionen.UserRotWinkel / 10.0);
+void EditCommandMenus::ApplyRotationAngles() {
+  TEditor& editor = window_.Editing().Editor();
+  const TOptionSettings& o = window_.Settings().Optionen;
+  editor.SetRotationAngle(o.RotWinkel / 10.0);
+  editor.SetUserRotationAngle(o.UserRotWinkel / 10.0);
 }
 
-void MainWindow::SetRotationAngle(double degrees) {
-  editing_->Editor().SetRotationAngle(degrees);
-  settings_.Optionen.RotWinkel = static_cast<int32_t>(std::lround(degrees * 10));
+void EditCommandMenus::SetRotationAngle(double degrees) {
+  window_.Editing().Editor().SetRotationAngle(degrees);
+  window_.MutableSettings().Optionen.RotWinkel = static_cast<int32_t>(std::lround(degrees * 10));
 }
 
-void MainWindow::RefreshAngleMenu() {
-  const TEditor& editor = editing_->Editor();
+void EditCommandMenus::RefreshAngleMenu() {
+  const TEditor& editor = window_.Editing().Editor();
   const QList<QAction*> items = angleMenu_->actions();
   const long current = std::lround(editor.RotationAngle() * 10);
   bool found = false;
@@ -104,14 +105,15 @@ void MainWindow::RefreshAngleMenu() {
   items.back()->setText(QString::fromStdString(ShortestDecimal(editor.UserRotationAngle())) + QStringLiteral("° ..."));
 }
 
-void MainWindow::ChooseUserRotationAngle() {
-  TEditor& editor = editing_->Editor();
+void EditCommandMenus::ChooseUserRotationAngle() {
+  EditorController& editing = window_.Editing();
+  TEditor& editor = editing.Editor();
   const std::optional<std::string> text =
-      editing_->EnterValue({"Rotational angle [°]", ShortestDecimal(editor.UserRotationAngle()), -360, 360});
+      editing.EnterValue({"Rotational angle [°]", ShortestDecimal(editor.UserRotationAngle()), -360, 360});
   if (!text) return;
   const double angle = std::round(ReadEntryNumber(*text) * 10) / 10;
   editor.SetUserRotationAngle(angle);
-  settings_.Optionen.UserRotWinkel = static_cast<int32_t>(std::lround(angle * 10));
+  window_.MutableSettings().Optionen.UserRotWinkel = static_cast<int32_t>(std::lround(angle * 10));
   SetRotationAngle(angle);
 }
 
