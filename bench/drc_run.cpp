@@ -138,14 +138,18 @@ void BM_ChangedTrackInPlaneNearPlanePad(benchmark::State& st) {
 }
 BENCHMARK(BM_ChangedTrackInPlaneNearPlanePad)->Unit(benchmark::kMillisecond);
 
-void BM_CompleteRunDemo(benchmark::State& st) {
-  TProject project;
+// The shipped demo, English names; false (the run marked failed) when it cannot be read.
+bool LoadDemo(benchmark::State& st, TProject& project) {
   TLoadOptions options;
   options.Language = 1;
-  if (!LoadLayout(std::string(CORVANE_SOURCE_DIR) + "/examples/demo.lay", project, options).ok()) {
-    st.SkipWithError("demo.lay not read");
-    return;
-  }
+  if (LoadLayout(std::string(CORVANE_SOURCE_DIR) + "/examples/demo.lay", project, options).ok()) return true;
+  st.SkipWithError("demo.lay not read");
+  return false;
+}
+
+void BM_CompleteRunDemo(benchmark::State& st) {
+  TProject project;
+  if (!LoadDemo(st, project)) return;
   TPlatine& board = project.Boards()[0];
   const TLayerState state = board.Kopf.LayerState();
   TElementIndex index;
@@ -180,12 +184,7 @@ double PeakRssMb() {
 // for its own figure.
 void BM_CompleteRunTiledDemo(benchmark::State& st) {
   TProject project;
-  TLoadOptions options;
-  options.Language = 1;
-  if (!LoadLayout(std::string(CORVANE_SOURCE_DIR) + "/examples/demo.lay", project, options).ok()) {
-    st.SkipWithError("demo.lay not read");
-    return;
-  }
+  if (!LoadDemo(st, project)) return;
   TPlatine& board = project.Boards()[0];
   const TLayerState state = board.Kopf.LayerState();
   ElementList demo = std::move(board.Elemente);

@@ -65,4 +65,21 @@ std::string ExpectedNot(std::string_view option, std::string_view expected, std:
   return text;
 }
 
+std::optional<std::string> ReadBoardOutputOption(const std::string& arg, const std::string& value,
+                                                 TBoardOutputOptions& into) {
+  if (arg == "-o") {
+    into.Out = value;
+  } else if (arg == "--board") {
+    into.Board = ParseBoardOption(value);
+    if (!into.Board) return ExpectedNot(arg, "a board index 0, 1, ...", value);
+  } else if (arg == "--lang") {
+    const std::optional<int> language = ParseLanguageOption(value);
+    if (!language) return ExpectedNot(arg, "0, 1 or 2", value);
+    into.Language = *language;
+  } else {
+    return std::nullopt;
+  }
+  return std::string();
+}
+
 }  // namespace corvane

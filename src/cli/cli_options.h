@@ -36,6 +36,19 @@ std::optional<int> ParseLanguageOption(std::string_view text);
 // The N of --board N: a board index 0, 1, ... (the project decides how many there are).
 std::optional<long long> ParseBoardOption(std::string_view text);
 
+// The options -o OUT, --board N and --lang N of the commands that write one
+// file of one board.
+struct TBoardOutputOptions {
+  std::string Out;
+  std::optional<long long> Board;
+  int Language = -1;  // none given
+};
+
+// Reads `arg` with its `value` when it is one of those options: nothing when
+// it is not, else the usage error, empty when the value was taken.
+std::optional<std::string> ReadBoardOutputOption(const std::string& arg, const std::string& value,
+                                                 TBoardOutputOptions& into);
+
 // The word `arg` of a command line that no option took: the project file when
 // it is the first such word. Returns the usage error otherwise: an unknown
 // option (a word starting with "-") or a second file.

@@ -47,11 +47,8 @@ int Usage(const std::string& problem = {}) {
   return 2;
 }
 
-struct TPrintArgs {
+struct TPrintArgs : TBoardOutputOptions {
   std::string File;
-  std::string Out;
-  std::optional<long long> Board;
-  int Language = -1;
   TPrintOptions Options;
   bool Centre = false;
   TPaper Paper = TPaper::A4;
@@ -94,15 +91,8 @@ std::optional<TPrintArgs> Parse(int argc, char** argv, std::string& problem) {
     if (takesValue && i + 1 >= argc) return fail(arg + " needs a value");
     const std::string value = takesValue ? argv[++i] : std::string();
     auto notValid = [&](const std::string& expected) { return fail(ExpectedNot(arg, expected, value)); };
-    if (arg == "-o") {
-      a.Out = value;
-    } else if (arg == "--board") {
-      a.Board = ParseBoardOption(value);
-      if (!a.Board) return notValid("a board index 0, 1, ...");
-    } else if (arg == "--lang") {
-      const std::optional<int> language = ParseLanguageOption(value);
-      if (!language) return notValid("0, 1 or 2");
-      a.Language = *language;
+    if (std::optional<std::string> read = ReadBoardOutputOption(arg, value, a)) {
+      if (!read->empty()) return fail(*read);
     } else if (arg == "--layers") {
       if (!ParseLayers(value, o)) return notValid("a list of C1, S1, C2, S2, I1, I2, O");
     } else if (arg == "--mask1") {

@@ -39,12 +39,9 @@ int Usage(const std::string& problem = {}) {
   return 2;
 }
 
-struct TRenderArgs {
+struct TRenderArgs : TBoardOutputOptions {
   std::string File;
-  std::string Out;
-  std::optional<long long> Board;
   long long Dpi = kDefaultDpi;
-  int Language = -1;
   bool Photo = false;  // --photo, --xray or --no-silk (side 1 unless --photo 2)
   TPhotoOptions PhotoOptions;
 };
@@ -64,19 +61,12 @@ std::optional<TRenderArgs> Parse(int argc, char** argv, std::string& problem) {
     const std::string value = takesValue ? argv[++i] : std::string();
     const std::optional<long long> number = takesValue ? ParseIniInteger(value) : std::nullopt;
     auto notValid = [&](const std::string& expected) { return fail(ExpectedNot(arg, expected, value)); };
-    if (arg == "-o") {
-      a.Out = value;
-    } else if (arg == "--board") {
-      a.Board = ParseBoardOption(value);
-      if (!a.Board) return notValid("a board index 0, 1, ...");
+    if (std::optional<std::string> read = ReadBoardOutputOption(arg, value, a)) {
+      if (!read->empty()) return fail(*read);
     } else if (arg == "--dpi") {
       if (!number || *number < 1 || *number > kMaxDpi)
         return notValid("a resolution of 1 to " + std::to_string(kMaxDpi) + " dpi");
       a.Dpi = *number;
-    } else if (arg == "--lang") {
-      const std::optional<int> language = ParseLanguageOption(value);
-      if (!language) return notValid("0, 1 or 2");
-      a.Language = *language;
     } else if (arg == "--photo") {
       if (!number || (*number != 1 && *number != 2)) return notValid("the side 1 or 2");
       a.Photo = true;
