@@ -58,7 +58,7 @@
     </message>
     <message>
         <source>Remove current grid value</source>
-        <translation>Akuelles Raster entfernen</translation>
+        <translation>Aktuelles Raster entfernen</translation>
     </message>
     <message>
         <source>Subdivisions</source>
@@ -181,6 +181,18 @@
     <message>
         <source>Use origin in CAM-export (Gerber/Excellon/HPGL)</source>
         <translation>Nullpunkt im CAM-Export verwenden (Gerber/Excellon/HPGL)</translation>
+    </message>
+    <message>
+        <source>From the system</source>
+        <translation>Vom System übernehmen</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>Die Sprache wechselt beim nächsten Start.</translation>
     </message>
     <message>
         <source>Standard</source>

@@ -183,6 +183,18 @@
         <translation>Utiliser l&apos;origine dans l&apos;export FAO (Gerber/Excellon/HPGL)</translation>
     </message>
     <message>
+        <source>From the system</source>
+        <translation>Selon le système</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Langue :</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start.</source>
+        <translation>La langue change au prochain démarrage.</translation>
+    </message>
+    <message>
         <source>Standard</source>
         <translation>Standard</translation>
     </message>

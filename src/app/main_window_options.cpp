@@ -78,6 +78,7 @@ void MainWindow::ApplyOptions(const TOptionsResult& result, const TColourSchemes
   mine.HPGLSonderFaktor = o.HPGLSonderFaktor;
   mine.AutoMasseDunkel = o.AutoMasseDunkel;
   mine.CAM_Nullpunkt = o.CAM_Nullpunkt;
+  mine.Sprache = o.Sprache;  // the language of the next start
   overview_->setVisible(s.ShowOverview);
   mine.PlatinenZoom = s.ShowOverview;
   mine.Kurzhilfe = s.ShowHints;

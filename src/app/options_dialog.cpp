@@ -22,6 +22,7 @@
 
 #include "app/help_window.h"
 #include "edit/tool_modes.h"
+#include "io/language_file.h"
 
 #include "messages/messages.h"
 
@@ -132,6 +133,20 @@ QWidget* OptionsDialog::BuildGeneralPage() {
   hpglFactor_ = check(tr("HPGL scaling with 0,3937 instead of 0.4"));
   darkenPlane_ = check(tr("Darken ground-plane"));
   camOrigin_ = check(tr("Use origin in CAM-export (Gerber/Excellon/HPGL)"));
+  // The language names stay in their own language, so that anyone finds their own.
+  language_ = new QComboBox(page);
+  language_->setObjectName(QStringLiteral("Language"));
+  language_->addItem(QStringLiteral("Deutsch"), kLanguageGerman);
+  language_->addItem(QStringLiteral("English"), kLanguageEnglish);
+  language_->addItem(QStringLiteral("Français"), kLanguageFrench);
+  language_->addItem(tr("From the system"), kLanguageFromSystem);
+  auto* languageLabel = new QLabel(tr("Language:"), page);
+  languageLabel->setBuddy(language_);
+  auto* languageRow = new QHBoxLayout;
+  languageRow->addWidget(languageLabel);
+  languageRow->addWidget(language_);
+  languageRow->addWidget(Note(tr("The language changes at the next start."), page), 1);
+  layout->addLayout(languageRow);
   layout->addStretch();
   return page;
 }
@@ -364,6 +379,8 @@ void OptionsDialog::Load(const TOptionsState& state, TOptionsPage page) {
   hpglFactor_->setChecked(o.HPGLSonderFaktor);
   darkenPlane_->setChecked(o.AutoMasseDunkel);
   camOrigin_->setChecked(o.CAM_Nullpunkt);
+  const int language = language_->findData(o.Sprache);
+  language_->setCurrentIndex(language >= 0 ? language : language_->findData(kLanguageFromSystem));
   undo_->setValue(o.UndoDepth());
   imaxCu_->setValue(o.Imax_CU);
   imaxDt_->setValue(o.Imax_DT);
@@ -414,6 +431,7 @@ TOptionsResult OptionsDialog::Result() const {
   o.HPGLSonderFaktor = hpglFactor_->isChecked();
   o.AutoMasseDunkel = darkenPlane_->isChecked();
   o.CAM_Nullpunkt = camOrigin_->isChecked();
+  o.Sprache = language_->currentData().toInt();
   r.State.ShowOverview = showOverview_->isChecked();
   r.State.ShowHints = showHints_->isChecked();
   o.SetUndoDepth(undo_->value());

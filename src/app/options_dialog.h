@@ -8,9 +8,10 @@
 // the unit button does when it differs), then the options of
 // TOptionSettings (drill colour, virtual nodes, cross-hair, mirroring, text
 // height limit, Ctrl-to-capture, HPGL factor, darkened ground plane, origin
-// in CAM), the overview, hints, undo depth, the five folders, the macro root
-// (rebuild the macro tree when MacroRootChanged), the colours (Colours
-// become the current colours, Farbschema the scheme index), Imax, hotkeys;
+// in CAM, the language of the next start), the overview, hints, undo depth,
+// the five folders, the macro root (rebuild the macro tree when
+// MacroRootChanged), the colours (Colours become the current colours,
+// Farbschema the scheme index), Imax, hotkeys;
 // then refresh the properties panel and repaint.
 //
 // While the dialog is open, a colour chosen in the picker takes effect at
@@ -157,6 +158,7 @@ class OptionsDialog : public QDialog {
   QDoubleSpinBox* gcodeDwell_ = nullptr;
   QCheckBox* darkenPlane_ = nullptr;
   QCheckBox* camOrigin_ = nullptr;
+  QComboBox* language_ = nullptr;  // the language of the next start, TOptionSettings::Sprache
 
   // Colours.
   QComboBox* schemeBox_ = nullptr;

@@ -37,7 +37,7 @@ int Usage(const std::string& problem = {}) {
                "--window L,T,R,B: the check window in world units, 0.01 mm, y up (default: the whole board)\n"
                "--no RULE: the rule is off; --set RULE=MM: its limit, 0..99.99 mm (rules marked *)\n"
                "RULE: %s\n"
-               "N for --lang: 0 German, 1 English, 2 French (default: the language file beside the program)\n"
+               "N for --lang: 0 German, 1 English, 2 French (default: as the window: the language file, the choice in the options, the locale)\n"
                "prints one line per violation (finding, layer, left, top, right, bottom, tab-separated),\n"
                "then the count (\"12 Entries\")\n",
                RuleNames().c_str());

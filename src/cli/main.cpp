@@ -33,7 +33,7 @@ int Usage() {
                "       corvane-cli drc FILE.lay [--board N] [--window L,T,R,B] [--no RULE]... [--set RULE=MM]... [--lang N]\n"
                "FILE: a project (.lay) or, for dump, a macro (.lmk); options may stand before or after it\n"
                "COMMAND --help: every option of the command (--help alone: of every command)\n"
-               "N: 0 German, 1 English, 2 French (default: the language file beside the program)\n"
+               "N: 0 German, 1 English, 2 French (default: as the window: the language file, the choice in the options, the locale)\n"
                "--convert-font-texts: font texts become vector texts (otherwise they are kept)\n");
   return 2;
 }

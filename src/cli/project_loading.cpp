@@ -1,6 +1,8 @@
 #include "cli/project_loading.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 
 #include "cli/cli_output.h"
 #include "cli/script_runner.h"
@@ -16,12 +18,25 @@ namespace {
 // The screen resolution font texts are converted at; the command line has no screen.
 constexpr double kCliScreenPpi = 96.0;
 
+std::filesystem::path FolderOf(const char* variable, const QString& otherwise) {
+  const QString forced = qEnvironmentVariable(variable);
+  return std::filesystem::path(QDir::cleanPath(forced.isEmpty() ? otherwise : forced).toStdString());
+}
+
+std::filesystem::path ProgramFolder() {
+  return FolderOf("CORVANE_PROGRAM_FOLDER", QCoreApplication::applicationDirPath());
+}
+
+std::filesystem::path ConfigFolder() {
+  // The window's configuration folder (its organisation "Corvane", its name "corvan50").
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  return FolderOf("CORVANE_CONFIG_FOLDER", config.isEmpty() ? QString() : config + QStringLiteral("/Corvane/corvan50"));
+}
+
 }  // namespace
 
 int SetUpLanguage(int requested) {
-  // The first that names one: --lang, the language file beside the program.
-  int language = requested;
-  if (language < 0) language = ReadLanguage(QCoreApplication::applicationDirPath().toStdString());
+  const int language = requested >= 0 ? requested : StartLanguage(ProgramFolder(), ConfigFolder());
   InstallLanguage(language);
   return language;
 }

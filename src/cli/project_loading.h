@@ -12,8 +12,12 @@
 namespace corvane {
 
 // The language of a command's messages and of the texts it writes: --lang N
-// (`requested` 0, 1 or 2), else the language file beside the program. It is
-// installed for the messages and returned. Needs the application object.
+// (`requested` 0, 1 or 2), else the one the window starts in (StartLanguage:
+// the language file, the language chosen in the window's settings, the
+// locale), with the files looked up in the window's folders: the program's
+// folder and the window's configuration folder, or CORVANE_PROGRAM_FOLDER and
+// CORVANE_CONFIG_FOLDER when set. It is installed for the messages and
+// returned. Needs the application object.
 int SetUpLanguage(int requested);
 
 // How a command opens its project file.

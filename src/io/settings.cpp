@@ -67,6 +67,7 @@ void VisitKeys(TSettings& s, Visitor&& v) {
   v.Int(kOptionen, "MakroBreite", o.MakroBreite, 0);
   v.Int(kOptionen, "MakroHoehe", o.MakroHoehe, 0);
   v.Int(kOptionen, "ExportBitmapDPI", o.ExportBitmapDPI, 1);
+  v.Int(kOptionen, "Sprache", o.Sprache, kLanguageFromSystem, kLanguageFrench);
 
   TSizeSettings& z = s.Sizes;
   v.Int(kSizes, "Track", z.Track, 0, 9998);

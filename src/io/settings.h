@@ -18,6 +18,7 @@
 
 #include "io/ini_file.h"
 #include "io/io_error.h"
+#include "io/language_file.h"
 #include "io/recent_files.h"
 
 namespace corvane {
@@ -84,6 +85,9 @@ struct TOptionSettings {
   int32_t MakroBreite = 176;       // macro panel width, pixels, >= 0
   int32_t MakroHoehe = 164;        // macro preview height, pixels, >= 0
   int32_t ExportBitmapDPI = 300;   // > 0
+  // The language of the next start unless a language file names one: 0..2,
+  // or kLanguageFromSystem for the locale's.
+  int32_t Sprache = kLanguageFromSystem;
 
   // The undo depth 1..50 that "Undo" stands for.
   int UndoDepth() const { return Undo + 1; }

@@ -1,12 +1,16 @@
 // The options dialog: hotkey conflicts, the colour scheme change question,
-// the custom colours of the picker, and the values returned on OK.
+// the custom colours of the picker, the language of the next start, and the
+// values returned on OK.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <vector>
 
 #include "app/options_dialog.h"
@@ -145,6 +149,59 @@ TEST_F(OptionsDialogTest, GcodePageCarriesTheMachineSettings) {
   EXPECT_EQ(g.StepDown, 0);
   EXPECT_DOUBLE_EQ(g.Dwell, 0.5);
   EXPECT_DOUBLE_EQ(g.CutDepth, 0.15);
+}
+
+TEST_F(OptionsDialogTest, LanguageOfTheNextStartIsChosenOnTheGeneralPage) {
+  auto* language = dialog->findChild<QComboBox*>("Language");
+  ASSERT_TRUE(language);
+  QStringList captions;
+  for (int i = 0; i < language->count(); ++i) captions << language->itemText(i);
+  EXPECT_EQ(captions, (QStringList{"Deutsch", "English", QString::fromUtf8("Fran\u00e7ais"), "From the system"}));
+  // The stored choice is shown; a value that names no language shows "From the system".
+  const struct {
+    int stored;
+    const char* shown;
+  } cases[] = {{kLanguageFromSystem, "From the system"}, {0, "Deutsch"}, {2, "Fran\u00e7ais"}, {7, "From the system"}};
+  for (const auto& c : cases) {
+    state.Optionen.Sprache = c.stored;
+    dialog->Load(state);
+    EXPECT_EQ(language->currentText(), QString::fromUtf8(c.shown)) << c.stored;
+  }
+  // What is chosen comes back in the settings the window stores.
+  for (int choice : {kLanguageEnglish, kLanguageGerman, kLanguageFromSystem, kLanguageFrench}) {
+    language->setCurrentIndex(language->findData(choice));
+    EXPECT_EQ(dialog->Result().State.Optionen.Sprache, choice);
+  }
+}
+
+TEST(OptionsDialogLanguage, OnlyTheSystemChoiceAndTheNoteAreTranslated) {
+  const struct {
+    const char* qm;
+    const char* system;
+    const char* note;
+  } cases[] = {
+      {":/i18n/corvane_views_de.qm", "Vom System \u00fcbernehmen", "Die Sprache wechselt beim n\u00e4chsten Start."},
+      {":/i18n/corvane_views_fr.qm", "Selon le syst\u00e8me", "La langue change au prochain d\u00e9marrage."},
+  };
+  for (const auto& c : cases) {
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QString::fromLatin1(c.qm))) << c.qm;
+    QCoreApplication::installTranslator(&translator);
+    QTemporaryDir dir;
+    TColourSchemes schemes(dir.path());
+    FakeAsker asker;
+    OptionsDialog dialog(schemes, asker, dir.path());
+    QCoreApplication::removeTranslator(&translator);
+    auto* language = dialog.findChild<QComboBox*>("Language");
+    ASSERT_TRUE(language);
+    EXPECT_EQ(language->itemText(0), "Deutsch") << c.qm;
+    EXPECT_EQ(language->itemText(1), "English") << c.qm;
+    EXPECT_EQ(language->itemText(3), QString::fromUtf8(c.system)) << c.qm;
+    bool noteShown = false;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+      noteShown = noteShown || label->text() == QString::fromUtf8(c.note);
+    EXPECT_TRUE(noteShown) << c.qm;
+  }
 }
 
 }  // namespace

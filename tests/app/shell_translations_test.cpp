@@ -15,6 +15,7 @@
 
 #include "app/main_window.h"
 #include "messages/messages.h"
+#include "io/language_environment.h"
 #include "translation_file.h"
 
 namespace corvane {
@@ -55,17 +56,30 @@ QStringList MenuTitles(const MainWindow& window) {
   return titles;
 }
 
-TEST(ShellTranslations, TheMenusFollowTheLanguageFile) {
+// The language of the start: the language file beside the program, else the
+// choice stored in the settings, else the locale.
+TEST(ShellTranslations, TheMenusFollowTheLanguageFileThenTheStoredChoiceThenTheLocale) {
+  const QStringList german = {"&Datei", "&Bearbeiten", "&Platine", "F&unktionen", "&Optionen", "&?"};
+  const QStringList english = {"&File", "&Edit", "&Board", "F&unctions", "&Options", "&?"};
+  const QStringList french = {"&Fichier", "É&dition", "&Carte", "F&onctions", "&Options", "&?"};
   struct Case {
-    const char* Language;  // value of key "Sprache"; null: no language file
+    const char* Language;  // value of key "Sprache" of the language file; null: no language file
+    const char* Stored;    // the options' choice in the settings; null: none stored
+    const char* Locale;    // LANG
     QStringList Menus;
   };
   const Case cases[] = {
-      {nullptr, {"&Datei", "&Bearbeiten", "&Platine", "F&unktionen", "&Optionen", "&?"}},
-      {"1", {"&File", "&Edit", "&Board", "F&unctions", "&Options", "&?"}},
-      {"2", {"&Fichier", "É&dition", "&Carte", "F&onctions", "&Options", "&?"}},
+      {nullptr, nullptr, "de_DE.UTF-8", german},
+      {nullptr, nullptr, "fr_FR.UTF-8", french},
+      {nullptr, nullptr, "C", english},
+      {nullptr, nullptr, "en_GB.UTF-8", english},
+      {"1", nullptr, "de_DE.UTF-8", english},
+      {"2", "0", "de_DE.UTF-8", french},
+      {nullptr, "2", "de_DE.UTF-8", french},
+      {nullptr, "-1", "fr_FR.UTF-8", french},
   };
   for (const Case& c : cases) {
+    const test_support::ScopedEnvironment locale(test_support::ScopedEnvironment::Locale(c.Locale));
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     if (c.Language) {
@@ -73,16 +87,22 @@ TEST(ShellTranslations, TheMenusFollowTheLanguageFile) {
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
       f.write(QByteArray("[Sprache]\r\nSprache=") + c.Language + "\r\n");
     }
+    if (c.Stored) {
+      QFile f(folder.path() + "/CORVAN50.INI");
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(QByteArray("[Optionen]\r\nSprache=") + c.Stored + "\r\n");
+    }
     TMainWindowOptions options;
     options.ProgramFolder = folder.path();
     options.ConfigFolder = folder.path() + "/config";
     options.ShowSplash = false;
     options.WriteSettingsOnClose = false;
     MainWindow window(options);
-    EXPECT_EQ(MenuTitles(window), c.Menus) << (c.Language ? c.Language : "none");
+    const std::string name = std::string(c.Language ? c.Language : "-") + " " + (c.Stored ? c.Stored : "-") + " " + c.Locale;
+    EXPECT_EQ(MenuTitles(window), c.Menus) << name;
     // The messages library is translated as well.
-    if (!c.Language) {
-      EXPECT_NE(SaveChangesQuestion(), "Save changes?");
+    if (c.Menus == german) {
+      EXPECT_NE(SaveChangesQuestion(), "Save changes?") << name;
     }
   }
   InstallLanguage(1);

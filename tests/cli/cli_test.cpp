@@ -11,6 +11,7 @@
 
 #include "io/file_bytes.h"
 #include "file_size_limit.h"
+#include "language_environment.h"
 #include "io/lay_write.h"
 #include "io/macro_file.h"
 #include "lay_fixtures.h"
@@ -144,8 +145,13 @@ TEST_F(Cli, DumpReportsOutputItCannotWrite) {
 
 TEST_F(Cli, TheLanguageFileBesideTheProgramIsTheDefault) {
   // Without --lang the program's rule applies; the build folder has no
-  // language file, so the messages are German.
+  // language file and the configuration folder no settings, so a German
+  // locale gives German messages.
   Write("other.lay", {0x04, 0x33, 0xAA, 0xFE});
+  test_support::ScopedEnvironment::Values german = test_support::ScopedEnvironment::Locale("de_DE.UTF-8");
+  german.emplace_back("CORVANE_PROGRAM_FOLDER", std::nullopt);
+  german.emplace_back("CORVANE_CONFIG_FOLDER", Path("config"));
+  const test_support::ScopedEnvironment environment(german);
   const Outcome r = Run("dump " + Path("other.lay"));
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "\xE2\x80\x9Eother.lay\xE2\x80\x9C ist keine Corvane-Datei.\n");

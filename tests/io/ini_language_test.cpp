@@ -2,9 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "io/ini_file.h"
 #include "io/language_file.h"
+#include "io/settings_location.h"
+#include "language_environment.h"
 
 namespace corvane {
 namespace {
@@ -59,25 +62,103 @@ class LanguageFile : public ::testing::Test {
   fs::path dir_;
 };
 
-TEST_F(LanguageFile, MissingFileMeansGerman) { EXPECT_EQ(ReadLanguage(dir_.string()), 0); }
+TEST_F(LanguageFile, MissingFileNamesNoLanguageAndReadsAsGerman) {
+  EXPECT_EQ(ReadLanguageFile(dir_.string()), std::nullopt);
+  EXPECT_EQ(ReadLanguage(dir_.string()), 0);
+}
 
 TEST_F(LanguageFile, ValuesAndBadContents) {
   const struct {
     const char* text;
-    int language;
-  } cases[] = {{"[Sprache]\nSprache=1\n", 1}, {"[Sprache]\r\nSprache=2\r\n", 2}, {"[SPRACHE]\nsprache=1\n", 1},
-               {"[Sprache]\nSprache=englisch\n", 0}, {"[Sprache]\nLanguage=1\n", 0}, {"[Other]\nSprache=1\n", 0},
-               {"[Sprache]\nSprache=7\n", 0}, {"", 0}};
+    std::optional<int> language;  // nothing: the file names no language
+  } cases[] = {{"[Sprache]\nSprache=1\n", 1},         {"[Sprache]\r\nSprache=2\r\n", 2},
+               {"[SPRACHE]\nsprache=1\n", 1},         {"[Sprache]\nSprache=0\n", 0},
+               {"[Sprache]\nSprache=englisch\n", {}}, {"[Sprache]\nLanguage=1\n", {}},
+               {"[Other]\nSprache=1\n", {}},          {"[Sprache]\nSprache=7\n", {}},
+               {"[Sprache]\nSprache=-1\n", {}},       {"", {}}};
   for (const auto& c : cases) {
     Write("SPRACHE.INI", c.text);
-    EXPECT_EQ(ReadLanguage(dir_.string()), c.language) << c.text;
-    EXPECT_EQ(ReadLanguage(dir_.string() + "/"), c.language) << c.text;
+    EXPECT_EQ(ReadLanguageFile(dir_.string()), c.language) << c.text;
+    EXPECT_EQ(ReadLanguageFile(dir_.string() + "/"), c.language) << c.text;
+    EXPECT_EQ(ReadLanguage(dir_.string()), c.language.value_or(0)) << c.text;
   }
 }
 
 TEST_F(LanguageFile, TheFileNameIsMatchedWithoutCase) {
   Write("sprache.ini", "[Sprache]\nSprache=2\n");
   EXPECT_EQ(ReadLanguage(dir_.string()), 2);
+}
+
+TEST(Language, FileThenStoredChoiceThenLocale) {
+  const TLocaleVariables german{"", "", "de_DE.UTF-8"};
+  const struct {
+    std::optional<int> file;
+    int stored;
+    TLocaleVariables locale;
+    int language;
+  } cases[] = {
+      // A language file that names one wins over everything.
+      {0, 1, {"fr_FR.UTF-8", "", ""}, 0},
+      {2, kLanguageFromSystem, german, 2},
+      // A file value out of range names none.
+      {7, 1, german, 1},
+      {-1, kLanguageFromSystem, {"", "", "fr_FR"}, 2},
+      // The stored choice, when it names one, comes next.
+      {{}, 2, german, 2},
+      {{}, 0, {"", "", "C"}, 0},
+      // Values out of range leave it to the locale.
+      {{}, 3, {"", "", "fr_CA"}, 2},
+      {{}, -2, {"", "", "en_US.UTF-8"}, 1},
+      // The first non-empty of LC_ALL, LC_MESSAGES, LANG decides.
+      {{}, kLanguageFromSystem, german, 0},
+      {{}, kLanguageFromSystem, {"", "", "fr_FR.UTF-8"}, 2},
+      {{}, kLanguageFromSystem, {"", "", "de"}, 0},
+      {{}, kLanguageFromSystem, {"", "fr_BE@euro", "de_DE.UTF-8"}, 2},
+      {{}, kLanguageFromSystem, {"C", "fr_FR.UTF-8", "de_DE.UTF-8"}, 1},
+      {{}, kLanguageFromSystem, {"de_AT.UTF-8", "fr_FR.UTF-8", "C"}, 0},
+      {{}, kLanguageFromSystem, {"", "", "en_US.UTF-8"}, 1},
+      {{}, kLanguageFromSystem, {"", "", "C"}, 1},
+      {{}, kLanguageFromSystem, {"", "", "C.UTF-8"}, 1},
+      {{}, kLanguageFromSystem, {"", "", "POSIX"}, 1},
+      {{}, kLanguageFromSystem, {"", "", "es_ES.UTF-8"}, 1},
+      {{}, kLanguageFromSystem, {"", "", "d"}, 1},
+      {{}, kLanguageFromSystem, {"", "", ""}, 1},
+  };
+  for (const auto& c : cases) {
+    const std::string shown = std::to_string(c.file.value_or(-9)) + "/" + std::to_string(c.stored) + "/" +
+                              c.locale.LcAll + "|" + c.locale.LcMessages + "|" + c.locale.Lang;
+    EXPECT_EQ(ChooseLanguage(c.file, c.stored, c.locale), c.language) << shown;
+  }
+}
+
+TEST_F(LanguageFile, StartLanguageReadsTheFilesWhereTheProgramKeepsThem) {
+  const fs::path program = dir_ / "program", config = dir_ / "config";
+  fs::create_directories(program);
+  fs::create_directories(config);
+  const test_support::ScopedEnvironment locale({{"LC_ALL", "fr_FR.UTF-8"}, {"LC_MESSAGES", {}}, {"LANG", {}}});
+  const auto put = [](const fs::path& file, const std::string& text) { std::ofstream(file) << text; };
+
+  EXPECT_EQ(StartLanguage(program, config), kLanguageFrench);  // no files: the locale
+  put(config / kSettingsFileName, "[Optionen]\nSprache=0\n");
+  EXPECT_EQ(StartLanguage(program, config), kLanguageGerman);  // the stored choice
+  put(config / kSettingsFileName, "[Optionen]\nSprache=-1\n");
+  EXPECT_EQ(StartLanguage(program, config), kLanguageFrench);  // stored "from the system"
+  put(config / kSettingsFileName, "[Optionen]\nSprache=1\n");
+  put(program / "sprache.ini", "[Sprache]\nSprache=0\n");
+  EXPECT_EQ(StartLanguage(program, config), kLanguageGerman);  // the language file
+  put(program / "sprache.ini", "[Sprache]\nSprache=9\n");
+  EXPECT_EQ(StartLanguage(program, config), kLanguageEnglish);  // a bad one names none
+}
+
+TEST_F(LanguageFile, StartLanguageWithoutFoldersReadsNothingFromTheWorkingFolder) {
+  const test_support::ScopedEnvironment locale(test_support::ScopedEnvironment::Locale("de_DE.UTF-8"));
+  Write(kSettingsFileName, "[Optionen]\nSprache=1\n");
+  Write(kLanguageFileName, "[Sprache]\nSprache=2\n");
+  const fs::path before = fs::current_path();
+  fs::current_path(dir_);
+  const int language = StartLanguage(dir_ / "missing", fs::path());
+  fs::current_path(before);
+  EXPECT_EQ(language, kLanguageGerman);
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ const std::vector<KeyText> kEveryKey = {
     {"Optionen", "MakroBreite", "250"},
     {"Optionen", "MakroHoehe", "200"},
     {"Optionen", "ExportBitmapDPI", "600"},
+    {"Optionen", "Sprache", "2"},
     {"Settings", "Track", "40"},
     {"Settings", "Circle1", "250"},
     {"Settings", "Circle2", "90"},
@@ -132,6 +133,7 @@ TEST(Settings, DefaultsOfEveryKey) {
   EXPECT_EQ(o.MakroBreite, 176);
   EXPECT_EQ(o.MakroHoehe, 164);
   EXPECT_EQ(o.ExportBitmapDPI, 300);
+  EXPECT_EQ(o.Sprache, kLanguageFromSystem);
   EXPECT_EQ(s.Sizes, (TSizeSettings{80, 180, 60, 90, 180}));
   const TFolderSettings& f = s.Ordner;
   for (const std::string* folder : {&f.Layout, &f.Gerber, &f.Bitmap, &f.Vorlage, &f.PLT})
@@ -179,6 +181,7 @@ TEST(Settings, EveryKeyIsReadIntoItsField) {
   EXPECT_EQ(o.MakroBreite, 250);
   EXPECT_EQ(o.MakroHoehe, 200);
   EXPECT_EQ(o.ExportBitmapDPI, 600);
+  EXPECT_EQ(o.Sprache, 2);
   EXPECT_EQ(s.Sizes, (TSizeSettings{40, 250, 90, 127, 63}));
   EXPECT_EQ(s.Ordner, (TFolderSettings{"/home/u/layouts", "/home/u/gerber", "", "/home/u/scans", "/home/u/plt",
                                        "/home/u/macros", "/home/u/macros/ic/DIL8.lmk"}));
@@ -232,7 +235,9 @@ TEST(Settings, BadValuesGiveTheDefault) {
       {"Optionen", "Hotkeys", "ZLP"},          {"Optionen", "Hotkeys", "ZLPSRFNTCAXMVOQ"},
       {"Optionen", "RasterMarkierung", "3"},   {"Optionen", "RasterMarkierung", "1"},
       {"Optionen", "RotWinkel", "45.5"},       {"Optionen", "MakroBreite", "-1"},
-      {"Optionen", "ExportBitmapDPI", "0"},    {"Settings", "Track", "9999"},
+      {"Optionen", "ExportBitmapDPI", "0"},    {"Optionen", "Sprache", "3"},
+      {"Optionen", "Sprache", "-2"},           {"Optionen", "Sprache", "fr"},
+      {"Settings", "Track", "9999"},
       {"Settings", "Circle1", "10000"},        {"Settings", "Circle2", "181"},
       {"Settings", "Circle2", "-1"},           {"Settings", "SMDX", "9999"},
       {"Settings", "SMDY", "-2"},
@@ -244,11 +249,12 @@ TEST(Settings, BadValuesGiveTheDefault) {
 
 TEST(Settings, LimitValuesAreTaken) {
   const TSettings s = FromText(
-      "[Optionen]\nAutoSaveTime=60000\nUndo=0\nRasterMarkierung=0\n"
+      "[Optionen]\nAutoSaveTime=60000\nUndo=0\nRasterMarkierung=0\nSprache=0\n"
       "[Settings]\nTrack=9998\nCircle1=9998\nCircle2=9998\nSMDX=0\n");
   EXPECT_EQ(s.Optionen.AutoSaveTime, 60000);
   EXPECT_EQ(s.Optionen.UndoDepth(), 1);
   EXPECT_EQ(s.Optionen.RasterMarkierung, 0);
+  EXPECT_EQ(s.Optionen.Sprache, 0);
   EXPECT_EQ(s.Sizes.Track, 9998);
   EXPECT_EQ(s.Sizes.Circle2, 9998);
   EXPECT_EQ(s.Sizes.SMDX, 0);
