@@ -185,8 +185,8 @@
 <context>
     <name>corvane::CamCommands</name>
     <message>
-        <source>Drill files (*.drl)|*.DRL</source>
-        <translation>Bohrdateien (*.drl)|*.DRL</translation>
+        <source>Drill files (*.drl)|*.drl</source>
+        <translation>Bohrdateien (*.drl)|*.drl</translation>
     </message>
     <message>
         <source>Can not create file!</source>
@@ -205,8 +205,8 @@
         <translation>Platinenkontur</translation>
     </message>
     <message>
-        <source>HPGL (*.plt)|*.PLT</source>
-        <translation>HPGL (*.plt)|*.PLT</translation>
+        <source>HPGL (*.plt)|*.plt</source>
+        <translation>HPGL (*.plt)|*.plt</translation>
     </message>
     <message>
         <source>Gerber file (RS274X format)</source>
@@ -221,8 +221,8 @@
         <translation>Datei wurde erfolgreich erstellt.</translation>
     </message>
     <message>
-        <source>G-code (*.nc)|*.NC</source>
-        <translation>G-Code (*.nc)|*.NC</translation>
+        <source>G-code (*.nc)|*.nc</source>
+        <translation>G-Code (*.nc)|*.nc</translation>
     </message>
     <message>
         <source>Delete outlines</source>
@@ -243,6 +243,22 @@
     <message>
         <source>There are no milling-elements on the selected layer.</source>
         <translation>Auf dem gewählten Layer gibt es keine Fräs-Elemente.</translation>
+    </message>
+    <message>
+        <source>Folder for every Gerber file and the drill file</source>
+        <translation>Ordner für alle Gerber-Dateien und die Bohrdatei</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the files in the folder are as they were.</source>
+        <translation>Es wurde nichts geschrieben: Die Dateien im Ordner sind unverändert.</translation>
+    </message>
+    <message>
+        <source>Files written to %1:</source>
+        <translation>In %1 geschriebene Dateien:</translation>
+    </message>
+    <message>
+        <source>Left as they were, from an earlier export:</source>
+        <translation>Aus einem früheren Export, unverändert gelassen:</translation>
     </message>
 </context>
 <context>
@@ -314,6 +330,14 @@
     <message>
         <source>Create exp&amp;ort file...</source>
         <translation>Exp&amp;ortdatei erstellen...</translation>
+    </message>
+    <message>
+        <source>Export all…</source>
+        <translation>Alle exportieren…</translation>
+    </message>
+    <message>
+        <source>Every layer the board has and the drill file, under their default names, into one folder</source>
+        <translation>Alle Layer der Platine und die Bohrdatei, unter ihren Standardnamen, in einen Ordner</translation>
     </message>
     <message>
         <source>&amp;Close</source>

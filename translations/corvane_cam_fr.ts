@@ -185,8 +185,8 @@
 <context>
     <name>corvane::CamCommands</name>
     <message>
-        <source>Drill files (*.drl)|*.DRL</source>
-        <translation>Fichiers de perçage (*.drl)|*.DRL</translation>
+        <source>Drill files (*.drl)|*.drl</source>
+        <translation>Fichiers de perçage (*.drl)|*.drl</translation>
     </message>
     <message>
         <source>Can not create file!</source>
@@ -205,8 +205,8 @@
         <translation>Contour du circuit</translation>
     </message>
     <message>
-        <source>HPGL (*.plt)|*.PLT</source>
-        <translation>HPGL (*.plt)|*.PLT</translation>
+        <source>HPGL (*.plt)|*.plt</source>
+        <translation>HPGL (*.plt)|*.plt</translation>
     </message>
     <message>
         <source>Gerber file (RS274X format)</source>
@@ -221,8 +221,8 @@
         <translation>Fichier créé avec succès.</translation>
     </message>
     <message>
-        <source>G-code (*.nc)|*.NC</source>
-        <translation>G-code (*.nc)|*.NC</translation>
+        <source>G-code (*.nc)|*.nc</source>
+        <translation>G-code (*.nc)|*.nc</translation>
     </message>
     <message>
         <source>Delete outlines</source>
@@ -243,6 +243,22 @@
     <message>
         <source>There are no milling-elements on the selected layer.</source>
         <translation>Il n'y a pas d'éléments à fraiser sur la couche choisie.</translation>
+    </message>
+    <message>
+        <source>Folder for every Gerber file and the drill file</source>
+        <translation>Dossier pour tous les fichiers Gerber et le fichier de perçage</translation>
+    </message>
+    <message>
+        <source>Nothing was written: the files in the folder are as they were.</source>
+        <translation>Rien n'a été écrit : les fichiers du dossier sont restés tels quels.</translation>
+    </message>
+    <message>
+        <source>Files written to %1:</source>
+        <translation>Fichiers écrits dans %1 :</translation>
+    </message>
+    <message>
+        <source>Left as they were, from an earlier export:</source>
+        <translation>Laissés tels quels, d'un export précédent :</translation>
     </message>
 </context>
 <context>
@@ -314,6 +330,14 @@
     <message>
         <source>Create exp&amp;ort file...</source>
         <translation>Créer le fichier d'exp&amp;ort...</translation>
+    </message>
+    <message>
+        <source>Export all…</source>
+        <translation>Tout exporter…</translation>
+    </message>
+    <message>
+        <source>Every layer the board has and the drill file, under their default names, into one folder</source>
+        <translation>Toutes les couches de la carte et le fichier de perçage, sous leurs noms par défaut, dans un dossier</translation>
     </message>
     <message>
         <source>&amp;Close</source>

@@ -4,8 +4,8 @@
 <context>
     <name>corvane::MetafileCommands</name>
     <message>
-        <source>Enhanced Metafiles (*.emf)|*.EMF</source>
-        <translation>Erweiterte Metadateien (*.emf)|*.EMF</translation>
+        <source>Enhanced Metafiles (*.emf)|*.emf</source>
+        <translation>Erweiterte Metadateien (*.emf)|*.emf</translation>
     </message>
     <message>
         <source>Can not create file!</source>

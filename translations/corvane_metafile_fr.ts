@@ -4,8 +4,8 @@
 <context>
     <name>corvane::MetafileCommands</name>
     <message>
-        <source>Enhanced Metafiles (*.emf)|*.EMF</source>
-        <translation>Métafichiers améliorés (*.emf)|*.EMF</translation>
+        <source>Enhanced Metafiles (*.emf)|*.emf</source>
+        <translation>Métafichiers améliorés (*.emf)|*.emf</translation>
     </message>
     <message>
         <source>Can not create file!</source>

@@ -51,24 +51,24 @@
         <translation>Sie sind dabei, eine große Bitmap zu erzeugen.&#xd;Stellen Sie sicher, dass Ihre Arbeit gespeichert ist.&#xd;&#xd;Fortfahren ?</translation>
     </message>
     <message>
-        <source>Bitmaps (*.bmp)|*.BMP</source>
-        <translation>Bitmaps (*.bmp)|*.BMP</translation>
+        <source>Bitmaps (*.bmp)|*.bmp</source>
+        <translation>Bitmaps (*.bmp)|*.bmp</translation>
     </message>
     <message>
-        <source>GIF-Files (*.gif)|*.GIF</source>
-        <translation>GIF-Dateien (*.gif)|*.GIF</translation>
+        <source>GIF-Files (*.gif)|*.gif</source>
+        <translation>GIF-Dateien (*.gif)|*.gif</translation>
     </message>
     <message>
-        <source>JPG-Files (*.jpg)|*.JPG</source>
-        <translation>JPG-Dateien (*.jpg)|*.JPG</translation>
+        <source>JPG-Files (*.jpg)|*.jpg</source>
+        <translation>JPG-Dateien (*.jpg)|*.jpg</translation>
     </message>
     <message>
-        <source>PNG-Files (*.png)|*.PNG</source>
-        <translation>PNG-Dateien (*.png)|*.PNG</translation>
+        <source>PNG-Files (*.png)|*.png</source>
+        <translation>PNG-Dateien (*.png)|*.png</translation>
     </message>
     <message>
-        <source>SVG-Files (*.svg)|*.SVG</source>
-        <translation>SVG-Dateien (*.svg)|*.SVG</translation>
+        <source>SVG-Files (*.svg)|*.svg</source>
+        <translation>SVG-Dateien (*.svg)|*.svg</translation>
     </message>
     <message>
         <source>Error creating JPG-file. Please try another resolution (dpi).</source>

@@ -51,24 +51,24 @@
         <translation>Vous êtes sur le point de créer un grand bitmap.&#xd;Assurez-vous que votre travail est enregistré.&#xd;&#xd;Continuer ?</translation>
     </message>
     <message>
-        <source>Bitmaps (*.bmp)|*.BMP</source>
-        <translation>Bitmaps (*.bmp)|*.BMP</translation>
+        <source>Bitmaps (*.bmp)|*.bmp</source>
+        <translation>Bitmaps (*.bmp)|*.bmp</translation>
     </message>
     <message>
-        <source>GIF-Files (*.gif)|*.GIF</source>
-        <translation>Fichiers GIF (*.gif)|*.GIF</translation>
+        <source>GIF-Files (*.gif)|*.gif</source>
+        <translation>Fichiers GIF (*.gif)|*.gif</translation>
     </message>
     <message>
-        <source>JPG-Files (*.jpg)|*.JPG</source>
-        <translation>Fichiers JPG (*.jpg)|*.JPG</translation>
+        <source>JPG-Files (*.jpg)|*.jpg</source>
+        <translation>Fichiers JPG (*.jpg)|*.jpg</translation>
     </message>
     <message>
-        <source>PNG-Files (*.png)|*.PNG</source>
-        <translation>Fichiers PNG (*.png)|*.PNG</translation>
+        <source>PNG-Files (*.png)|*.png</source>
+        <translation>Fichiers PNG (*.png)|*.png</translation>
     </message>
     <message>
-        <source>SVG-Files (*.svg)|*.SVG</source>
-        <translation>Fichiers SVG (*.svg)|*.SVG</translation>
+        <source>SVG-Files (*.svg)|*.svg</source>
+        <translation>Fichiers SVG (*.svg)|*.svg</translation>
     </message>
     <message>
         <source>Error creating JPG-file. Please try another resolution (dpi).</source>

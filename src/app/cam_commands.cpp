@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
+#include <optional>
 
 #include "app/app_folders.h"
 #include "app/contour_dialog.h"
@@ -13,6 +15,7 @@
 #include "app/help_topics.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
+#include "app/options_dialog_asker.h"
 #include "cam/contour_milling.h"
 #include "cam/gcode_settings.h"
 #include "cam/excellon_export.h"
@@ -22,9 +25,32 @@ namespace corvane {
 
 namespace {
 
-// The chosen name with the extension the dialog adds to a name without one.
+// The chosen name with the extension the dialog adds to a name without one;
+// an extension the user typed stays as typed.
 QString WithSuffix(const QString& path, const char* suffix) {
   return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + QLatin1String(suffix) : path;
+}
+
+// The folder picker of the window's asker where it has one (the tests' asker
+// answers both kinds of question), else the system's.
+std::optional<QString> PickFolder(TShellAsker& asker, QWidget* parent, const QString& title, const QString& start) {
+  if (auto* picker = dynamic_cast<TDialogAsker*>(&asker)) return picker->PickFolder(parent, title, start);
+  return TSystemAsker().PickFolder(parent, title, start);
+}
+
+// The names of the files, one a line.
+QString FileNameLines(const std::vector<std::string>& paths) {
+  QStringList names;
+  for (const std::string& path : paths) names << QFileInfo(QString::fromStdString(path)).fileName();
+  return names.join(QLatin1Char('\r'));
+}
+
+// The drill file's name proposed in its save dialog: the project's name with
+// the drill extension, or the Gerber set's drill file for a project without a
+// file yet.
+QString ProposedDrillFile(const std::string& projectFile) {
+  const QString base = QFileInfo(QString::fromStdString(projectFile)).completeBaseName();
+  return base.isEmpty() ? QString::fromLatin1(kGerberSetDrillFile) : base + QStringLiteral(".drl");
 }
 
 }  // namespace
@@ -66,8 +92,8 @@ QString CamCommands::StartFolder(const std::string& folder) {
 
 QString CamCommands::AskMillingFile(bool gcode) {
   const TSettings& settings = window_.MutableSettings();
-  const QString filter = gcode ? tr("G-code (*.nc)|*.NC") : tr("HPGL (*.plt)|*.PLT");
-  const char* suffix = gcode ? "NC" : "PLT";
+  const QString filter = gcode ? tr("G-code (*.nc)|*.nc") : tr("HPGL (*.plt)|*.plt");
+  const char* suffix = gcode ? "nc" : "plt";
   const QString path = window_.Asker().ProposedSaveFileName(&window_, StartFolder(settings.Ordner.PLT), QString(),
                                                             DialogFilter(filter), QLatin1String(suffix));
   return path.isEmpty() ? path : WithSuffix(path, suffix);
@@ -93,16 +119,22 @@ void CamCommands::ExportGerber() {
   dialog.SetUnit(window_.View().Unit());
   TSettings& settings = window_.MutableSettings();
   const QString caption = tr("Gerber file (RS274X format)");
-  while (Run(dialog) == QDialog::Accepted) {
+  for (;;) {
+    const int result = Run(dialog);
+    if (result == GerberDialog::kExportAll) {
+      ExportGerberAll(caption);
+      continue;
+    }
+    if (result != QDialog::Accepted) break;
     const std::optional<TGerberTarget> target = dialog.CheckedTarget();
     // The export button is disabled without a target; nothing to write then.
     if (!target) break;
     const QString proposed = QString::fromStdString(GerberDefaultFileName(*target, window_.Language()));
     const QString path = window_.Asker().ProposedSaveFileName(
         &window_, StartFolder(settings.Ordner.Gerber), proposed, DialogFilter(tr("Gerber-274X (*.gbr)|*.gbr")),
-        QStringLiteral("GBR"));
+        QStringLiteral("gbr"));
     if (path.isEmpty()) continue;
-    const QString file = WithSuffix(path, "GBR");
+    const QString file = WithSuffix(path, "gbr");
     window_.StoreBoardHeader();
     TGerberOptions options = dialog.Options();
     options.UseOrigin = settings.Optionen.CAM_Nullpunkt;
@@ -118,6 +150,35 @@ void CamCommands::ExportGerber() {
   }
 }
 
+void CamCommands::ExportGerberAll(const QString& caption) {
+  TPlatine& board = window_.Project().ActiveBoard();
+  // The button is disabled without a target; nothing to write then.
+  if (!RepairGerberSelection(board, std::nullopt)) return;
+  TSettings& settings = window_.MutableSettings();
+  const std::optional<QString> folder =
+      PickFolder(window_.Asker(), &window_, tr("Folder for every Gerber file and the drill file"),
+                 StartFolder(settings.Ordner.Gerber));
+  if (!folder || folder->isEmpty()) return;
+  window_.StoreBoardHeader();
+  const TGerberSetResult r =
+      ExportGerberSet(board, folder->toStdString(), settings.Optionen.CAM_Nullpunkt, window_.Language());
+  window_.RepaintBoard();
+  if (!r.Ok) {
+    window_.ShowMessage(QMessageBox::Critical,
+                        tr("Can not create file!") + QLatin1Char('\r') + QString::fromStdString(r.Error) +
+                            QLatin1Char('\r') + tr("Nothing was written: the files in the folder are as they were."),
+                        QMessageBox::Ok, caption);
+    return;
+  }
+  settings.Ordner.Gerber = (QDir(*folder).absolutePath() + QLatin1Char('/')).toStdString();
+  QString text = tr("Files written to %1:").arg(QDir::toNativeSeparators(*folder)) + QLatin1Char('\r') +
+                 FileNameLines(r.Written);
+  if (!r.Stale.empty())
+    text += QLatin1Char('\r') + tr("Left as they were, from an earlier export:") + QLatin1Char('\r') +
+            FileNameLines(r.Stale);
+  window_.ShowMessage(QMessageBox::Information, text, QMessageBox::Ok, caption);
+}
+
 void CamCommands::ExportDrill() {
   TProject& project = window_.Project();
   if (!project.HasActiveBoard()) return;
@@ -128,11 +189,11 @@ void CamCommands::ExportDrill() {
   if (Run(dialog) != QDialog::Accepted) return;
   options = dialog.Options();
   WriteExcellonSettings(settings, options);
-  const QString path =
-      window_.Asker().ProposedSaveFileName(&window_, StartFolder(settings.Ordner.Gerber), QString(),
-                                           DialogFilter(tr("Drill files (*.drl)|*.DRL")), QStringLiteral("DRL"));
+  const QString path = window_.Asker().ProposedSaveFileName(
+      &window_, StartFolder(settings.Ordner.Gerber), ProposedDrillFile(project.FileName),
+      DialogFilter(tr("Drill files (*.drl)|*.drl")), QStringLiteral("drl"));
   if (path.isEmpty()) return;
-  const QString target = WithSuffix(path, "DRL");
+  const QString target = WithSuffix(path, "drl");
   window_.StoreBoardHeader();
   const TCamResult r = WriteExcellonFile(project.ActiveBoard(), options, settings.Optionen.CAM_Nullpunkt,
                                          target.toStdString());

@@ -30,16 +30,17 @@ class CamCommands : public QObject {
   using TDialogRunner = std::function<int(QDialog&)>;
   void SetDialogRunner(TDialogRunner runner) { runner_ = std::move(runner); }
 
-  // "&Gerber export...": one file per click on "Create exp&ort file...",
-  // until the dialog is closed.
+  // "&Gerber export...": one file per click on "Create exp&ort file...", the
+  // whole set into one folder per click on "Export all…", until the dialog
+  // is closed.
   void ExportGerber();
   // "&Drill data (Excellon)...".
   void ExportDrill();
   // "List drillings...".
   void ListDrillings();
-  // "PCB outline milling (HPGL, *.plt)".
+  // "PCB outline milling (HPGL, G-code)...".
   void OutlineMilling();
-  // "Isolation milling (HPGL, *.plt)": outlines of one copper layer, the
+  // "Isolation milling (HPGL, G-code)...": outlines of one copper layer, the
   // isolation file and its drill files; the outlines stay drawn over the
   // layout until "Delete outlines", the next run or another project.
   void IsolationMilling();
@@ -64,6 +65,10 @@ class CamCommands : public QObject {
   int Run(QDialog& dialog);
   void BuildDeleteOutlinesButton();
   void SetDeleteOutlinesShown(bool shown);
+  // "Export all…" of the Gerber dialog: a folder, then every target the board
+  // has and the drill file as one set (the set of `corvane-cli export
+  // gerber-all`), the written files listed at the end.
+  void ExportGerberAll(const QString& caption);
   // The save dialog of a milling file (HPGL or G-code) in the HPGL working
   // directory; the chosen name with its extension, empty on Cancel.
   QString AskMillingFile(bool gcode);

@@ -95,8 +95,12 @@ GerberDialog::GerberDialog(QWidget* parent) : QDialog(parent) {
 
   auto* buttons = new QDialogButtonBox;
   ExportButton = Named(buttons->addButton(tr("Create exp&ort file..."), QDialogButtonBox::AcceptRole), "ExportButton");
+  ExportAllButton = Named(buttons->addButton(tr("Export all…"), QDialogButtonBox::ActionRole), "ExportAllButton");
+  ExportAllButton->setToolTip(tr("Every layer the board has and the drill file, under their default names, "
+                                 "into one folder"));
+  connect(ExportAllButton, &QPushButton::clicked, this, [this] { done(kExportAll); });
   CloseButton = Named(buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole), "CloseButton");
-  HelpButton = Named(buttons->addButton(QDialogButtonBox::Help), "HelpButton");
+  HelpButton = AddHelpCaptionButton(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(HelpButton, &QPushButton::clicked, this, &GerberDialog::HelpRequested);
@@ -126,6 +130,7 @@ void GerberDialog::EnableTargets(const TPlatine& board) {
   const std::optional<TGerberTarget> repaired = RepairGerberSelection(board, before);
   CheckTarget(repaired);
   ExportButton->setEnabled(repaired.has_value());
+  ExportAllButton->setEnabled(repaired.has_value());
   // A target taken in place of another gets its options as a click would
   // give them, so that the boxes never belong to a different target.
   if (repaired && repaired != before) RB_LayerClick();

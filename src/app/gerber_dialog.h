@@ -25,8 +25,10 @@ class GerberDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // The dialog's results: "Create exp&ort file..." accepts, "&Close" rejects.
+  // The dialog's results: "Create exp&ort file..." accepts, "&Close" rejects,
+  // "Export all…" ends it with kExportAll.
   explicit GerberDialog(QWidget* parent = nullptr);
+  static constexpr int kExportAll = QDialog::Accepted + 1;
 
   QRadioButton* Target(TGerberTarget t) const { return targets_.at(Index(t)); }
   QLabel* Swatch(TGerberTarget t) const { return swatches_.at(Index(t)); }
@@ -37,7 +39,7 @@ class GerberDialog : public QDialog {
   void SetColours(const TFarbschema& scheme);
   // Enables each target the board has elements for, then repairs the
   // selection: a disabled target loses its check, and without a check the
-  // first enabled target is taken. The export button follows.
+  // first enabled target is taken. The export buttons follow.
   void EnableTargets(const TPlatine& board);
   // The offset fields show mm or mil.
   void SetUnit(TUnitMode unit);
@@ -61,6 +63,7 @@ class GerberDialog : public QDialog {
   QCheckBox* CB_Sonstige;
   TLaySpinEdit* SE_SonstigeOffset;
   QPushButton* ExportButton;
+  QPushButton* ExportAllButton;
   QPushButton* CloseButton;
   QPushButton* HelpButton;
 

@@ -168,7 +168,7 @@ IsolationDialog::IsolationDialog(QWidget* parent) : QDialog(parent) {
   auto* buttons = new QDialogButtonBox;
   buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
   buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
-  QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+  QPushButton* help = AddHelpCaptionButton(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, &IsolationDialog::HelpRequested);
@@ -186,6 +186,7 @@ IsolationDialog::~IsolationDialog() { delete reference_; }
 void IsolationDialog::Prepare(const TPlatine& board, const TFarbschema& scheme, TUnitMode unit,
                          const TReferenceMarks& marks) {
   offer_ = IsolationOffer(board);
+  TakeLayerWithElements(board);
   for (int i = 0; i < 4; ++i) {
     QPixmap pixmap(kSwatchSize, kSwatchSize);
     pixmap.fill(SchemeColour(LayerColour(scheme, kLayers[i])));
@@ -197,6 +198,23 @@ void IsolationDialog::Prepare(const TPlatine& board, const TFarbschema& scheme, 
   reference_->SB_Nullpunkt_UL->setChecked(marks.BottomLeft);
   reference_->SB_Nullpunkt_UR->setChecked(marks.BottomRight);
   UpdateEnabled();
+}
+
+void IsolationDialog::TakeLayerWithElements(const TPlatine& board) {
+  QRadioButton* radios[4] = {RB_K1, RB_K2, RB_I1, RB_I2};
+  auto hasElements = [&](int i) {
+    TIsolationOptions options;
+    options.Layer = kLayers[i];
+    return HasMillingElements(board, options);
+  };
+  for (int i = 0; i < 4; ++i)
+    if (radios[i]->isChecked() && hasElements(i)) return;
+  for (int i = 0; i < 4; ++i) {
+    if (hasElements(i)) {
+      radios[i]->setChecked(true);
+      return;
+    }
+  }
 }
 
 void IsolationDialog::UpdateEnabled() {

@@ -48,7 +48,9 @@ class IsolationDialog : public QDialog {
   ~IsolationDialog() override;
 
   // Before each showing: the enable rules of the board, the layer colours,
-  // the unit of the numeric fields and the shared reference buttons.
+  // the unit of the numeric fields and the shared reference buttons. A checked
+  // layer with nothing to mill gives way to the first copper layer (C1, C2,
+  // I1, I2) that has something; the choice stays where none has.
   void Prepare(const TPlatine& board, const TFarbschema& scheme, TUnitMode unit, const TReferenceMarks& marks);
   TIsolationChoice Choice() const;
 
@@ -88,6 +90,7 @@ class IsolationDialog : public QDialog {
 
  private:
   void UpdateEnabled();
+  void TakeLayerWithElements(const TPlatine& board);
 
   QLabel* swatches_[4];
   QLabel* normalLabel_;

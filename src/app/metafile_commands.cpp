@@ -43,10 +43,10 @@ void MetafileCommands::ExportMetafile() {
   if (!PrepareBoard()) return;
   const QString start = !lastFolder_.isEmpty() && QDir(lastFolder_).exists() ? lastFolder_ : QString();
   QString path = window_.Asker().ProposedSaveFileName(&window_, start, QString(),
-                                                      DialogFilter(tr("Enhanced Metafiles (*.emf)|*.EMF")),
-                                                      QStringLiteral("EMF"));
+                                                      DialogFilter(tr("Enhanced Metafiles (*.emf)|*.emf")),
+                                                      QStringLiteral("emf"));
   if (path.isEmpty()) return;
-  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".EMF");
+  if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".emf");
   TPlatine& board = window_.Project().ActiveBoard();
   const TTemplateBitmaps* templates = window_.Display() ? &window_.Display()->Templates() : nullptr;
   const TMetafile emf = BuildMetafile(board, false, window_.View().Zoom(), window_.Scheme(),

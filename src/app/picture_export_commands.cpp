@@ -84,24 +84,24 @@ void PictureExportCommands::ExportPicture(TPictureFormat format) {
   QString filter, suffix;
   switch (format) {
     case TPictureFormat::Bmp:
-      filter = tr("Bitmaps (*.bmp)|*.BMP");
-      suffix = QStringLiteral("BMP");
+      filter = tr("Bitmaps (*.bmp)|*.bmp");
+      suffix = QStringLiteral("bmp");
       break;
     case TPictureFormat::Gif:
-      filter = tr("GIF-Files (*.gif)|*.GIF");
-      suffix = QStringLiteral("GIF");
+      filter = tr("GIF-Files (*.gif)|*.gif");
+      suffix = QStringLiteral("gif");
       break;
     case TPictureFormat::Jpg:
-      filter = tr("JPG-Files (*.jpg)|*.JPG");
-      suffix = QStringLiteral("JPG");
+      filter = tr("JPG-Files (*.jpg)|*.jpg");
+      suffix = QStringLiteral("jpg");
       break;
     case TPictureFormat::Png:
-      filter = tr("PNG-Files (*.png)|*.PNG");
-      suffix = QStringLiteral("PNG");
+      filter = tr("PNG-Files (*.png)|*.png");
+      suffix = QStringLiteral("png");
       break;
     case TPictureFormat::Svg:
-      filter = tr("SVG-Files (*.svg)|*.SVG");
-      suffix = QStringLiteral("SVG");
+      filter = tr("SVG-Files (*.svg)|*.svg");
+      suffix = QStringLiteral("svg");
       break;
   }
   const QString start = !lastFolder_.isEmpty() && QDir(lastFolder_).exists() ? lastFolder_ : QString();

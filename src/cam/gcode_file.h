@@ -92,7 +92,7 @@ class TGcodeProgram {
 };
 
 // The name of a G-code companion file from its HPGL name: the extension
-// ".PLT" becomes ".nc" ("DRILLING.PLT" gives "DRILLING.nc").
+// ".plt" becomes ".nc" ("DRILLING.plt" gives "DRILLING.nc").
 std::string GcodeFileName(const std::string& hpglName);
 
 // Writes the lines, each ending with "\n", completely or not at all.

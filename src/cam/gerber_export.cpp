@@ -26,22 +26,22 @@ struct TTargetInfo {
 };
 
 constexpr TTargetInfo kInfo[kGerberTargetCount] = {
-    {"C1", lyC1, {"Kupfer1.GBR", "Copper1.GBR", "Cuivre1.GBR"}, {"KUPFERSEITE1", "COPPER1", "CUIVRE1"}},
-    {"S1", lyS1, {"Bestueckung1.GBR", "Silkscreen1.GBR", "Serigraphie1.GBR"},
+    {"C1", lyC1, {"Kupfer1.gbr", "Copper1.gbr", "Cuivre1.gbr"}, {"KUPFERSEITE1", "COPPER1", "CUIVRE1"}},
+    {"S1", lyS1, {"Bestueckung1.gbr", "Silkscreen1.gbr", "Serigraphie1.gbr"},
      {"BESTUECKUNG1", "SILKSCREEN1", "SERIGRAPHIE1"}},
-    {"C2", lyC2, {"Kupfer2.GBR", "Copper2.GBR", "Cuivre2.GBR"}, {"KUPFERSEITE2", "COPPER2", "CUIVRE2"}},
-    {"S2", lyS2, {"Bestueckung2.GBR", "Silkscreen2.GBR", "Serigraphie2.GBR"},
+    {"C2", lyC2, {"Kupfer2.gbr", "Copper2.gbr", "Cuivre2.gbr"}, {"KUPFERSEITE2", "COPPER2", "CUIVRE2"}},
+    {"S2", lyS2, {"Bestueckung2.gbr", "Silkscreen2.gbr", "Serigraphie2.gbr"},
      {"BESTUECKUNG2", "SILKSCREEN2", "SERIGRAPHIE2"}},
-    {"I1", lyI1, {"Inner1.GBR", "Inner1.GBR", "Inner1.GBR"}, {"INNER1", "INNER1", "INNER1"}},
-    {"I2", lyI2, {"Inner2.GBR", "Inner2.GBR", "Inner2.GBR"}, {"INNER2", "INNER2", "INNER2"}},
-    {"O", lyO, {"Umriss.GBR", "Outline.GBR", "Outline.GBR"}, {"KONTUR", "OUTLINE", "OUTLINE"}},
-    {"LStop1", lyC1, {"Loetstop1.GBR", "Soldermask1.GBR", "Masquesoudure1.GBR"},
+    {"I1", lyI1, {"Inner1.gbr", "Inner1.gbr", "Inner1.gbr"}, {"INNER1", "INNER1", "INNER1"}},
+    {"I2", lyI2, {"Inner2.gbr", "Inner2.gbr", "Inner2.gbr"}, {"INNER2", "INNER2", "INNER2"}},
+    {"O", lyO, {"Umriss.gbr", "Outline.gbr", "Outline.gbr"}, {"KONTUR", "OUTLINE", "OUTLINE"}},
+    {"LStop1", lyC1, {"Loetstop1.gbr", "Soldermask1.gbr", "Masquesoudure1.gbr"},
      {"LOETSTOP1", "SOLDERMASK1", "MASQUESOUDURE1"}},
-    {"LStop2", lyC2, {"Loetstop2.GBR", "Soldermask2.GBR", "Masquesoudure2.GBR"},
+    {"LStop2", lyC2, {"Loetstop2.gbr", "Soldermask2.gbr", "Masquesoudure2.gbr"},
      {"LOETSTOP2", "SOLDERMASK2", "MASQUESOUDURE2"}},
-    {"SMD1", lyC1, {"SMD_Maske1.GBR", "SMD_Mask1.GBR", "SMD_Masque1.GBR"},
+    {"SMD1", lyC1, {"SMD_Maske1.gbr", "SMD_Mask1.gbr", "SMD_Masque1.gbr"},
      {"SMD_Maske1", "SMD_Mask1", "SMD_Masque1"}},
-    {"SMD2", lyC2, {"SMD_Maske2.GBR", "SMD_Mask2.GBR", "SMD_Masque2.GBR"},
+    {"SMD2", lyC2, {"SMD_Maske2.gbr", "SMD_Mask2.gbr", "SMD_Masque2.gbr"},
      {"SMD_Maske2", "SMD_Mask2", "SMD_Masque2"}},
 };
 
@@ -259,6 +259,22 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
          });
 }
 
+// The set's names, and each again with its extension in capitals as earlier
+// versions wrote them: what a stopped run of those left behind is removed too.
+std::vector<std::string> LeftoverNames() {
+  std::vector<std::string> names = GerberSetFileNames();
+  const std::size_t count = names.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string upper = names[i];
+    const std::size_t dot = upper.rfind('.');
+    if (dot == std::string::npos) continue;
+    for (std::size_t k = dot; k < upper.size(); ++k)
+      upper[k] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[k])));
+    if (upper != names[i]) names.push_back(std::move(upper));
+  }
+  return names;
+}
+
 // Files in the folder that carry a name of the set (in any case) but were not
 // written now.
 std::vector<std::string> StaleSetFiles(const std::string& folder, const std::vector<std::string>& written) {
@@ -282,7 +298,7 @@ std::vector<std::string> StaleSetFiles(const std::string& folder, const std::vec
 TGerberSetResult ExportGerberSet(TPlatine& board, const std::string& folder, bool useOrigin, int language) {
   namespace fs = std::filesystem;
   TGerberSetResult result;
-  result.Leftovers = RemoveWriterLeftovers(folder, GerberSetFileNames());
+  result.Leftovers = RemoveWriterLeftovers(folder, LeftoverNames());
   TFileSet set;
   std::vector<std::string> paths;
   auto stage = [&](const std::string& name, std::string& staging) {

@@ -34,19 +34,19 @@ TCamResult WriteMillingFiles(const std::string& path, const std::vector<std::str
 
 std::string HpglAllDrillsName(int language) {
   switch (language) {
-    case 0: return "BOHRUNG.PLT";
-    case 2: return "PERCAGES.PLT";
-    default: return "DRILLING.PLT";
+    case 0: return "BOHRUNG.plt";
+    case 2: return "PERCAGES.plt";
+    default: return "DRILLING.plt";
   }
 }
 
 std::string HpglDiameterDrillName(int language, int32_t diameter) {
   const char* prefix = language == 0 ? "BOHR_" : language == 2 ? "PERC_" : "DRIL_";
-  return prefix + std::to_string(diameter) + ".PLT";
+  return prefix + std::to_string(diameter) + ".plt";
 }
 
 std::string HpglMillingDrillName(int language) {
-  return language == 0 ? "BOHR_FRS.PLT" : "DRIL_MIL.PLT";
+  return language == 0 ? "BOHR_FRS.plt" : "DRIL_MIL.plt";
 }
 
 std::vector<std::string> IsolationLines(const TPlatine& board, const std::vector<TOutline>& outlines,

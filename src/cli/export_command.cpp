@@ -82,7 +82,7 @@ int Usage() {
   for (const TExportCommand& c : kExportCommands) std::fprintf(UsageStream(), "  corvane-cli export %s\n", c.Usage);
   std::fprintf(UsageStream(),
                "--board N: board index, 0 = first (default: the active board)\n"
-               "N for --lang: 0 German, 1 English, 2 French (default: the language file beside the program)\n"
+               "N for --lang: 0 German, 1 English, 2 French (default: as the window: the language file, the choice in the options, the locale)\n"
                "MM: millimetres with \".\" as decimal separator\n");
   return 2;
 }
@@ -145,11 +145,16 @@ int GerberAllCommand(TExportRun& run) {
   const bool useOrigin = TakeFlag(run.Options, "--origin");
   if (UnknownOptions(run)) return 2;
   if (run.Out.empty()) return run.UsageError("-o DIR is missing");
-  std::error_code ec;
-  if (!std::filesystem::is_directory(run.Out, ec)) return run.Fail("the folder " + run.Out + " does not exist");
   bool any = false;
   for (TGerberTarget t : kGerberTargets) any = any || GerberTargetEnabled(*run.Board, t);
   if (!any) return run.Fail(run.File + ": the board has no elements");
+  // A folder that is not there yet is made, with its parents.
+  std::error_code ec;
+  if (!std::filesystem::is_directory(run.Out, ec)) {
+    std::filesystem::create_directories(run.Out, ec);
+    if (ec || !std::filesystem::is_directory(run.Out, ec))
+      return run.Fail("cannot create the folder " + run.Out + (ec ? ": " + ec.message() : std::string()));
+  }
   const TGerberSetResult r = ExportGerberSet(*run.Board, run.Out, useOrigin, run.Language);
   for (const std::string& file : r.Leftovers) std::printf("removed unfinished: %s\n", file.c_str());
   if (!r.Ok) return run.Fail(r.Error);

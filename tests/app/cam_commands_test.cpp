@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -75,7 +76,7 @@ TEST_F(CamCommandsTest, ExcellonCommandWritesTheFileAndKeepsTheSpecialOptions) {
   });
   ASSERT_TRUE(window_->Action("export-drill")->isEnabled());
   window_->Action("export-drill")->trigger();  // the menu command reaches the export
-  EXPECT_EQ(LastFilter(), DialogFilter("Drill files (*.drl)|*.DRL"));
+  EXPECT_EQ(LastFilter(), DialogFilter("Drill files (*.drl)|*.drl"));
   const QByteArray file = FileBytes(path);
   EXPECT_TRUE(file.startsWith("M48\r\nMETRIC\r\nT01C0.8\r\n%\r\nG05\r\nG90\r\nT01\r\nX01000Y09500\r\nM30\r\n"))
       << file.constData();
@@ -94,6 +95,22 @@ TEST_F(CamCommandsTest, ExcellonCommandWritesTheFileAndKeepsTheSpecialOptions) {
   commands_->ExportDrill();
   EXPECT_EQ(asker_->Lines(), QStringList{"Excellon export: Can not create file!\r\"" + folder_.path() +
                                           "/missing/board.drl\": cannot be written (No such file or directory)"});
+}
+
+TEST_F(CamCommandsTest, DrillExportProposesTheProjectsNameAndKeepsATypedExtension) {
+  AddPad(1000, 80, false);
+  commands_->SetDialogRunner([](QDialog&) { return int(QDialog::Accepted); });
+  asker_->Files = {folder_.path() + "/mine.DRL", QString()};
+  commands_->ExportDrill();  // a project without a file yet
+  window_->Project().FileName = (folder_.path() + "/blinker.v2.lay").toStdString();
+  commands_->ExportDrill();  // cancelled
+  ASSERT_EQ(asker_->Requests.size(), 2u);
+  EXPECT_EQ(asker_->Requests[0].Proposed, "Drill.drl");
+  EXPECT_EQ(asker_->Requests[0].Suffix, "drl");
+  EXPECT_EQ(asker_->Requests[1].Proposed, "blinker.v2.drl");
+  // The extension the user typed is kept as typed, nothing added to it.
+  EXPECT_EQ(QDir(folder_.path()).entryList({"mine*"}, QDir::Files), QStringList{"mine.DRL"});
+  EXPECT_TRUE(asker_->Boxes.empty()) << asker_->Lines().join("\n").toStdString();
 }
 
 TEST_F(CamCommandsTest, DrillListFollowsTheCheckBoxesAndCopiesToTheClipboard) {
@@ -155,7 +172,7 @@ TEST_F(CamCommandsTest, ContourWritesTheFileAndKeepsTheReferenceButtons) {
   commands_->OutlineMilling();
   EXPECT_TRUE(commands_->ReferenceMarks().BottomLeft);
   EXPECT_TRUE(commands_->ReferenceMarks().TopRight);
-  const QByteArray file = FileBytes(folder_.path() + "/outline.PLT");
+  const QByteArray file = FileBytes(folder_.path() + "/outline.plt");
   EXPECT_TRUE(file.startsWith("IN;\r\nPT0;\r\nPU;\r\nPA")) << file.constData();
   EXPECT_TRUE(file.endsWith("PA0,0;\r\nPD;\r\nPA400,0;\r\nPU;\r\n")) << file.constData();
   EXPECT_EQ(window_->Settings().Ordner.PLT, (folder_.path() + "/").toStdString());
@@ -226,6 +243,47 @@ TEST_F(CamCommandsTest, IsolationDialogOffersOnlyWhatTheBoardHas) {
   EXPECT_EQ(c.Passes, 3);
 }
 
+TEST_F(CamCommandsTest, IsolationDialogGoesToACopperLayerThatHasElements) {
+  using Radio = QRadioButton* IsolationDialog::*;
+  const struct Case {
+    std::vector<uint8_t> layers;  // one track on each
+    Radio checkedBefore, shown;
+  } cases[] = {
+      {{lyC2}, &IsolationDialog::RB_K1, &IsolationDialog::RB_K2},
+      {{lyC1, lyC2}, &IsolationDialog::RB_K2, &IsolationDialog::RB_K2},  // the user's layer has elements
+      {{lyC1, lyC2}, &IsolationDialog::RB_I1, &IsolationDialog::RB_K1},
+      {{lyI2}, &IsolationDialog::RB_K1, &IsolationDialog::RB_I2},
+      {{}, &IsolationDialog::RB_K2, &IsolationDialog::RB_K2},  // nothing anywhere: the choice stays
+  };
+  IsolationDialog& dialog = commands_->IsolationDialogWidget();
+  for (const Case& c : cases) {
+    TPlatine board;
+    board.Kopf.Innenlagen = 1;
+    for (uint8_t layer : c.layers) {
+      TObjekt track = CreateTrack(40, layer);
+      track.Punkte = {{1000, -1000}, {3000, -1000}};
+      board.Elemente.Add(std::move(track));
+    }
+    (dialog.*c.checkedBefore)->setChecked(true);
+    dialog.Prepare(board, window_->Scheme(), umMm, commands_->ReferenceMarks());
+    EXPECT_TRUE((dialog.*c.shown)->isChecked())
+        << c.layers.size() << " layers, shown " << (dialog.*c.shown)->text().toStdString();
+  }
+
+  // Through the menu command: C1 empty, C2 with a track.
+  TObjekt track = CreateTrack(40, lyC2);
+  track.Punkte = {{1000, -1000}, {3000, -1000}};
+  Elements().Add(std::move(track));
+  dialog.RB_K1->setChecked(true);
+  int layer = 0;
+  commands_->SetDialogRunner([&](QDialog& d) {
+    layer = dynamic_cast<IsolationDialog&>(d).Choice().Outlines.Layer;
+    return int(QDialog::Rejected);
+  });
+  window_->Action("isolation-milling")->trigger();
+  EXPECT_EQ(layer, lyC2);
+}
+
 TEST_F(CamCommandsTest, IsolationWritesTheFileAndShowsTheOutlinesUntilDeleted) {
   // Two overlapping round pads: one outline around both.
   AddPad(1000, 60, true);
@@ -244,10 +302,10 @@ TEST_F(CamCommandsTest, IsolationWritesTheFileAndShowsTheOutlinesUntilDeleted) {
   EXPECT_FALSE(commands_->DeleteOutlinesShown());
   window_->Action("isolation-milling")->trigger();
   EXPECT_TRUE(asker_->Boxes.empty()) << asker_->Lines().join("\n").toStdString();
-  EXPECT_EQ(LastFilter(), DialogFilter("HPGL (*.plt)|*.PLT"));
+  EXPECT_EQ(LastFilter(), DialogFilter("HPGL (*.plt)|*.plt"));
   EXPECT_EQ(progressCaption, "Isolation outlines");
   EXPECT_EQ(lastStates, std::vector<IsolationProgressDialog::TState>(5, IsolationProgressDialog::TState::Done));
-  const QByteArray file = FileBytes(folder_.path() + "/iso.PLT");
+  const QByteArray file = FileBytes(folder_.path() + "/iso.plt");
   // The reference mark at Bottom/Left, then one outline.
   EXPECT_TRUE(file.startsWith("IN;\r\nPT0;\r\nPU;\r\nPA")) << file.constData();
   EXPECT_EQ(file.count("PD;"), 2) << file.constData();
@@ -287,7 +345,7 @@ TEST_F(CamCommandsTest, IsolationWarnsAboutTheGroundPlaneAndAboutNothingToMill) 
   // The pad has clearance: it is milled, after the warning.
   EXPECT_EQ(asker_->Lines(),
             QStringList{"Isolation milling: The automatic ground plane on the selected layer will be ignored."});
-  EXPECT_TRUE(QFile::exists(folder_.path() + "/iso.PLT"));
+  EXPECT_TRUE(QFile::exists(folder_.path() + "/iso.plt"));
 
   // Layer C2 holds only a single-line text.
   asker_->Boxes.clear();
@@ -317,8 +375,8 @@ TEST_F(CamCommandsTest, ContourCanBeWrittenAsGcode) {
     return int(QDialog::Accepted);
   });
   commands_->OutlineMilling();
-  EXPECT_EQ(LastFilter(), DialogFilter("G-code (*.nc)|*.NC"));
-  const QByteArray file = FileBytes(folder_.path() + "/outline.NC");
+  EXPECT_EQ(LastFilter(), DialogFilter("G-code (*.nc)|*.nc"));
+  const QByteArray file = FileBytes(folder_.path() + "/outline.nc");
   EXPECT_TRUE(file.contains("G21")) << file.constData();
   EXPECT_TRUE(file.contains("X10.000")) << file.constData();
   // The choice stays for the next run.

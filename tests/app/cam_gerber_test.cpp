@@ -109,8 +109,11 @@ class CamGerberTest : public test_support::WindowTest {
   }
   void TearDown() override {
     if (asker_ != nullptr) {
-      for (const FakeAsker::Request& r : asker_->Requests)
+      // A file is asked for with a proposed name; "Export all…" asks for a folder.
+      for (const FakeAsker::Request& r : asker_->Requests) {
+        if (r.Kind == FakeAsker::Chooser::Folder) continue;
         EXPECT_EQ(r.Kind, FakeAsker::Chooser::ProposedSave) << "the export proposes a file name";
+      }
     }
     WindowTest::TearDown();
   }
@@ -128,6 +131,11 @@ class CamGerberTest : public test_support::WindowTest {
   }
   static int Close(GerberDialog& d) { return Press(d, d.CloseButton); }
   static int Export(GerberDialog& d) { return Press(d, d.ExportButton); }
+  static int ExportAll(GerberDialog& d) { return Press(d, d.ExportAllButton); }
+  // The names of the files in a folder of the test's.
+  QStringList FilesIn(const QString& folder) const {
+    return QDir(folder_.path() + "/" + folder).entryList(QDir::Files, QDir::Name);
+  }
 
   CamCommands* commands_ = nullptr;
   std::deque<Step> steps_;
@@ -158,6 +166,7 @@ TEST(GerberDialog, TargetsAreEnabledByTheElementsTheyNeed) {
     dialog.EnableTargets(board);
     EXPECT_EQ(EnabledTargets(dialog), c.enabled) << c.elements.size() << " elements";
     EXPECT_EQ(dialog.ExportButton->isEnabled(), !c.enabled.empty());
+    EXPECT_EQ(dialog.ExportAllButton->isEnabled(), !c.enabled.empty());
     if (c.enabled.empty()) {
       EXPECT_EQ(dialog.CheckedTarget(), std::nullopt);
     } else {
@@ -258,11 +267,13 @@ TEST(GerberDialog, EmbeddedTranslationsReachTheDialogAndTheCommand) {
   const struct {
     const char* qm;
     const char* exportButton;
+    const char* exportAllButton;
     const char* smdMask;
     const char* created;
   } cases[] = {
-      {":/i18n/corvane_cam_de.qm", "Exp&ortdatei erstellen...", "C1 SMD-Maske", "Datei wurde erfolgreich erstellt."},
-      {":/i18n/corvane_cam_fr.qm", "Cr\u00e9er le fichier d'exp&ort...", "C1 masque CMS",
+      {":/i18n/corvane_cam_de.qm", "Exp&ortdatei erstellen...", "Alle exportieren\u2026", "C1 SMD-Maske",
+       "Datei wurde erfolgreich erstellt."},
+      {":/i18n/corvane_cam_fr.qm", "Cr\u00e9er le fichier d'exp&ort...", "Tout exporter\u2026", "C1 masque CMS",
        "Fichier cr\u00e9\u00e9 avec succ\u00e8s."},
   };
   for (const auto& c : cases) {
@@ -271,6 +282,7 @@ TEST(GerberDialog, EmbeddedTranslationsReachTheDialogAndTheCommand) {
     QCoreApplication::installTranslator(&translator);
     GerberDialog dialog;
     EXPECT_EQ(dialog.ExportButton->text(), QString::fromUtf8(c.exportButton)) << c.qm;
+    EXPECT_EQ(dialog.ExportAllButton->text(), QString::fromUtf8(c.exportAllButton)) << c.qm;
     EXPECT_EQ(dialog.Target(T::SMD1)->text(), QString::fromUtf8(c.smdMask)) << c.qm;
     EXPECT_EQ(dialog.Target(T::C1)->text(), "C1") << c.qm;
     EXPECT_EQ(CamCommands::tr("File created successfully."), QString::fromUtf8(c.created)) << c.qm;
@@ -353,13 +365,13 @@ TEST_F(CamGerberTest, CreatesTheFileAndShowsTheDialogAgain) {
   ASSERT_EQ(asker_->Requests.size(), 1u);
   const FakeAsker::Request& save = asker_->Requests.front();
   EXPECT_EQ(save.Folder.toStdString(), start);
-  EXPECT_EQ(save.Proposed, "Copper1.GBR");
-  EXPECT_EQ(save.Suffix, "GBR");
+  EXPECT_EQ(save.Proposed, "Copper1.gbr");
+  EXPECT_EQ(save.Suffix, "gbr");
   EXPECT_EQ(save.Filter, DialogFilter("Gerber-274X (*.gbr)|*.gbr"));
   // The real dialog converts the filter once more: that keeps it as it is.
   EXPECT_EQ(DialogFilter(save.Filter), save.Filter);
 
-  const QString written = folder_.path() + "/out/top.GBR";
+  const QString written = folder_.path() + "/out/top.gbr";
   const QByteArray file = FileBytes(written);
   EXPECT_TRUE(file.startsWith("%FSLAX32Y32*%")) << file.constData();
   EXPECT_TRUE(file.contains("%LNCOPPER1*%")) << file.constData();
@@ -393,6 +405,79 @@ TEST_F(CamGerberTest, CancelAndAFailedWriteReturnToTheDialog) {
   EXPECT_EQ(asker_->Lines(), QStringList{"Gerber file (RS274X format): Can not create file!\r\"" + folder_.path() +
                                           "/missing/top.gbr\": cannot be written (No such file or directory)"});
   EXPECT_FALSE(QFile::exists(folder_.path() + "/missing"));
+  EXPECT_EQ(window_->Settings().Ordner.Gerber, before);
+}
+
+// "Export all…" writes the set of `corvane-cli export gerber-all` into the
+// folder picked, lists the files and returns to the dialog.
+TEST_F(CamGerberTest, ExportAllWritesTheWholeSetIntoThePickedFolder) {
+  Add(Track(lyC1));
+  Add(Track(lyS2));
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("set"));
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("ref"));
+  const QString set = folder_.path() + "/set";
+  window_->MutableSettings().Ordner.Gerber = (folder_.path() + "/").toStdString();
+  window_->MutableSettings().Optionen.CAM_Nullpunkt = true;
+  asker_->Files = {set};
+  RunCommand({ExportAll, Close});
+  EXPECT_EQ(shown_, 2);
+  ASSERT_EQ(asker_->Requests.size(), 1u);
+  EXPECT_EQ(asker_->Requests[0].Kind, FakeAsker::Chooser::Folder);
+  EXPECT_EQ(asker_->Requests[0].Folder, folder_.path() + "/");
+
+  // The same files as the shared set export writes, with the origin option.
+  const TGerberSetResult expected =
+      ExportGerberSet(window_->Project().ActiveBoard(), (folder_.path() + "/ref").toStdString(), true, 1);
+  ASSERT_TRUE(expected.Ok) << expected.Error;
+  const QStringList files{"Copper1.gbr", "Drill.drl", "Silkscreen2.gbr"};
+  EXPECT_EQ(FilesIn("set"), files);
+  EXPECT_EQ(FilesIn("ref"), files);
+  for (const QString& f : files) EXPECT_EQ(FileBytes(set + "/" + f), FileBytes(folder_.path() + "/ref/" + f)) << f.toStdString();
+  EXPECT_EQ(asker_->Lines(), QStringList{"Gerber file (RS274X format): Files written to " + set +
+                                         ":\rCopper1.gbr\rSilkscreen2.gbr\rDrill.drl"});
+  EXPECT_EQ(window_->Settings().Ordner.Gerber, (set + "/").toStdString());
+
+  // A file of an earlier export that this one does not replace is named.
+  QFile old(set + "/Outline.gbr");
+  ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  old.close();
+  asker_->Boxes.clear();
+  asker_->Files = {set};
+  RunCommand({ExportAll, Close});
+  EXPECT_EQ(asker_->Lines(), QStringList{"Gerber file (RS274X format): Files written to " + set +
+                                         ":\rCopper1.gbr\rSilkscreen2.gbr\rDrill.drl\r"
+                                         "Left as they were, from an earlier export:\rOutline.gbr"});
+
+  // Cancelling the folder choice writes nothing and says nothing.
+  asker_->Boxes.clear();
+  asker_->Files = {QString()};
+  RunCommand({ExportAll, Close});
+  EXPECT_TRUE(asker_->Boxes.empty());
+}
+
+TEST_F(CamGerberTest, ExportAllThatCannotWriteOneFileWritesNoneAndNamesIt) {
+  Add(Track(lyC1));
+  Add(Track(lyC2));
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("set"));
+  const QString set = folder_.path() + "/set";
+  // The old set; its C2 file is read-only.
+  for (const char* name : {"Copper1.gbr", "Copper2.gbr"}) {
+    QFile f(set + "/" + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+  }
+  ASSERT_TRUE(QFile::setPermissions(set + "/Copper2.gbr", QFile::ReadOwner));
+  const std::string before = window_->Settings().Ordner.Gerber;
+  asker_->Files = {set};
+  RunCommand({ExportAll, Close});
+  ASSERT_EQ(asker_->Boxes.size(), 1u);
+  EXPECT_EQ(asker_->Boxes[0].Icon, QMessageBox::Critical);
+  const QString text = asker_->Boxes[0].Text;
+  EXPECT_TRUE(text.startsWith("Can not create file!\r")) << text.toStdString();
+  EXPECT_TRUE(text.contains(set + "/Copper2.gbr")) << text.toStdString();
+  EXPECT_TRUE(text.endsWith("\rNothing was written: the files in the folder are as they were.")) << text.toStdString();
+  EXPECT_EQ(FilesIn("set"), (QStringList{"Copper1.gbr", "Copper2.gbr"}));
+  EXPECT_EQ(FileBytes(set + "/Copper1.gbr"), "old");
   EXPECT_EQ(window_->Settings().Ordner.Gerber, before);
 }
 
@@ -479,8 +564,8 @@ TEST_F(CamGerberTest, DrillAndContourExportsHandTheirExtensionToTheSaveDialog) {
   commands_->ExportDrill();
   commands_->OutlineMilling();
   ASSERT_EQ(asker_->Requests.size(), 2u);
-  EXPECT_EQ(asker_->Requests[0].Suffix, "DRL");
-  EXPECT_EQ(asker_->Requests[1].Suffix, "PLT");
+  EXPECT_EQ(asker_->Requests[0].Suffix, "drl");
+  EXPECT_EQ(asker_->Requests[1].Suffix, "plt");
   EXPECT_TRUE(asker_->Boxes.empty()) << asker_->Lines().join("\n").toStdString();
 }
 

@@ -60,8 +60,8 @@ TEST_F(MetafileCommandsTest, ExportWritesTheBoardPutsItOnTheClipboardAndRemember
   ASSERT_TRUE(exportEmf->isEnabled());
   exportEmf->trigger();
   ASSERT_EQ(asker_->Requests.size(), 1u);
-  EXPECT_EQ(asker_->Requests[0].Filter, DialogFilter("Enhanced Metafiles (*.emf)|*.EMF"));
-  const QByteArray file = FileBytes(folder_.path() + "/board.EMF");
+  EXPECT_EQ(asker_->Requests[0].Filter, DialogFilter("Enhanced Metafiles (*.emf)|*.emf"));
+  const QByteArray file = FileBytes(folder_.path() + "/board.emf");
   ASSERT_TRUE(IsEmf(file)) << asker_->Lines().join('\n').toStdString();
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);

@@ -97,7 +97,7 @@ TEST_F(PictureExportTest, BitmapIsWrittenWithTheSelectionKeptAndTheSettingStored
   ASSERT_EQ(asker_->Requests.size(), 1u);
   const QString filter = asker_->Requests[0].Filter;
   EXPECT_TRUE(filter.contains("Bitmaps (*.bmp)")) << filter.toStdString();
-  const QImage written(folder_.path() + "/board.BMP");
+  const QImage written(folder_.path() + "/board.bmp");
   ASSERT_EQ(written.size(), QSize(100, 50));
   EXPECT_EQ(window_->Project().ActiveElements().begin()->Markiert, 1);
   EXPECT_EQ(window_->Settings().Optionen.ExportBitmapDPI, 100);

@@ -174,8 +174,8 @@ TEST(GcodeFile, CircleIsAClosedPathOfG1SegmentsAtTheRadius) {
 }
 
 TEST(GcodeFile, FileNamesTakeTheExtensionNc) {
-  EXPECT_EQ(GcodeFileName("DRILLING.PLT"), "DRILLING.nc");
-  EXPECT_EQ(GcodeFileName("BOHR_80.PLT"), "BOHR_80.nc");
+  EXPECT_EQ(GcodeFileName("DRILLING.plt"), "DRILLING.nc");
+  EXPECT_EQ(GcodeFileName("BOHR_80.plt"), "BOHR_80.nc");
   EXPECT_EQ(GcodeFileName("NAME"), "NAME.nc");
 }
 

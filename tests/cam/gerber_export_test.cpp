@@ -37,9 +37,9 @@ class GerberExportTest : public GerberScratch {
 };
 
 TEST(GerberTargets, NamesAndParsing) {
-  EXPECT_EQ(GerberDefaultFileName(TGerberTarget::C1, 0), "Kupfer1.GBR");
-  EXPECT_EQ(GerberDefaultFileName(TGerberTarget::SMD2, 2), "SMD_Masque2.GBR");
-  EXPECT_EQ(GerberDefaultFileName(TGerberTarget::O, 1), "Outline.GBR");
+  EXPECT_EQ(GerberDefaultFileName(TGerberTarget::C1, 0), "Kupfer1.gbr");
+  EXPECT_EQ(GerberDefaultFileName(TGerberTarget::SMD2, 2), "SMD_Masque2.gbr");
+  EXPECT_EQ(GerberDefaultFileName(TGerberTarget::O, 1), "Outline.gbr");
   EXPECT_EQ(GerberLayerName(TGerberTarget::LStop2, 2), "MASQUESOUDURE2");
   EXPECT_EQ(GerberLayerName(TGerberTarget::SMD1, 0), "SMD_Maske1");
   for (TGerberTarget t : kGerberTargets) EXPECT_EQ(ParseGerberTarget(GerberTargetName(t)), t);

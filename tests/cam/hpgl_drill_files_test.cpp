@@ -25,9 +25,9 @@ TEST(HpglDrillFiles, FileNamesPerLanguage) {
   struct Case {
     int language;
     const char *all, *diameter, *milling;
-  } cases[] = {{0, "BOHRUNG.PLT", "BOHR_80.PLT", "BOHR_FRS.PLT"},
-               {1, "DRILLING.PLT", "DRIL_80.PLT", "DRIL_MIL.PLT"},
-               {2, "PERCAGES.PLT", "PERC_80.PLT", "DRIL_MIL.PLT"}};
+  } cases[] = {{0, "BOHRUNG.plt", "BOHR_80.plt", "BOHR_FRS.plt"},
+               {1, "DRILLING.plt", "DRIL_80.plt", "DRIL_MIL.plt"},
+               {2, "PERCAGES.plt", "PERC_80.plt", "DRIL_MIL.plt"}};
   for (const Case& c : cases) {
     EXPECT_EQ(HpglAllDrillsName(c.language), c.all);
     EXPECT_EQ(HpglDiameterDrillName(c.language, 80), c.diameter);
@@ -40,14 +40,14 @@ TEST(HpglDrillFiles, OneFileWithOwnPensInIncreasingDiameter) {
   THpglOutputOptions o = Drill(THpglDrillOutput::OneFile);
   const auto plain = HpglDrillFiles(board, kBounds, o, 1);
   ASSERT_EQ(plain.size(), 1u);
-  EXPECT_EQ(plain[0].Name, "DRILLING.PLT");
+  EXPECT_EQ(plain[0].Name, "DRILLING.plt");
   EXPECT_EQ(plain[0].Lines, (std::vector<std::string>{"IN;", "PT0;", "PU;", "PA0,0;", "PD;", "PA0,0;", "PU;",
                                                       "PA200,0;", "PD;", "PA200,0;", "PU;", "PA400,0;", "PD;",
                                                       "PA400,0;", "PU;"}));
   o.Drill.OwnLayers = true;
   const auto pens = HpglDrillFiles(board, kBounds, o, 0);
   ASSERT_EQ(pens.size(), 1u);
-  EXPECT_EQ(pens[0].Name, "BOHRUNG.PLT");
+  EXPECT_EQ(pens[0].Name, "BOHRUNG.plt");
   EXPECT_EQ(pens[0].Lines, (std::vector<std::string>{"IN;", "PT0;", "PU;", "SP2;", "PA0,0;", "PD;", "PA0,0;",
                                                      "PU;", "PA400,0;", "PD;", "PA400,0;", "PU;", "SP3;", "PA200,0;",
                                                      "PD;", "PA200,0;", "PU;"}));
@@ -59,8 +59,8 @@ TEST(HpglDrillFiles, OneFilePerDiameterWithReferenceMarks) {
   o.Referenz.TopRight = true;
   const auto files = HpglDrillFiles(board, kBounds, o, 2);
   ASSERT_EQ(files.size(), 2u);
-  EXPECT_EQ(files[0].Name, "PERC_80.PLT");
-  EXPECT_EQ(files[1].Name, "PERC_120.PLT");
+  EXPECT_EQ(files[0].Name, "PERC_80.plt");
+  EXPECT_EQ(files[1].Name, "PERC_120.plt");
   EXPECT_EQ(files[1].Lines, (std::vector<std::string>{"IN;", "PT0;", "PU;", "PA400,4000;", "PD;", "PU;",
                                                       "PA200,0;", "PD;", "PA200,0;", "PU;"}));
 }
@@ -73,7 +73,7 @@ TEST(HpglDrillFiles, MillingCirclesOrPlungesForHolesNarrowerThanTheTool) {
   o.Spiegeln = THpglMirror::Horizontal;
   const auto files = HpglDrillFiles(board, kBounds, o, 1);
   ASSERT_EQ(files.size(), 1u);
-  EXPECT_EQ(files[0].Name, "DRIL_MIL.PLT");
+  EXPECT_EQ(files[0].Name, "DRIL_MIL.plt");
   // Mirrored in x within 0..1000; the 1.2 mm hole: (60 - 50) * 0.4 = 4.
   EXPECT_EQ(files[0].Lines, (std::vector<std::string>{"IN;", "SP2;", "PT0;", "PU;", "PA400,0;", "PD;", "PA400,0;",
                                                       "PU;", "PA200,0;", "PD;", "CI4;", "PU;", "PA0,0;", "PD;",
@@ -108,8 +108,8 @@ TEST_F(HpglIsolationWrite, CompanionFilesGoBesideTheIsolationFile) {
   ASSERT_TRUE(r.Ok) << r.Error;
   auto names = Entries();
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"DRIL_120.PLT", "DRIL_80.PLT", "iso.plt"}));
-  EXPECT_EQ(Bytes(PathOf("DRIL_120.PLT")), CrLf({"IN;", "PT0;", "PU;", "PA200,0;", "PD;", "PA200,0;", "PU;"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"DRIL_120.plt", "DRIL_80.plt", "iso.plt"}));
+  EXPECT_EQ(Bytes(PathOf("DRIL_120.plt")), CrLf({"IN;", "PT0;", "PU;", "PA200,0;", "PD;", "PA200,0;", "PU;"}));
 
   EXPECT_FALSE(WriteIsolationFile(board, {}, {}, lyC1, o, false, 1, PathOf("none/iso.plt")).Ok);
 }

@@ -143,7 +143,7 @@ TEST_F(IsolationMilling, PassesFollowTheOutlinesInBothFormats) {
   std::vector<replay::TStroke> outlineCuts(cuts.begin() + 1, cuts.end() - 1);
   replay::ExpectSameCuts(outlineCuts, Strokes(gcode.Outlines, board.Kopf.Hoehe), 0.0006);
   replay::ExpectSameCuts(replay::GcodeCuts(FileLines(PathOf("DRILLING.nc"))),
-                         replay::HpglCuts(FileLines(PathOf("DRILLING.PLT")), kHpglFactor), 0.013);
+                         replay::HpglCuts(FileLines(PathOf("DRILLING.plt")), kHpglFactor), 0.013);
 }
 
 TEST_F(IsolationMilling, AFailedWriteStillReturnsTheOutlinesAndRestoresTheBoard) {

@@ -67,20 +67,29 @@ TEST_F(ExportCli, GerberAllWritesEveryEnabledTargetAndTheDrillFile) {
   ASSERT_EQ(r.status, 0) << r.err;
   // The demo has no element on S2 and no SMD pads.
   const std::set<std::string> files = Files("out");
-  for (const char* name : {"Kupfer1.GBR", "Kupfer2.GBR", "Bestueckung1.GBR", "Umriss.GBR", "Drill.drl"})
+  for (const char* name : {"Kupfer1.gbr", "Kupfer2.gbr", "Bestueckung1.gbr", "Umriss.gbr", "Drill.drl"})
     EXPECT_EQ(files.count(name), 1u) << name;
-  EXPECT_EQ(files.count("Bestueckung2.GBR"), 0u);
-  EXPECT_EQ(files.count("SMD_Maske1.GBR"), 0u);
+  EXPECT_EQ(files.count("Bestueckung2.gbr"), 0u);
+  EXPECT_EQ(files.count("SMD_Maske1.gbr"), 0u);
   // A two-layer board: its through-plated pads give no inner-layer files.
-  EXPECT_EQ(files.count("Inner1.GBR"), 0u);
-  EXPECT_EQ(files.count("Inner2.GBR"), 0u);
-  const std::string copper = Text("out/Kupfer2.GBR");
+  EXPECT_EQ(files.count("Inner1.gbr"), 0u);
+  EXPECT_EQ(files.count("Inner2.gbr"), 0u);
+  const std::string copper = Text("out/Kupfer2.gbr");
   EXPECT_EQ(copper.rfind("%FSLAX32Y32*%\r\n%MOMM*%\r\n%LNKUPFERSEITE2*%\r\nG71*\r\nG01*\r\n", 0), 0u);
   EXPECT_NE(copper.find("\r\nM02*\r\n"), std::string::npos);
   // One target on its own gives the same file.
   const Outcome one = Run("gerber " + kDemo + " --target C2 --lang 0 -o " + Path("c2.gbr"));
   ASSERT_EQ(one.status, 0) << one.err;
   EXPECT_EQ(Text("c2.gbr"), copper);
+}
+
+TEST_F(ExportCli, GerberAllMakesAMissingFolderWithItsParents) {
+  const Outcome r = Run("gerber-all " + kDemo + " -o " + Path("new/set") + " --lang 1");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("written: " + Path("new/set/Copper1.gbr") + "\n"), std::string::npos) << r.out;
+  const std::set<std::string> files = Files("new/set");
+  EXPECT_EQ(files.count("Copper1.gbr"), 1u);
+  EXPECT_EQ(files.count("Drill.drl"), 1u);
 }
 
 // The files a gerber-all run reports as written, in order.
@@ -93,24 +102,24 @@ std::vector<std::string> WrittenFiles(const std::string& out) {
 }
 
 TEST_F(ExportCli, GerberAllListsWrittenFilesAndStaleOnesOfTheSet) {
-  std::ofstream(dir_ / "out" / "Outline.GBR") << "from an English export";
+  std::ofstream(dir_ / "out" / "Outline.gbr") << "from an English export";
   std::ofstream(dir_ / "out" / "notes.txt") << "mine";
   const Outcome r = Run("gerber-all " + kDemo + " -o " + Path("out") + " --lang 0");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> written = WrittenFiles(r.out);
-  EXPECT_EQ(written.front(), Path("out/Kupfer1.GBR"));
+  EXPECT_EQ(written.front(), Path("out/Kupfer1.gbr"));
   EXPECT_EQ(written.back(), Path("out/Drill.drl"));
   std::set<std::string> names;
   for (const std::string& w : written) names.insert(fs::path(w).filename().string());
   EXPECT_EQ(names.size(), written.size());
   std::set<std::string> others = Files("out");
-  others.erase("Outline.GBR");
+  others.erase("Outline.gbr");
   others.erase("notes.txt");
   EXPECT_EQ(names, others);
-  EXPECT_NE(r.out.find("stale, from an earlier export: " + Path("out/Outline.GBR") + "\n"), std::string::npos)
+  EXPECT_NE(r.out.find("stale, from an earlier export: " + Path("out/Outline.gbr") + "\n"), std::string::npos)
       << r.out;
   EXPECT_EQ(r.out.find("notes.txt"), std::string::npos) << r.out;
-  EXPECT_EQ(Text("out/Outline.GBR"), "from an English export");
+  EXPECT_EQ(Text("out/Outline.gbr"), "from an English export");
 }
 
 TEST_F(ExportCli, GerberAllThatFailsHalfWayKeepsTheOldSetAndLeavesNothingBehind) {
@@ -167,7 +176,7 @@ TEST_F(ExportCli, Errors) {
   struct Case {
     std::string args;
     int status;
-    const char* message;
+    std::string message;
   } cases[] = {
       {"gerber " + kDemo + " --target S2 -o " + Path("s2.gbr"), 1, "target S2 has no elements"},
       {"gerber " + kDemo + " --target X9 -o " + Path("x.gbr"), 2, "unknown target X9"},
@@ -178,8 +187,9 @@ TEST_F(ExportCli, Errors) {
       {"gerber " + kDemo + " --target C1 -o " + Path("missing/x.gbr"), 1, "missing/x.gbr"},
       {"gerber " + kDemo + " --target C1 --board 7 -o " + Path("x.gbr"), 1, "there is no board 7"},
       {"gerber " + Path("none.lay") + " --target C1 -o " + Path("x.gbr"), 1, ""},
-      {"gerber-all " + kDemo + " -o " + Path("missing"), 1, "does not exist"},
+      {"gerber-all " + kDemo + " -o " + Path("plain/out"), 1, "cannot create the folder " + Path("plain/out")},
   };
+  std::ofstream(dir_ / "plain") << "a file where the folder would go";
   for (const Case& c : cases) {
     const Outcome r = Run(c.args);
     EXPECT_EQ(r.status, c.status) << c.args << "\n" << r.err;
