@@ -1,6 +1,7 @@
 #include "demo_project.h"
 
 #include "board_placement.h"
+#include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "footprint_shapes.h"
 #include "footprints.h"
@@ -29,8 +30,14 @@ void Outline(ElementList& board, int32_t width, int32_t height) {
   Track(board, {{0, 0}, {w, 0}, {w, h}, {0, h}, {0, 0}}, kOutlineWidth, lyO);
 }
 
-// Pads joined to the ground plane by spokes.
-void Thermal(TObjekt& pad) { pad.Schalter1 = 1; }
+// Pads joined to the ground plane by spokes (bit 0 north, clockwise in 45
+// degree steps; the pads' default is north, east, south and west).
+constexpr int32_t kSpokesEastSouthWest = 0b0101'0100;
+void Thermal(TObjekt& pad) { ThermalOn(pad) = 1; }
+void Thermal(TObjekt& pad, int32_t spokes) {
+  Thermal(pad);
+  SpokeMask(pad) = spokes;
+}
 
 // The view of a board as the main window shows it: size, active layer C2,
 // ground plane of C2 as asked, a zoom that shows the whole board.
@@ -58,7 +65,10 @@ void FillBlinker(ElementList& b) {
   PlacePart(b, AxialResistorFootprint(7.62, 5.0, 2.2), Grid(6, 24), 0, "R3", Grid(8.3, 22.6));
   const TPlacedPart d1 = PlacePart(b, LedFootprint(5), Grid(10, 28), 0, "LED1", Grid(14.2, 28.6));
 
-  for (TObjekt* gnd : {&j1.Pin(b, 2), &u1.Pin(b, 1), &c1.Pin(b, 2), &c2.Pin(b, 2), &d1.Pin(b, 1)}) Thermal(*gnd);
+  for (TObjekt* gnd : {&u1.Pin(b, 1), &c1.Pin(b, 2), &c2.Pin(b, 2), &d1.Pin(b, 1)}) Thermal(*gnd);
+  // The header's pads are large: a spoke from the ground pin towards +9 V on
+  // pin 1 would end closer to pin 1 than the copper clearance.
+  Thermal(j1.Pin(b, 2), kSpokesEastSouthWest);
 
   // +9 V from J1 along the top to R1, pin 8 and the side-1 bridge to pin 4.
   Track(b, {Grid(4, 6), Grid(28, 6), Grid(28, 10)}, kSupply);

@@ -1,5 +1,6 @@
 #include "footprint_shapes.h"
 
+#include "drc/drc_check.h"
 #include "geom/element_create.h"
 #include "geom/text_strokes.h"
 
@@ -10,6 +11,11 @@ namespace {
 TObjekt& Place(ElementList& list, TObjekt e) {
   e.Freistanz = kDefaultClearance;
   return list.Add(std::move(e));
+}
+
+int TextWeightFor(double height) {
+  const int32_t minimum = DefaultDrcRules().LimitOf(TDrcRule::SilkMin);
+  return TextStrokeWidth(height, tdNormal) >= minimum ? tdNormal : tdDick;
 }
 
 }  // namespace
@@ -51,6 +57,7 @@ TObjekt& AddText(ElementList& list, const std::string& content, TFloatPoint at, 
   TTextParams params;
   params.content = content;
   params.height = height;
+  params.thickness = TextWeightFor(height);
   TTextEditorState editor;
   editor.AktiverLayer = layer;
   editor.Freistanz = kDefaultClearance;

@@ -45,8 +45,10 @@ TObjekt& AddSilkArc(ElementList& list, TFloatPoint centre, double r, int startDe
 // A filled silk-screen disc, used to mark pin 1 of SMD packages.
 TObjekt& AddSilkDot(ElementList& list, TFloatPoint centre, double r);
 
-// A vector text with its strokes (normal width and style) on the layer;
-// (x, y) is the start of the baseline.
+// A vector text with its strokes (normal width style) on the layer; (x, y) is
+// the start of the baseline. The strokes are normal, or thick where normal
+// ones would be thinner than the design rule check's default silk-screen
+// minimum (small texts).
 TObjekt& AddText(ElementList& list, const std::string& content, TFloatPoint at, double height, uint8_t layer);
 
 }  // namespace corvane::examples

@@ -99,8 +99,8 @@
     </message>
     <message>
         <location filename="../src/app/macro_panel_widget.cpp" line="107"/>
-        <source>Through-Pads|All pads as through-pads</source>
-        <translation>Durchkontaktiert|Alle Lötaugen durchkontaktiert</translation>
+        <source>Through-Pads: all pads of the macro through-plated|The macro&apos;s pads are dropped as through-plated pads; click again to drop them as stored</source>
+        <translation>Durchkontaktiert: alle Lötaugen des Makros durchkontaktiert|Die Lötaugen des Makros werden durchkontaktiert eingefügt; erneut klicken, um sie wie gespeichert einzufügen</translation>
     </message>
     <message>
         <location filename="../src/app/macro_panel_widget.cpp" line="108"/>
@@ -109,8 +109,8 @@
     </message>
     <message>
         <location filename="../src/app/macro_panel_widget.cpp" line="108"/>
-        <source>Mirror|Mirrors the macro</source>
-        <translation>Spiegeln|Spiegelt das Makro</translation>
+        <source>Mirror: the macro mirrored left to right|The macro is dropped mirrored left to right; click again to drop it as stored</source>
+        <translation>Spiegeln: das Makro links-rechts gespiegelt|Das Makro wird links-rechts gespiegelt eingefügt; erneut klicken, um es wie gespeichert einzufügen</translation>
     </message>
     <message>
         <location filename="../src/app/macro_panel_widget.cpp" line="109"/>
@@ -119,13 +119,13 @@
     </message>
     <message>
         <location filename="../src/app/macro_panel_widget.cpp" line="109"/>
-        <source>Change side|Change layers of the macro</source>
-        <translation>Seite wechseln|Wechselt die Lagen des Makros</translation>
+        <source>Change side: the macro on the other board side|The macro&apos;s elements are dropped on the other side&apos;s layers (C1 and C2, S1 and S2 swap); click again to drop them as stored</source>
+        <translation>Seite wechseln: das Makro auf der anderen Platinenseite|Die Elemente des Makros werden auf den Layern der anderen Seite eingefügt (C1 und C2, S1 und S2 tauschen); erneut klicken, um sie wie gespeichert einzufügen</translation>
     </message>
     <message>
         <location filename="../src/app/macro_panel_widget.cpp" line="138"/>
-        <source>Preview|Drag &amp;&amp; drop the macro to your layout</source>
-        <translation>Vorschau|Das Makro per Drag &amp;&amp; Drop ins Layout ziehen</translation>
+        <source>Preview|Drag the macro onto your layout to place it</source>
+        <translation>Vorschau|Das Makro ins Layout ziehen, um es einzufügen</translation>
     </message>
 </context>
 <context>
@@ -248,13 +248,13 @@
     </message>
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="87"/>
-        <source>Isolation milling (HPGL, *.plt)</source>
-        <translation>Isolationsfräsen (HPGL, *.plt)</translation>
+        <source>Isolation milling (HPGL, G-code)...</source>
+        <translation>Isolationsfräsen (HPGL, G-Code)...</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="88"/>
-        <source>PCB outline milling (HPGL, *.plt)</source>
-        <translation>Platinenkontur fräsen (HPGL, *.plt)</translation>
+        <source>PCB outline milling (HPGL, G-code)...</source>
+        <translation>Platinenkontur fräsen (HPGL, G-Code)...</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="90"/>
@@ -833,22 +833,22 @@
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="368"/>
         <source>|Show/hide layer C1</source>
-        <translation>|Layer K1 ein-/ausblenden</translation>
+        <translation>|Layer C1 ein-/ausblenden</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="368"/>
         <source>|Show/hide layer S1</source>
-        <translation>|Layer B1 ein-/ausblenden</translation>
+        <translation>|Layer S1 ein-/ausblenden</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="368"/>
         <source>|Show/hide layer C2</source>
-        <translation>|Layer K2 ein-/ausblenden</translation>
+        <translation>|Layer C2 ein-/ausblenden</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="368"/>
         <source>|Show/hide layer S2</source>
-        <translation>|Layer B2 ein-/ausblenden</translation>
+        <translation>|Layer S2 ein-/ausblenden</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="369"/>
@@ -863,27 +863,27 @@
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="370"/>
         <source>|Show/hide layer O (PCB-Outline)</source>
-        <translation>|Layer U ein-/ausblenden (Platinenumriss)</translation>
+        <translation>|Layer O ein-/ausblenden (Platinenumriss)</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="372"/>
         <source>|Select ACTIVE layer C1</source>
-        <translation>|AKTIVEN Layer K1 wählen</translation>
+        <translation>|AKTIVEN Layer C1 wählen</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="372"/>
         <source>|Select ACTIVE layer S1</source>
-        <translation>|AKTIVEN Layer B1 wählen</translation>
+        <translation>|AKTIVEN Layer S1 wählen</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="372"/>
         <source>|Select ACTIVE layer C2</source>
-        <translation>|AKTIVEN Layer K2 wählen</translation>
+        <translation>|AKTIVEN Layer C2 wählen</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="373"/>
         <source>|Select ACTIVE layer S2</source>
-        <translation>|AKTIVEN Layer B2 wählen</translation>
+        <translation>|AKTIVEN Layer S2 wählen</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="373"/>
@@ -898,7 +898,7 @@
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="374"/>
         <source>|Select ACTIVE layer O (PCB-Outline)</source>
-        <translation>|AKTIVEN Layer U wählen (Platinenumriss)</translation>
+        <translation>|AKTIVEN Layer O wählen (Platinenumriss)</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="399"/>

@@ -99,8 +99,8 @@
     </message>
     <message>
         <location filename="../src/app/macro_panel_widget.cpp" line="107"/>
-        <source>Through-Pads|All pads as through-pads</source>
-        <translation>Trous métallisés|Toutes les pastilles en trous métallisés</translation>
+        <source>Through-Pads: all pads of the macro through-plated|The macro&apos;s pads are dropped as through-plated pads; click again to drop them as stored</source>
+        <translation>Trous métallisés : toutes les pastilles de la macro métallisées|Les pastilles de la macro sont déposées en trous métallisés ; cliquez à nouveau pour les déposer telles qu&apos;enregistrées</translation>
     </message>
     <message>
         <location filename="../src/app/macro_panel_widget.cpp" line="108"/>
@@ -109,8 +109,8 @@
     </message>
     <message>
         <location filename="../src/app/macro_panel_widget.cpp" line="108"/>
-        <source>Mirror|Mirrors the macro</source>
-        <translation>Miroir|Inverse la macro en miroir</translation>
+        <source>Mirror: the macro mirrored left to right|The macro is dropped mirrored left to right; click again to drop it as stored</source>
+        <translation>Miroir : la macro inversée de gauche à droite|La macro est déposée inversée de gauche à droite ; cliquez à nouveau pour la déposer telle qu&apos;enregistrée</translation>
     </message>
     <message>
         <location filename="../src/app/macro_panel_widget.cpp" line="109"/>
@@ -119,13 +119,13 @@
     </message>
     <message>
         <location filename="../src/app/macro_panel_widget.cpp" line="109"/>
-        <source>Change side|Change layers of the macro</source>
-        <translation>Changer de face|Change les couches de la macro</translation>
+        <source>Change side: the macro on the other board side|The macro&apos;s elements are dropped on the other side&apos;s layers (C1 and C2, S1 and S2 swap); click again to drop them as stored</source>
+        <translation>Changer de face : la macro sur l&apos;autre face de la carte|Les éléments de la macro sont déposés sur les couches de l&apos;autre face (C1 et C2, S1 et S2 s&apos;échangent) ; cliquez à nouveau pour les déposer tels qu&apos;enregistrés</translation>
     </message>
     <message>
         <location filename="../src/app/macro_panel_widget.cpp" line="138"/>
-        <source>Preview|Drag &amp;&amp; drop the macro to your layout</source>
-        <translation>Aperçu|Glisser &amp;&amp; déposer la macro sur le typon</translation>
+        <source>Preview|Drag the macro onto your layout to place it</source>
+        <translation>Aperçu|Faites glisser la macro sur le typon pour la placer</translation>
     </message>
 </context>
 <context>
@@ -248,13 +248,13 @@
     </message>
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="87"/>
-        <source>Isolation milling (HPGL, *.plt)</source>
-        <translation>Fraisage d&apos;isolation (HPGL, *.plt)</translation>
+        <source>Isolation milling (HPGL, G-code)...</source>
+        <translation>Fraisage d&apos;isolation (HPGL, G-code)...</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="88"/>
-        <source>PCB outline milling (HPGL, *.plt)</source>
-        <translation>Fraisage du contour (HPGL, *.plt)</translation>
+        <source>PCB outline milling (HPGL, G-code)...</source>
+        <translation>Fraisage du contour (HPGL, G-code)...</translation>
     </message>
     <message>
         <location filename="../src/app/main_window_menus.cpp" line="90"/>

@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>The elements on the copper-layer C1 and C2 will be exchanged,</source>
-        <translation>Die Elemente auf den Kupferlagen K1 und K2 werden vertauscht,</translation>
+        <translation>Die Elemente auf den Kupferlagen C1 und C2 werden vertauscht,</translation>
     </message>
     <message>
         <source>because of the new layer-structure.</source>

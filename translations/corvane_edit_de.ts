@@ -198,19 +198,19 @@ Eine bestehende Autoroute-Bahn anklicken, um sie aufzulösen</translation>
     </message>
     <message>
         <source>C1</source>
-        <translation>K1</translation>
+        <translation>C1</translation>
     </message>
     <message>
         <source>S1</source>
-        <translation>B1</translation>
+        <translation>S1</translation>
     </message>
     <message>
         <source>C2</source>
-        <translation>K2</translation>
+        <translation>C2</translation>
     </message>
     <message>
         <source>S2</source>
-        <translation>B2</translation>
+        <translation>S2</translation>
     </message>
     <message>
         <source>I1</source>
@@ -222,7 +222,7 @@ Eine bestehende Autoroute-Bahn anklicken, um sie aufzulösen</translation>
     </message>
     <message>
         <source>O</source>
-        <translation>U</translation>
+        <translation>O</translation>
     </message>
 </context>
 <context>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Side 1 = C1/S1</source>
-        <translation>Seite 1 = K1/B1</translation>
+        <translation>Seite 1 = C1/S1</translation>
     </message>
     <message>
         <source>Side 2 = C2/S2 (mirrored)</source>
-        <translation>Seite 2 = K2/B2 (gespiegelt)</translation>
+        <translation>Seite 2 = C2/S2 (gespiegelt)</translation>
     </message>
     <message>
         <source>with silkscreen</source>

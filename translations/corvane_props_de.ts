@@ -140,7 +140,7 @@
         <translation>Gefüllt</translation>
     </message>
     <message>
-        <source>No Gerber export fot filled segments.</source>
+        <source>No Gerber export for filled segments.</source>
         <translation>Kein Gerber-Export für gefüllte Segmente.</translation>
     </message>
     <message>

@@ -140,7 +140,7 @@
         <translation>Rempli</translation>
     </message>
     <message>
-        <source>No Gerber export fot filled segments.</source>
+        <source>No Gerber export for filled segments.</source>
         <translation>Pas d'export Gerber pour les segments remplis.</translation>
     </message>
     <message>

@@ -67,7 +67,7 @@ ContourDialog::ContourDialog(const TKonturFraesenOptions& o, bool selectedAvaila
   auto* buttons = new QDialogButtonBox;
   buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
   buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole);
-  QPushButton* help = buttons->addButton(QDialogButtonBox::Help);
+  QPushButton* help = AddHelpCaptionButton(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(help, &QPushButton::clicked, this, &ContourDialog::HelpRequested);

@@ -23,6 +23,7 @@
 
 #include "app/drawing_area.h"
 #include "app/editor_controller.h"
+#include "app/help_window.h"
 #include "app/size_fields.h"
 #include "core/units.h"
 #include "edit/drc_texts.h"
@@ -148,6 +149,7 @@ class DrcPanel::TPanelProgress : public TDrcProgress {
 DrcPanel::DrcPanel(EditorController& editing, DrawingArea& area, TSchemeSource scheme, QWidget* parent)
     : QWidget(parent), editing_(editing), area_(area), scheme_(std::move(scheme)) {
   setObjectName(QStringLiteral("DRC_Dlg"));
+  SetHelpTopic(this, kHelpDrcPanel);
   Build();
   SetRules(DefaultDrcRules());
 }

@@ -11,7 +11,8 @@
 // found and then a last line that says why it stopped; that line has no
 // marker and cannot be selected. A run blocks the window: the progress pumps the event
 // queue at intervals while an application event filter swallows user input
-// and watches for Escape, which cancels the run.
+// and watches for Escape, which cancels the run. F1 in the panel opens its
+// help page.
 #include <QWidget>
 #include <functional>
 #include <vector>

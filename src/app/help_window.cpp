@@ -113,10 +113,15 @@ void InstallHelpKey() {
   qApp->installEventFilter(installed);
 }
 
-QPushButton* AddHelpButton(QDialogButtonBox* buttons, QWidget* dialog, int topic) {
-  SetHelpTopic(dialog, topic);
+QPushButton* AddHelpCaptionButton(QDialogButtonBox* buttons) {
   QPushButton* help = buttons->addButton(HelpWindow::tr("&Help"), QDialogButtonBox::HelpRole);
   help->setObjectName(QStringLiteral("HelpButton"));
+  return help;
+}
+
+QPushButton* AddHelpButton(QDialogButtonBox* buttons, QWidget* dialog, int topic) {
+  SetHelpTopic(dialog, topic);
+  QPushButton* help = AddHelpCaptionButton(buttons);
   QObject::connect(help, &QPushButton::clicked, dialog, [topic] { ShowHelpTopic(topic); });
   return help;
 }

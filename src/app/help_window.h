@@ -17,6 +17,18 @@ class QToolButton;
 
 namespace corvane {
 
+// The guides for a beginner and the pages of the side panels; the index
+// links to each, and F1 in a panel opens its page.
+inline constexpr int kHelpGettingStarted = 1000;
+inline constexpr int kHelpDrawingTools = 1100;
+inline constexpr int kHelpPropertiesPanel = 1200;
+inline constexpr int kHelpMacroLibrary = 1300;
+inline constexpr int kHelpConnections = 1400;  // connections and the Test mode
+inline constexpr int kHelpDrcPanel = 1500;
+
+inline constexpr std::array<int, 6> kHelpGuideTopics{kHelpGettingStarted,  kHelpDrawingTools, kHelpPropertiesPanel,
+                                                     kHelpMacroLibrary,    kHelpConnections,  kHelpDrcPanel};
+
 // The folders that may hold docs/help, first to last: beside the program,
 // "../share/corvane/docs/help" of an installation, and the source tree.
 QStringList HelpFolders(const QString& programFolder);
@@ -32,7 +44,7 @@ QString HelpPageFile(int topic, int languageIndex, const QStringList& folders);
 void SetHelpLanguage(int languageIndex);
 int HelpLanguage();
 
-// Gives a window its help topic: F1 anywhere in it opens that page.
+// Gives a window (or a panel) its help topic: F1 anywhere in it opens that page.
 void SetHelpTopic(QWidget* window, int topic);
 // The topic of the nearest window up from `widget` that has one; the index
 // when none has.
@@ -40,6 +52,11 @@ int HelpTopicOf(const QWidget* widget);
 // Opens the help window at F1 for the application (installed once by the
 // main window). In the drawing area F1 keeps its own meaning (active layer C1).
 void InstallHelpKey();
+// Adds a "&Help" button (help role, object name "HelpButton") to a dialog's
+// buttons, the caller connects it: the program's caption and no style icon,
+// where the standard Help button has Qt's caption and, on some desktops, a
+// theme icon that the theme lacks.
+QPushButton* AddHelpCaptionButton(QDialogButtonBox* buttons);
 // Adds a "&Help" button that opens a topic to a dialog's buttons and gives
 // the dialog that topic for F1.
 QPushButton* AddHelpButton(QDialogButtonBox* buttons, QWidget* dialog, int topic);

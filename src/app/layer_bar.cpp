@@ -137,7 +137,7 @@ void LayerBar::Refresh() {
     visibleButtons_[i]->setVisible(shown);
     activeButtons_[i]->setVisible(shown);
     visibleButtons_[i]->setIcon(
-        QIcon(QPixmap::fromImage(LayerButtonPicture(layer, state.Visible(layer), colours, window_.Language()))));
+        QIcon(QPixmap::fromImage(LayerButtonPicture(layer, state.Visible(layer), colours))));
     const QSignalBlocker block(activeButtons_[i]);
     activeButtons_[i]->setChecked(layer == state.AktiverLayer);
   }
@@ -191,7 +191,7 @@ void LayerBar::ToggleGroundPlane() {
 }
 
 void LayerBar::ShowLayerInfo() {
-  LayerInfoWindow info(window_.Scheme(), window_.Language(), &window_);
+  LayerInfoWindow info(window_.Scheme(), &window_);
   info.exec();
 }
 

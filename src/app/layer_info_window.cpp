@@ -19,13 +19,8 @@ QColor SchemeColour(int32_t bgr) {
   return QColor(static_cast<int>(v & 0xff), static_cast<int>((v >> 8) & 0xff), static_cast<int>((v >> 16) & 0xff));
 }
 
-QString Label(int layer, int language) {
-  return QLatin1String(language == 0 ? LayerLabelGerman(layer) : LayerLabelEnglish(layer));
-}
-
 // One stack: silk, copper, board, copper, silk from the viewer downwards.
-void DrawStack(QPainter& p, const QRect& area, const TFarbschema& scheme, int language, bool fromSide1,
-               const QString& caption) {
+void DrawStack(QPainter& p, const QRect& area, const TFarbschema& scheme, bool fromSide1, const QString& caption) {
   const int top[4] = {fromSide1 ? lyS1 : lyS2, fromSide1 ? lyC1 : lyC2, fromSide1 ? lyC2 : lyC1,
                       fromSide1 ? lyS2 : lyS1};
   p.setPen(Qt::black);
@@ -38,18 +33,19 @@ void DrawStack(QPainter& p, const QRect& area, const TFarbschema& scheme, int la
     }
     p.fillRect(QRect(area.left() + 10, y, area.width() - 60, 12), SchemeColour(LayerColour(scheme, top[i])));
     p.setPen(Qt::black);
-    p.drawText(QRect(area.right() - 45, y - 2, 40, 16), Qt::AlignLeft | Qt::AlignVCenter, Label(top[i], language));
+    p.drawText(QRect(area.right() - 45, y - 2, 40, 16), Qt::AlignLeft | Qt::AlignVCenter,
+               QLatin1String(LayerLabelEnglish(top[i])));
     y += 14;
   }
 }
 }  // namespace
 
-QImage LayerLegendPicture(const TFarbschema& scheme, int language) {
+QImage LayerLegendPicture(const TFarbschema& scheme) {
   QImage image(420, 200, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter p(&image);
-  DrawStack(p, QRect(0, 0, 210, 110), scheme, language, true, LayerInfoWindow::tr("Seen from side 1"));
-  DrawStack(p, QRect(210, 0, 210, 110), scheme, language, false, LayerInfoWindow::tr("Seen from side 2"));
+  DrawStack(p, QRect(0, 0, 210, 110), scheme, true, LayerInfoWindow::tr("Seen from side 1"));
+  DrawStack(p, QRect(210, 0, 210, 110), scheme, false, LayerInfoWindow::tr("Seen from side 2"));
   // A sample character: as printed on side 1, and mirrored as side 2 shows it.
   QFont font = p.font();
   font.setPixelSize(60);
@@ -66,17 +62,17 @@ QImage LayerLegendPicture(const TFarbschema& scheme, int language) {
   return image;
 }
 
-LayerInfoWindow::LayerInfoWindow(const TFarbschema& scheme, int language, QWidget* parent) : QDialog(parent) {
+LayerInfoWindow::LayerInfoWindow(const TFarbschema& scheme, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("LayerInfo"));
   SetHelpTopic(this, kHelpLayerInfo);
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   auto* picture = new QLabel(this);
-  picture->setPixmap(QPixmap::fromImage(LayerLegendPicture(scheme, language)));
+  picture->setPixmap(QPixmap::fromImage(LayerLegendPicture(scheme)));
   layout->addWidget(picture);
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(tr("&OK"), QDialogButtonBox::AcceptRole);
-  buttons->addButton(QDialogButtonBox::Help);
+  AddHelpCaptionButton(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::helpRequested, this, [] { OpenHelpTopic(kHelpLayerInfo); });
   layout->addWidget(buttons);

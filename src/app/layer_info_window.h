@@ -13,10 +13,10 @@ class LayerInfoWindow : public QDialog {
   Q_OBJECT
 
  public:
-  LayerInfoWindow(const TFarbschema& scheme, int language, QWidget* parent = nullptr);
+  LayerInfoWindow(const TFarbschema& scheme, QWidget* parent = nullptr);
 };
 
 // The legend picture itself.
-QImage LayerLegendPicture(const TFarbschema& scheme, int language);
+QImage LayerLegendPicture(const TFarbschema& scheme);
 
 }  // namespace corvane

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "app/app_folders.h"
+#include "app/help_window.h"
 #include "geom/element_bounds.h"
 #include "render/canvas.h"
 #include "render/macro_preview.h"
@@ -51,6 +52,7 @@ class MacroPreview : public QWidget {
 
 MacroPanelWidget::MacroPanelWidget(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MacroPanel"));
+  SetHelpTopic(this, kHelpMacroLibrary);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(2, 2, 2, 2);
   layout->setSpacing(2);
@@ -81,9 +83,20 @@ MacroPanelWidget::MacroPanelWidget(QWidget* parent) : QWidget(parent) {
   };
   QToolButton* add = makeButton("SB_MakroAdd", tr("Add"), tr("Add macro|Save selected objects or whole layout as macro"), false);
   QToolButton* remove = makeButton("SB_MakroDelete", tr("Delete"), tr("Delete macro|Remove selected macro file from disc"), false);
-  throughPads_ = makeButton("SB_MakroDurchkontaktieren", tr("TP"), tr("Through-Pads|All pads as through-pads"), true);
-  mirror_ = makeButton("SB_MakroSpiegeln", tr("M"), tr("Mirror|Mirrors the macro"), true);
-  changeSide_ = makeButton("SB_MakroSeite", tr("S"), tr("Change side|Change layers of the macro"), true);
+  // The toggles' captions are two letters: their tool tips say what they do.
+  throughPads_ = makeButton("SB_MakroDurchkontaktieren", tr("TP"),
+                            tr("Through-Pads: all pads of the macro through-plated|The macro's pads are dropped as "
+                               "through-plated pads; click again to drop them as stored"),
+                            true);
+  mirror_ = makeButton("SB_MakroSpiegeln", tr("M"),
+                       tr("Mirror: the macro mirrored left to right|The macro is dropped mirrored left to right; "
+                          "click again to drop it as stored"),
+                       true);
+  changeSide_ = makeButton("SB_MakroSeite", tr("S"),
+                           tr("Change side: the macro on the other board side|The macro's elements are dropped on "
+                              "the other side's layers (C1 and C2, S1 and S2 swap); click again to drop them as "
+                              "stored"),
+                           true);
   buttons->addStretch(1);
   layout->addLayout(buttons);
   connect(add, &QToolButton::clicked, this, &MacroPanelWidget::AddMacroRequested);
@@ -112,7 +125,7 @@ MacroPanelWidget::MacroPanelWidget(QWidget* parent) : QWidget(parent) {
   bottomLayout->setSpacing(1);
   preview_ = new MacroPreview(panel_, bottom);
   preview_->setObjectName(QStringLiteral("PB_Makro"));
-  SetHintOf(preview_, tr("Preview|Drag && drop the macro to your layout"));
+  SetHintOf(preview_, tr("Preview|Drag the macro onto your layout to place it"));
   text1_ = new QLineEdit(bottom);
   text1_->setObjectName(QStringLiteral("E_MakroText1"));
   text2_ = new QLineEdit(bottom);

@@ -2,7 +2,8 @@
 // MacroPanelWidget: the "Macros" side panel: the macro library as a tree,
 // the preview of the selected macro with its two text lines, the buttons
 // "Add macro", "Delete macro", "Through-Pads", "Mirror", "Change side" and
-// the hide button. The logic is TMacroPanel's; this is its face.
+// the hide button. The logic is TMacroPanel's; this is its face. F1 in the
+// panel opens its help page.
 #include <QWidget>
 #include <filesystem>
 #include <functional>

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "app/editor_controller.h"
+#include "app/help_window.h"
 #include "app/pad_shape_menu.h"
 #include "app/size_fields.h"
 #include "app/text_dialog.h"
@@ -41,6 +42,7 @@ PropertiesPanel::PropertiesPanel(EditorController& editing, std::function<TPrope
                                  QWidget* parent)
     : QWidget(parent), editing_(editing), settings_(std::move(settings)), model_(editing.Editor()) {
   setObjectName(QStringLiteral("P_Eigenschaften"));
+  SetHelpTopic(this, kHelpPropertiesPanel);
   Build();
 }
 
@@ -293,7 +295,7 @@ QWidget* PropertiesPanel::BuildCirclePage() {
   g->addWidget(new QLabel(tr("Stop angle:")), 5, 0, 1, 2);
   g->addWidget(AddNumber("stopwinkel", 0, 359, 1, 0, false), 5, 2);
   g->addWidget(AddFlag("fuellung", new QCheckBox(tr("Filled"))), 6, 0, 1, 3);
-  fillNote_ = new QLabel(tr("No Gerber export fot filled segments."));
+  fillNote_ = new QLabel(tr("No Gerber export for filled segments."));
   fillNote_->setWordWrap(true);
   g->addWidget(fillNote_, 7, 0, 1, 3);
   auto* note = new QLabel(tr("The segment is drawn anticlockwise from the start to the stop angle."));

@@ -5,7 +5,7 @@
 // control is written into the selected element at once through the editor;
 // the window applies the editor's response and asks the panel to refresh
 // after selection changes and edits, which it ignores while its own change
-// runs.
+// runs. F1 in the panel opens its help page.
 #include <QWidget>
 #include <functional>
 #include <map>

@@ -8,7 +8,7 @@
 
 namespace corvane {
 
-QImage LayerButtonPicture(int layer, bool visible, const TRenderColours& colours, int language) {
+QImage LayerButtonPicture(int layer, bool visible, const TRenderColours& colours) {
   QImage image(kLayerButtonSize, kLayerButtonSize, QImage::Format_RGB32);
   const TRgb bg = colours.Background;
   image.fill(QColor(bg.r, bg.g, bg.b));
@@ -21,8 +21,8 @@ QImage LayerButtonPicture(int layer, bool visible, const TRenderColours& colours
   font.setStyleStrategy(QFont::NoAntialias);
   painter.setFont(font);
   painter.setPen(QColor(fg.r, fg.g, fg.b));
-  const char* label = language == 0 ? LayerLabelGerman(layer) : LayerLabelEnglish(layer);
-  painter.drawText(QRect(0, 0, kLayerButtonSize, kLayerButtonSize), Qt::AlignCenter, QString::fromLatin1(label));
+  painter.drawText(QRect(0, 0, kLayerButtonSize, kLayerButtonSize), Qt::AlignCenter,
+                   QString::fromLatin1(LayerLabelEnglish(layer)));
   if (!visible) {
     canvas.SetPenColour(kWhite);
     canvas.SetPenMode(TPenMode::Copy);

@@ -1,26 +1,40 @@
 // The help pages and the help window: every topic the program opens has its
 // page in English, German and French with working links; the window shows
-// the program's language with English standing in for a missing page; F1,
-// the help buttons and "&Index..." open it at the right page.
+// the program's language with English standing in for a missing page; F1 (in
+// the dialogs and the side panels), the help buttons and "&Index..." open it
+// at the right page.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <set>
+#include <vector>
 
+#include "app/contour_dialog.h"
+#include "app/drc_panel.h"
 #include "app/grid_size_dialog.h"
 #include "app/help_topics.h"
 #include "app/help_window.h"
+#include "app/layer_info_window.h"
+#include "app/macro_panel_widget.h"
+#include "app/properties_panel.h"
 #include "core/layers.h"
+#include "io/colour_scheme.h"
 #include "test_window.h"
 
 namespace corvane {
@@ -31,6 +45,13 @@ const char* const kLanguages[] = {"en", "de", "fr"};
 
 QString PageName(int topic) {
   return topic == kHelpIndex ? QStringLiteral("index.html") : QString::number(topic) + QStringLiteral(".html");
+}
+
+// The dialogs' topics and the guides' (side panels included).
+std::vector<int> AllTopics() {
+  std::vector<int> topics(kHelpTopics.begin(), kHelpTopics.end());
+  topics.insert(topics.end(), kHelpGuideTopics.begin(), kHelpGuideTopics.end());
+  return topics;
 }
 
 QString ReadText(const QString& path) {
@@ -67,7 +88,7 @@ std::set<QString> TopicNamesUsedBySources() {
 
 TEST(HelpPages, EveryTopicHasATitledPageInEveryLanguage) {
   for (const char* language : kLanguages)
-    for (int topic : kHelpTopics) {
+    for (int topic : AllTopics()) {
       const QString path = kSourceHelp + u'/' + QLatin1String(language) + u'/' + PageName(topic);
       const QString text = ReadText(path);
       SCOPED_TRACE(path.toStdString());
@@ -110,24 +131,42 @@ TEST(HelpPages, EveryRelativeLinkLeadsToAPageAndEveryPageBackToTheIndex) {
 TEST(HelpPages, TheIndexLinksToEveryTopic) {
   for (const char* language : kLanguages) {
     const QString index = ReadText(kSourceHelp + u'/' + QLatin1String(language) + QStringLiteral("/index.html"));
-    for (int topic : kHelpTopics) {
+    for (int topic : AllTopics()) {
       if (topic == kHelpIndex) continue;
       EXPECT_TRUE(index.contains(QStringLiteral("href=\"") + PageName(topic) + u'"')) << language << " " << topic;
     }
   }
 }
 
+// A page linked in one language but written in only another would show the
+// English stand-in (or nothing) to some readers.
+TEST(HelpPages, EveryLinkedPageExistsInAllThreeLanguages) {
+  const QRegularExpression href(QStringLiteral(R"re(href\s*=\s*"([^"#:]+)(?:#[^"]*)?")re"));
+  std::set<QString> linked;
+  for (const char* language : kLanguages) {
+    const QDir folder(kSourceHelp + u'/' + QLatin1String(language));
+    for (const QString& page : folder.entryList({QStringLiteral("*.html")}, QDir::Files))
+      for (auto m = href.globalMatch(ReadText(folder.filePath(page))); m.hasNext();) linked.insert(m.next().captured(1));
+  }
+  for (int topic : AllTopics()) EXPECT_TRUE(linked.count(PageName(topic))) << "no page links to " << topic;
+  for (const QString& page : linked)
+    for (const char* language : kLanguages)
+      EXPECT_TRUE(QFileInfo(kSourceHelp + u'/' + QLatin1String(language) + u'/' + page).isFile())
+          << language << "/" << page.toStdString();
+}
+
 // A topic named in the sources but missing from the list would open a page
 // that no test checks.
 TEST(HelpPages, TheSourcesOpenOnlyListedTopics) {
-  const QString header = ReadText(QStringLiteral(CORVANE_SOURCE_DIR) + QStringLiteral("/src/app/help_topics.h"));
+  const QString app = QStringLiteral(CORVANE_SOURCE_DIR) + QStringLiteral("/src/app/");
+  const QString header = ReadText(app + QStringLiteral("help_topics.h")) + ReadText(app + QStringLiteral("help_window.h"));
   const std::set<QString> used = TopicNamesUsedBySources();
   EXPECT_GE(used.size(), 10u);
   for (const QString& name : used) {
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^kHelp[A-Za-z]+$")).match(name).hasMatch())
         << "not a listed topic: " << name.toStdString();
-    const QRegularExpression listed(QStringLiteral("kHelpTopics\\{[^}]*\\b") + name + QStringLiteral("\\b"));
-    EXPECT_TRUE(listed.match(header).hasMatch()) << name.toStdString() << " is not in kHelpTopics";
+    const QRegularExpression listed(QStringLiteral("kHelp(Guide)?Topics\\{[^}]*\\b") + name + QStringLiteral("\\b"));
+    EXPECT_TRUE(listed.match(header).hasMatch()) << name.toStdString() << " is not in kHelpTopics or kHelpGuideTopics";
   }
 }
 
@@ -293,6 +332,66 @@ TEST_F(HelpInProgramTest, F1AndTheHelpButtonOfADialogOpenItsTopic) {
   ASSERT_NE(help, nullptr);
   help->click();
   EXPECT_EQ(Shown(), kSourceHelp + "/en/5000.html");
+}
+
+// The side panels are docked into the window, not dialogs of their own: F1
+// anywhere in one opens the page of that panel.
+TEST_F(HelpInProgramTest, F1InEachSidePanelOpensItsPage) {
+  OpenWindow(1);
+  PropertiesPanel properties(window_->Editing(), {});
+  MacroPanelWidget macros;
+  DrcPanel drc(window_->Editing(), *Area(), [this]() -> const TFarbschema& { return window_->Scheme(); });
+  const struct {
+    QWidget* inside;
+    int topic;
+  } cases[] = {{properties.Title(), kHelpPropertiesPanel},
+               {macros.TreeView(), kHelpMacroLibrary},
+               {drc.ErrorList(), kHelpDrcPanel}};
+  for (const auto& c : cases) {
+    SendF1(c.inside);
+    EXPECT_EQ(Shown(), kSourceHelp + "/en/" + PageName(c.topic)) << c.topic;
+  }
+}
+
+// Some desktop styles put icons on the standard buttons of dialogs; a theme
+// without the help icon then shows a broken one.
+class IconsOnDialogButtons : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override {
+    if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+// Sets the application's style back to the named one when it goes.
+struct TStyleRestorer {
+  QString Name;
+  ~TStyleRestorer() { QApplication::setStyle(QStyleFactory::create(Name)); }
+};
+
+TEST_F(HelpInProgramTest, HelpButtonsCarryTheProgramsCaptionAndNoStyleIcon) {
+  OpenWindow(0);
+  const TStyleRestorer restorer{QApplication::style()->name()};
+  QApplication::setStyle(new IconsOnDialogButtons(QStyleFactory::create(restorer.Name)));
+  {
+    // The style does give the standard Help button its icon.
+    QDialogButtonBox standard;
+    ASSERT_FALSE(standard.addButton(QDialogButtonBox::Help)->icon().isNull());
+
+    ContourDialog contour(TKonturFraesenOptions{}, false, false, window_.get());
+    LayerInfoWindow info(StandardColourScheme(), window_.get());
+    for (QDialog* dialog : {static_cast<QDialog*>(&contour), static_cast<QDialog*>(&info)}) {
+      auto* help = dialog->findChild<QPushButton*>("HelpButton");
+      ASSERT_NE(help, nullptr) << dialog->windowTitle().toStdString();
+      EXPECT_TRUE(help->icon().isNull()) << dialog->windowTitle().toStdString();
+      EXPECT_EQ(help->text(), "&Hilfe") << dialog->windowTitle().toStdString();
+    }
+    // The layer information's button still opens its page.
+    info.findChild<QPushButton*>("HelpButton")->click();
+    EXPECT_EQ(Shown(), kSourceHelp + "/de/5500.html");
+  }
 }
 
 }  // namespace

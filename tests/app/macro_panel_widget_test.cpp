@@ -23,6 +23,7 @@
 #include "geom/element_create.h"
 #include "io/macro_file.h"
 #include "io/settings.h"
+#include "messages/messages.h"
 #include "test_window.h"
 
 namespace corvane {
@@ -79,6 +80,38 @@ TEST_F(MacroPanelWidgetTest, ShowsTheFolderTreeAndLoadsTheSelectedMacro) {
   EXPECT_EQ(panel.Panel().Elements[0].Layer, lyC1);
   panel.Button("SB_MakroSpiegeln")->click();
   EXPECT_FLOAT_EQ(panel.Panel().Elements[0].X, -100.0f);
+}
+
+// The toggles' captions are two letters: their tool tips say what they do, in
+// the program's language.
+TEST_F(MacroPanelWidgetTest, TheTogglesSayWhatTheyDoInTheirToolTips) {
+  struct TToggle {
+    const char* Caption;
+    const char* Says;
+  };
+  const struct {
+    int Language;
+    TToggle ThroughPads, Mirror, ChangeSide;
+  } languages[] = {
+      {1, {"TP", "through-plated"}, {"M", "mirrored left to right"}, {"S", "other board side"}},
+      {0, {"DK", "durchkontaktiert"}, {"Sp", "links-rechts gespiegelt"}, {"Se", "anderen Platinenseite"}},
+      {2, {"MT", "métallisées"}, {"Mi", "gauche à droite"}, {"Fa", "autre face"}},
+  };
+  struct TEnglishAgain {
+    ~TEnglishAgain() { InstallLanguage(1); }
+  } english;
+  for (const auto& l : languages) {
+    ASSERT_TRUE(InstallLanguage(l.Language)) << l.Language;
+    MacroPanelWidget panel;
+    for (const auto& [name, toggle] : {std::pair{"SB_MakroDurchkontaktieren", l.ThroughPads},
+                                      std::pair{"SB_MakroSpiegeln", l.Mirror}, std::pair{"SB_MakroSeite", l.ChangeSide}}) {
+      SCOPED_TRACE(std::to_string(l.Language) + " " + name);
+      QToolButton* button = panel.Button(name);
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->text(), QString::fromUtf8(toggle.Caption));
+      EXPECT_TRUE(button->toolTip().contains(QString::fromUtf8(toggle.Says))) << button->toolTip().toStdString();
+    }
+  }
 }
 
 TEST_F(MacroPanelWidgetTest, DeleteAsksAndRemovesTheFile) {

@@ -30,14 +30,16 @@ TEST_P(PrintTranslationFile, IsCompleteWithAccelerators) {
 INSTANTIATE_TEST_SUITE_P(Languages, PrintTranslationFile,
                          ::testing::Values("corvane_print_de.ts", "corvane_print_fr.ts"));
 
-TEST(PrintTranslations, GermanLayerCaptionsAreTheGermanLayerNames) {
+// The layers have one set of names in every language, the one of the other
+// dialogs and of the manufacturing files.
+TEST(PrintTranslations, GermanLayerCaptionsAreTheLayerNamesOfEveryLanguage) {
   QString problem;
   const std::vector<TsEntry> entries = ReadSourceTsFile("corvane_print_de.ts", problem);
   ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
   const struct {
     const char* english;
     const char* german;
-  } layers[] = {{"C1", "K1"}, {"S1", "B1"}, {"C2", "K2"}, {"S2", "B2"}, {"I1", "I1"}, {"I2", "I2"}, {"O", "U"}};
+  } layers[] = {{"C1", "C1"}, {"S1", "S1"}, {"C2", "C2"}, {"S2", "S2"}, {"I1", "I1"}, {"I2", "I2"}, {"O", "O"}};
   for (const auto& l : layers) {
     bool found = false;
     for (const TsEntry& e : entries) {

@@ -137,6 +137,17 @@ TEST_F(DrcCommandTest, BadUsageIsStatusTwo) {
   EXPECT_NE(Drc("--no copper-min").err.find("unknown rule \"copper-min\""), std::string::npos);
 }
 
+// The shipped demo is what a beginner checks first: both of its boards pass
+// every rule at the default limits.
+TEST_F(DrcCommandTest, TheShippedDemoIsCleanUnderTheDefaultRules) {
+  const std::string demo = std::string(CORVANE_SOURCE_DIR) + "/examples/demo.lay";
+  for (const char* board : {"--board 0", "--board 1"}) {
+    const test_support::CliOutcome r = Drc(std::string(board) + " --lang 1", demo);
+    EXPECT_EQ(r.status, 0) << board << r.err;
+    EXPECT_EQ(r.out, "0 Entries\n") << board;
+  }
+}
+
 // corvane-cli edit with the check while drawing: a track drawn 5 units of
 // copper clearance from a pad of another net is listed by print drc exactly
 // as corvane-cli drc lists the saved board.

@@ -101,8 +101,8 @@ TEST(OverlaySprite, ShowsMovesAndHidesWithoutTrace) {
 
 TEST(LayerButton, NameInLayerColourAndTheHiddenStroke) {
   const TRenderColours colours = Context(lyC1).Colours;
-  const QImage shown = LayerButtonPicture(lyC1, true, colours, 1);
-  const QImage hidden = LayerButtonPicture(lyC1, false, colours, 1);
+  const QImage shown = LayerButtonPicture(lyC1, true, colours);
+  const QImage hidden = LayerButtonPicture(lyC1, false, colours);
   ASSERT_EQ(shown.size(), QSize(16, 16));
   int named = 0;
   for (int y = 0; y < 16; ++y)
@@ -111,9 +111,8 @@ TEST(LayerButton, NameInLayerColourAndTheHiddenStroke) {
   EXPECT_EQ(Pixel(shown, 0, 15), kBackground);
   for (QPoint p : {QPoint(1, 14), QPoint(8, 7), QPoint(15, 0)}) EXPECT_EQ(Pixel(hidden, p.x(), p.y()), kWhite);
   EXPECT_NE(Pixel(shown, 8, 7), kWhite);
-  // German names differ where the labels do.
-  EXPECT_NE(LayerButtonPicture(lyC1, true, colours, 0), shown);
-  EXPECT_EQ(LayerButtonPicture(lyI1, true, colours, 0), LayerButtonPicture(lyI1, true, colours, 2));
+  // Each layer's name is its own.
+  EXPECT_NE(LayerButtonPicture(lyC2, true, colours), LayerButtonPicture(lyS2, true, colours));
 }
 
 }  // namespace
