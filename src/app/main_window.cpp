@@ -89,9 +89,7 @@ MainWindow::MainWindow(const TMainWindowOptions& options, std::unique_ptr<TShell
 
   // Language first, so that every caption below is set in it.
   {
-    const TSettingsLocation language =
-        LocateSettingsFile(ToPath(programFolder_), ToPath(configFolder_), kLanguageFileName);
-    language_ = ReadLanguage(language.Read.parent_path().string());
+    language_ = StartLanguage(ToPath(programFolder_), ToPath(configFolder_));
     InstallLanguage(language_);
     SetHelpLanguage(language_);
     InstallHelpKey();
@@ -536,6 +534,8 @@ void MainWindow::showEvent(QShowEvent* event) {
     shownOnce_ = true;
     project_.View.Zoom = 0.1;
     if (firstStart_) FitWindowToBoard();
+    // The keys go to the board from the start, not to the first size field.
+    drawingArea_->setFocus();
   }
 }
 

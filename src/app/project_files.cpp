@@ -126,7 +126,15 @@ bool ProjectFiles::Open(const QString& path, bool fromRecent) {
 bool ProjectFiles::OpenCommandLine(const QString& joinedArguments) {
   if (joinedArguments.isEmpty()) return false;
   const std::string path = joinedArguments.toStdString();
-  if (!QFileInfo(joinedArguments).isFile() || !CheckLayoutFile(path).ok()) return false;
+  // A name that is no project file leaves the empty project, with the reason.
+  if (!QFileInfo(joinedArguments).isFile()) {
+    window_.ShowMessage(QMessageBox::Warning, FileNotFoundMessage(false), QMessageBox::Ok, CaptionOpen());
+    return false;
+  }
+  if (const IoError check = CheckLayoutFile(path); !check.ok()) {
+    window_.ShowMessage(QMessageBox::Warning, IoErrorMessage(check), QMessageBox::Ok, CaptionOpen());
+    return false;
+  }
   TFontTextOptions fontTexts = FontTextConversion();
   fontTexts.Freistanz = kDefaultClearance;
   TLoadOptions load;

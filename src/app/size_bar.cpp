@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "app/control_hint.h"
+#include "app/drawing_area.h"
 #include "app/editor_controller.h"
 #include "app/main_window.h"
 #include "app/pad_shape_menu.h"
@@ -34,6 +35,7 @@ void SizeBar::AddSizeFields(QToolBar& bar) {
           [this](TPresetKind kind, TPresetSizes sizes) { ApplyResponse(Edit().ChoosePreset(kind, sizes)); });
   connect(fields_, &SizeFields::PresetsChanged, this,
           [this](TPresetKind kind) { WritePresets(window_.MutableSettings(), kind, fields_->Presets(kind)); });
+  for (TSizeField f : {sfTrack, sfPadOuter, sfPadDrill, sfSmdWidth, sfSmdHeight}) ReturnFocusOnEnter(*fields_->Field(f));
 
   // The Pad tool button's arrow opens the shape menu; F12 works anywhere in the window.
   padShapeMenu_ = new PadShapeMenu(&window_);
@@ -60,7 +62,13 @@ void SizeBar::AddClearanceField(QStatusBar& bar) {
   connect(clearanceField_, &TLaySpinEdit::Backup, this, [this] { Edit().Enter(sfClearance); });
   connect(clearanceField_, &TLaySpinEdit::EditChange, this, &SizeBar::ClearanceEdited);
   connect(clearanceField_, &TLaySpinEdit::EditExit, this, [this] { ApplyResponse(Edit().Leave(sfClearance)); });
+  ReturnFocusOnEnter(*clearanceField_);
   bar.addWidget(clearanceField_);
+}
+
+void SizeBar::ReturnFocusOnEnter(TLaySpinEdit& field) {
+  // A value typed and entered: the keys go to the board again (Ctrl+A selects elements, not text).
+  connect(field.Edit(), &QLineEdit::returnPressed, this, [this] { window_.Surface()->setFocus(); });
 }
 
 void SizeBar::Disconnect() {

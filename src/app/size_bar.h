@@ -57,6 +57,7 @@ class SizeBar : public QObject {
 
  private:
   void ClearanceEdited();
+  void ReturnFocusOnEnter(TLaySpinEdit& field);
 
   MainWindow& window_;
   SizeFields* fields_ = nullptr;

@@ -23,13 +23,13 @@ using E = TWindowEnable;
 
 const std::array kWindowCommands = std::to_array<TWindowCommand>({
     // "&File"
-    {.Name = "new", .Caption = CAPTION("&New..."), .Menu = M::File, .MenuOrder = 100,
+    {.Name = "new", .Caption = CAPTION("&New..."), .Menu = M::File, .MenuOrder = 100, .Shortcut = "Ctrl+N",
      .Run = [](MainWindow& w) { w.Files().New(); }},
-    {.Name = "open", .Caption = CAPTION("&Open..."), .Menu = M::File, .MenuOrder = 101,
+    {.Name = "open", .Caption = CAPTION("&Open..."), .Menu = M::File, .MenuOrder = 101, .Shortcut = "Ctrl+O",
      .Run = [](MainWindow& w) { w.Files().OpenWithDialog(); }},
-    {.Name = "save", .Caption = CAPTION("&Save"), .Menu = M::File, .MenuOrder = 102,
+    {.Name = "save", .Caption = CAPTION("&Save"), .Menu = M::File, .MenuOrder = 102, .Shortcut = "Ctrl+S",
      .Run = [](MainWindow& w) { w.Files().Save(); }},
-    {.Name = "save-as", .Caption = CAPTION("S&ave as..."), .Menu = M::File, .MenuOrder = 103,
+    {.Name = "save-as", .Caption = CAPTION("S&ave as..."), .Menu = M::File, .MenuOrder = 103, .Shortcut = "Ctrl+Shift+S",
      .Run = [](MainWindow& w) { w.Files().SaveAs(); }},
     {.Name = "save-as-macro", .Caption = CAPTION("Save as &macro..."), .Menu = M::File, .MenuOrder = 200,
      .Enable = E::Available},
@@ -41,9 +41,9 @@ const std::array kWindowCommands = std::to_array<TWindowCommand>({
      .Run = [](MainWindow& w) { w.ShowOptionsDialog(opDirectories); }},
     {.Name = "printer-setup", .Caption = CAPTION("P&rinter Setup..."), .Menu = M::File, .MenuOrder = 600,
      .Enable = E::Available},
-    {.Name = "print", .Caption = CAPTION("&Print..."), .Menu = M::File, .MenuOrder = 601, .Enable = E::Available},
+    {.Name = "print", .Caption = CAPTION("&Print..."), .Menu = M::File, .MenuOrder = 601, .Shortcut = "Ctrl+P", .Enable = E::Available},
     {.Name = "recent-files", .Menu = M::File, .MenuOrder = 700, .Entry = TWindowEntry::RecentFiles},
-    {.Name = "exit", .Caption = CAPTION("E&xit"), .Menu = M::File, .MenuOrder = 800,
+    {.Name = "exit", .Caption = CAPTION("E&xit"), .Menu = M::File, .MenuOrder = 800, .Shortcut = "Ctrl+Q",
      .Run = [](MainWindow& w) { w.close(); }},
     // "E&xport"
     {.Name = "export-gerber", .Caption = CAPTION("&Gerber export..."), .Menu = M::Export, .MenuOrder = 100,
@@ -62,9 +62,9 @@ const std::array kWindowCommands = std::to_array<TWindowCommand>({
      .Literal = true},
     {.Name = "milling", .Caption = CAPTION("Milling files"), .Menu = M::Export, .MenuOrder = 300,
      .Entry = TWindowEntry::Submenu, .Opens = M::Milling},
-    {.Name = "isolation-milling", .Caption = CAPTION("Isolation milling (HPGL, *.plt)"), .Menu = M::Milling,
+    {.Name = "isolation-milling", .Caption = CAPTION("Isolation milling (HPGL, G-code)..."), .Menu = M::Milling,
      .MenuOrder = 100, .Enable = E::Available},
-    {.Name = "outline-milling", .Caption = CAPTION("PCB outline milling (HPGL, *.plt)"), .Menu = M::Milling,
+    {.Name = "outline-milling", .Caption = CAPTION("PCB outline milling (HPGL, G-code)..."), .Menu = M::Milling,
      .MenuOrder = 101, .Enable = E::Available},
     // "&Board"
     {.Name = "add-board", .Caption = CAPTION("&Add new board..."), .Menu = M::Board, .MenuOrder = 100,

@@ -78,11 +78,14 @@ TEditorResponse TEditor::Change(const std::function<void(TEditTransaction&)>& ed
   if (!HasBoard()) return {};
   CancelHeldGesture();
   checkOutside_ = true;
+  // Elements the change deselects keep no selection drawn on the board image.
+  const std::vector<ObjRef> selectedBefore = SelectedIds();
   {
     const std::unique_ptr<TEditTransaction> change = Begin(recordUndo);
     edit(*change);
     if (change->Open()) change->Commit();
   }
+  SelectionChangedFromIds(selectedBefore);
   return Finish();
 }
 
@@ -151,6 +154,24 @@ std::vector<uint8_t> TEditor::SelectionFlags() const {
   flags.reserve(list.size());
   for (const TObjekt& e : list) flags.push_back(e.Markiert ? 1 : 0);
   return flags;
+}
+
+std::vector<ObjRef> TEditor::SelectedIds() const {
+  std::vector<ObjRef> ids;
+  if (!project_.HasActiveBoard()) return ids;
+  for (const TObjekt& e : project_.ActiveBoard().Elemente)
+    if (e.Markiert) ids.push_back(e.Id());
+  return ids;
+}
+
+void TEditor::SelectionChangedFromIds(std::vector<ObjRef> before) {
+  if (!HasBoard()) return;
+  std::sort(before.begin(), before.end());
+  std::vector<uint8_t> flags;
+  const ElementList& list = List();
+  flags.reserve(list.size());
+  for (const TObjekt& e : list) flags.push_back(std::binary_search(before.begin(), before.end(), e.Id()) ? 1 : 0);
+  SelectionChangedFrom(flags);
 }
 
 void TEditor::SelectionChangedFrom(const std::vector<uint8_t>& before) {

@@ -169,6 +169,9 @@ class TEditor : private TChangeListener {
   // changed afterwards (SelectionChangedFrom).
   std::vector<uint8_t> SelectionFlags() const;
   void SelectionChangedFrom(const std::vector<uint8_t>& before);
+  // The same by the elements' ids, for changes that add or remove elements.
+  std::vector<ObjRef> SelectedIds() const;
+  void SelectionChangedFromIds(std::vector<ObjRef> before);
   // Whether the properties panel is shown (the window tells).
   bool PropertiesShown() const { return propertiesShown_; }
   void SetPropertiesShown(bool on) { propertiesShown_ = on; }

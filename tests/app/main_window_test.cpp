@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -17,6 +18,8 @@
 
 #include "app/drawing_area.h"
 #include "app/main_window.h"
+#include "app/size_bar.h"
+#include "app/size_fields.h"
 #include "app/layer_bar.h"
 #include "app/board_tab_strip.h"
 #include "app/project_files.h"
@@ -364,6 +367,73 @@ TEST_F(MainWindowTest, AutoBackupWritesTheBakFileOnly) {
   EXPECT_TRUE(QFile::exists(folder_.path() + "/backup.bak"));
   EXPECT_TRUE(window_->Project().Modified);
   EXPECT_EQ(window_->windowTitle(), "Corvane 5.0 - [" + path + "]");
+}
+
+TEST_F(MainWindowTest, ACommandLineFileThatIsNoProjectIsReportedAndTheProjectStaysEmpty) {
+  QFile text(folder_.path() + "/notes.lay");
+  ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+  text.write("not a layout");
+  text.close();
+  const struct {
+    QString Path;
+    QString Message;
+  } cases[] = {
+      {folder_.path() + "/missing.lay", "File not found!"},
+      {folder_.path() + "/notes.lay", ""},  // the reader's reason, whatever its words
+  };
+  for (const auto& c : cases) {
+    asker_->Boxes.clear();
+    window_->OpenCommandLineFile(c.Path);
+    ASSERT_EQ(asker_->Boxes.size(), 1u) << c.Path.toStdString();
+    EXPECT_EQ(asker_->Boxes[0].Icon, QMessageBox::Warning);
+    if (!c.Message.isEmpty()) {
+      EXPECT_TRUE(asker_->Boxes[0].Text.contains(c.Message)) << asker_->Boxes[0].Text.toStdString();
+    }
+    EXPECT_TRUE(window_->Project().FileName.empty());
+    EXPECT_EQ(window_->Project().BoardCount(), 1u);
+  }
+}
+
+TEST_F(MainWindowTest, TheFileCommandsHaveTheStandardShortcuts) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"new", "Ctrl+N"},           {"open", "Ctrl+O"},  {"save", "Ctrl+S"},
+      {"save-as", "Ctrl+Shift+S"}, {"print", "Ctrl+P"}, {"exit", "Ctrl+Q"},
+  };
+  for (const auto& [name, keys] : cases) {
+    QAction* action = window_->Action(name);
+    ASSERT_NE(action, nullptr) << name;
+    EXPECT_EQ(action->shortcut(), QKeySequence(QString::fromLatin1(keys))) << name;
+  }
+}
+
+// Shown and active: where the keys go.
+class MainWindowFocusTest : public test_support::WindowTest {
+ protected:
+  void SetUp() override {
+    OpenWindow();
+    if (HasFatalFailure()) return;
+    window_->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+  }
+  QLineEdit* TrackField() const { return window_->Sizes().Fields()->Field(sfTrack)->Edit(); }
+};
+
+TEST_F(MainWindowFocusTest, KeysGoToTheBoardAtStartAndAfterAValueIsEntered) {
+  EXPECT_EQ(QApplication::focusWidget(), Area());
+  TrackField()->setFocus();
+  ASSERT_EQ(QApplication::focusWidget(), TrackField());
+  QTest::keyClick(TrackField(), Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), Area());
+}
+
+TEST_F(MainWindowFocusTest, CtrlSSavesWhateverWidgetHasTheFocus) {
+  const QString path = folder_.path() + "/saved.lay";
+  window_->Project().FileName = path.toStdString();
+  window_->Project().Modified = true;
+  TrackField()->setFocus();
+  QTest::keyClick(TrackField(), Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(QFile::exists(path));
+  EXPECT_FALSE(window_->Project().Modified);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editor_fixture.h"
+#include "geom/element_bounds.h"
 #include "io/lay_fixtures.h"
 
 namespace corvane {
@@ -65,6 +67,24 @@ TEST(MacroDrop, CopiesAreMovedSelectedAndGroupedAsOne) {
   EXPECT_EQ(DropMacro(change, empty, {0, 0}), 0u);
   EXPECT_FALSE(change.Commit());
   EXPECT_TRUE(project.ActiveBoard().Undo.empty());
+}
+
+// A drop deselects what was selected: its places are drawn again, so the
+// board image shows no selection the list no longer has.
+class MacroDropInEditor : public test::EditorFixture {};
+
+TEST_F(MacroDropInEditor, TheOldSelectionIsRepainted) {
+  const std::size_t zone = AddZone({{1000, -1000}, {3000, -1000}, {3000, -3000}, {1000, -3000}});
+  List()[zone].Markiert = 1;
+  const TIntRect zoneArea = ElementBounds(List()[zone], project.LayerState());
+  ElementList macro;
+  macro.Add(fixtures::Track({{0, 0}, {100, 0}}));
+  const TEditorResponse r =
+      editor->Change([&macro](TEditTransaction& change) { DropMacro(change.Change(), macro, {8000, -6000}); });
+  EXPECT_EQ(List()[zone].Markiert, 0);
+  EXPECT_TRUE(std::any_of(r.Repaint.begin(), r.Repaint.end(),
+                          [&](const TIntRect& a) { return RectContainsRect(a, zoneArea); }))
+      << "the deselected zone is not drawn again";
 }
 
 }  // namespace
