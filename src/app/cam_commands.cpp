@@ -1,3 +1,4 @@
+#include "app/dialog_folder.h"
 #include "app/cam_commands.h"
 
 #include <QAction>
@@ -31,12 +32,6 @@ QString WithSuffix(const QString& path, const char* suffix) {
   return QFileInfo(path).suffix().isEmpty() ? path + QLatin1Char('.') + QLatin1String(suffix) : path;
 }
 
-// The folder picker of the window's asker where it has one (the tests' asker
-// answers both kinds of question), else the system's.
-std::optional<QString> PickFolder(TShellAsker& asker, QWidget* parent, const QString& title, const QString& start) {
-  if (auto* picker = dynamic_cast<TDialogAsker*>(&asker)) return picker->PickFolder(parent, title, start);
-  return TSystemAsker().PickFolder(parent, title, start);
-}
 
 // The names of the files, one a line.
 QString FileNameLines(const std::vector<std::string>& paths) {
@@ -85,9 +80,8 @@ std::string CamCommands::FolderOf(const QString& path) {
   return (QFileInfo(path).absolutePath() + QLatin1Char('/')).toStdString();
 }
 
-QString CamCommands::StartFolder(const std::string& folder) {
-  const QString f = QString::fromStdString(folder);
-  return !f.isEmpty() && QDir(f).exists() ? f : QString();
+QString CamCommands::StartFolder(const std::string& folder) const {
+  return DialogStartFolder(window_.Project().FileName, QString::fromStdString(folder), window_.ProgramFolderPath());
 }
 
 QString CamCommands::AskMillingFile(bool gcode) {
@@ -156,7 +150,7 @@ void CamCommands::ExportGerberAll(const QString& caption) {
   if (!RepairGerberSelection(board, std::nullopt)) return;
   TSettings& settings = window_.MutableSettings();
   const std::optional<QString> folder =
-      PickFolder(window_.Asker(), &window_, tr("Folder for every Gerber file and the drill file"),
+      window_.Asker().PickFolder(&window_, tr("Folder for every Gerber file and the drill file"),
                  StartFolder(settings.Ordner.Gerber));
   if (!folder || folder->isEmpty()) return;
   window_.StoreBoardHeader();

@@ -74,7 +74,8 @@ class CamCommands : public QObject {
   QString AskMillingFile(bool gcode);
   // The folder of a written file becomes the working directory.
   static std::string FolderOf(const QString& path);
-  static QString StartFolder(const std::string& folder);
+  // The folder a save dialog starts in, with the working directory of its kind.
+  QString StartFolder(const std::string& folder) const;
   // "Can not create file!" with the writer's reason (the file and the
   // system's text) as a second line.
   static QString CannotCreate(const TCamResult& r);

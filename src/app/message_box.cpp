@@ -64,4 +64,10 @@ QString TSystemShellAsker::ProposedSaveFileName(QWidget* parent, const QString& 
   return dialog.selectedFiles().front();
 }
 
+std::optional<QString> TSystemShellAsker::PickFolder(QWidget* parent, const QString& title, const QString& start) {
+  const QString folder = QFileDialog::getExistingDirectory(parent, title, start);
+  if (folder.isEmpty()) return std::nullopt;
+  return folder;
+}
+
 }  // namespace corvane

@@ -3,6 +3,7 @@
 // that tests answer them without modal loops. Messages separate their lines
 // by a single carriage return; the box shows each on its own line.
 #include <QMessageBox>
+#include <optional>
 #include <QString>
 
 class QWidget;
@@ -29,6 +30,8 @@ class TShellAsker {
     (void)defaultSuffix;
     return SaveFileName(parent, folder, filter);
   }
+  // The folder dialog starting in `start`; nothing when cancelled.
+  virtual std::optional<QString> PickFolder(QWidget* parent, const QString& title, const QString& start) = 0;
 };
 
 // The real boxes and dialogs.
@@ -40,6 +43,7 @@ class TSystemShellAsker : public TShellAsker {
   QString SaveFileName(QWidget* parent, const QString& folder, const QString& filter) override;
   QString ProposedSaveFileName(QWidget* parent, const QString& folder, const QString& proposedName,
                                const QString& filter, const QString& defaultSuffix) override;
+  std::optional<QString> PickFolder(QWidget* parent, const QString& title, const QString& start) override;
 };
 
 // "Description|pattern|Description|pattern" -> "Description (pattern);;...".

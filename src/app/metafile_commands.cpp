@@ -1,3 +1,4 @@
+#include "app/dialog_folder.h"
 #include "app/metafile_commands.h"
 
 #include <QAction>
@@ -41,7 +42,7 @@ bool MetafileCommands::PrepareBoard() {
 
 void MetafileCommands::ExportMetafile() {
   if (!PrepareBoard()) return;
-  const QString start = !lastFolder_.isEmpty() && QDir(lastFolder_).exists() ? lastFolder_ : QString();
+  const QString start = DialogStartFolder(window_.Project().FileName, lastFolder_, window_.ProgramFolderPath());
   QString path = window_.Asker().ProposedSaveFileName(&window_, start, QString(),
                                                       DialogFilter(tr("Enhanced Metafiles (*.emf)|*.emf")),
                                                       QStringLiteral("emf"));

@@ -1,3 +1,4 @@
+#include "app/dialog_folder.h"
 #include "app/picture_export_commands.h"
 
 #include <QAction>
@@ -104,7 +105,7 @@ void PictureExportCommands::ExportPicture(TPictureFormat format) {
       suffix = QStringLiteral("svg");
       break;
   }
-  const QString start = !lastFolder_.isEmpty() && QDir(lastFolder_).exists() ? lastFolder_ : QString();
+  const QString start = DialogStartFolder(window_.Project().FileName, lastFolder_, window_.ProgramFolderPath());
   QString path =
       window_.Asker().ProposedSaveFileName(&window_, start, QString(), DialogFilter(filter), suffix);
   if (path.isEmpty()) return;

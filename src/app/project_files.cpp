@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include "app/autosave_dialog.h"
+#include "app/dialog_folder.h"
 #include "app/main_window.h"
 #include "core/project.h"
 #include "io/file_commands.h"
@@ -35,7 +36,9 @@ ProjectFiles::ProjectFiles(MainWindow& window) : QObject(&window), window_(windo
   connect(&autoSaveTimer_, &QTimer::timeout, this, &ProjectFiles::RunAutoBackup);
 }
 
-QString ProjectFiles::StartFolder() const { return QFileInfo(lastFolder_).isDir() ? lastFolder_ : QString(); }
+QString ProjectFiles::StartFolder() const {
+  return DialogStartFolder(window_.Project().FileName, lastFolder_, window_.ProgramFolderPath());
+}
 
 void ProjectFiles::RememberFolder(const QString& file) { lastFolder_ = QFileInfo(file).absolutePath(); }
 

@@ -347,7 +347,9 @@ TEST_F(CamGerberTest, ACheckedTargetWithoutElementsGivesWayToTheFirstEnabledOne)
 TEST_F(CamGerberTest, CreatesTheFileAndShowsTheDialogAgain) {
   Add(Track(lyC1));
   ASSERT_TRUE(QDir(folder_.path()).mkdir("out"));
-  const std::string start = (folder_.path() + "/").toStdString();
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("work"));
+  // The working directory (not the program's folder, where no dialog starts).
+  const std::string start = (folder_.path() + "/work/").toStdString();
   window_->MutableSettings().Ordner.Gerber = start;
   asker_->Files = {folder_.path() + "/out/top"};
   GerberDialog* first = nullptr;
@@ -416,14 +418,14 @@ TEST_F(CamGerberTest, ExportAllWritesTheWholeSetIntoThePickedFolder) {
   ASSERT_TRUE(QDir(folder_.path()).mkdir("set"));
   ASSERT_TRUE(QDir(folder_.path()).mkdir("ref"));
   const QString set = folder_.path() + "/set";
-  window_->MutableSettings().Ordner.Gerber = (folder_.path() + "/").toStdString();
+  window_->MutableSettings().Ordner.Gerber = (folder_.path() + "/ref/").toStdString();
   window_->MutableSettings().Optionen.CAM_Nullpunkt = true;
   asker_->Files = {set};
   RunCommand({ExportAll, Close});
   EXPECT_EQ(shown_, 2);
   ASSERT_EQ(asker_->Requests.size(), 1u);
   EXPECT_EQ(asker_->Requests[0].Kind, FakeAsker::Chooser::Folder);
-  EXPECT_EQ(asker_->Requests[0].Folder, folder_.path() + "/");
+  EXPECT_EQ(asker_->Requests[0].Folder, folder_.path() + "/ref/");
 
   // The same files as the shared set export writes, with the origin option.
   const TGerberSetResult expected =

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
@@ -55,24 +57,28 @@ class MetafileCommandsTest : public test_support::WindowTest {
 };
 
 TEST_F(MetafileCommandsTest, ExportWritesTheBoardPutsItOnTheClipboardAndRemembersTheFolder) {
-  asker_->Files = {folder_.path() + "/board"};  // the extension is added
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("out"));
+  const QString out = folder_.path() + "/out";
+  asker_->Files = {out + "/board"};  // the extension is added
   QAction* exportEmf = window_->Action("export-emf");
   ASSERT_TRUE(exportEmf->isEnabled());
   exportEmf->trigger();
   ASSERT_EQ(asker_->Requests.size(), 1u);
   EXPECT_EQ(asker_->Requests[0].Filter, DialogFilter("Enhanced Metafiles (*.emf)|*.emf"));
-  const QByteArray file = FileBytes(folder_.path() + "/board.emf");
+  const QByteArray file = FileBytes(out + "/board.emf");
   ASSERT_TRUE(IsEmf(file)) << asker_->Lines().join('\n').toStdString();
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(data->data("image/emf"), file);
   EXPECT_EQ(data->data("application/x-emf"), file);
-  EXPECT_EQ(commands_->LastFolder(), folder_.path());
+  EXPECT_EQ(commands_->LastFolder(), out);
   // The next export starts in that folder (and is cancelled).
   exportEmf->trigger();
   ASSERT_EQ(asker_->Requests.size(), 2u);
-  EXPECT_EQ(asker_->Requests[0].Folder, QString());
-  EXPECT_EQ(asker_->Requests[1].Folder, folder_.path());
+  // The first export starts neither in the working folder of the process nor in the program's folder.
+  EXPECT_FALSE(asker_->Requests[0].Folder.isEmpty());
+  EXPECT_NE(asker_->Requests[0].Folder, folder_.path());
+  EXPECT_EQ(asker_->Requests[1].Folder, out);
   EXPECT_TRUE(asker_->Boxes.empty());
 }
 
