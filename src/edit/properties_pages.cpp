@@ -7,6 +7,7 @@
 #include "core/element_ops.h"
 #include "core/layers.h"
 #include "core/units.h"
+#include "edit/corner_drawing.h"
 #include "edit/editor.h"
 #include "geom/element_bounds.h"
 #include "geom/pad_geometry.h"
@@ -92,6 +93,20 @@ const T* FindIn(const T (&table)[N], const std::string& name) {
   for (const T& f : table)
     if (name == f.Name) return &f;
   return nullptr;
+}
+
+// A track being drawn is shown as it is on the screen: its placed corners and
+// the rubber band, i.e. the track it becomes with a click at the pointer. The
+// knee is computed afresh from the last corner and the pointer by the rule the
+// click uses; the state's knee is the band's last one and is stale right after
+// a click, when the pointer is on the last corner and the band adds nothing.
+std::vector<TFloatPoint> WithRubberBand(std::vector<TFloatPoint> points, const TInteractionState& s) {
+  if (points.empty() || s.CursorPoint == s.AnchorPoint) return points;
+  const TFloatPoint last = points.back();
+  const std::optional<TFloatPoint> knee = BendKnee(s.AnchorPoint, s.CursorPoint, s.BendMode);
+  if (knee && !(*knee == last)) points.push_back(*knee);
+  if (!(s.CursorPoint == last)) points.push_back(s.CursorPoint);
+  return points;
 }
 
 // Spoke button i + 1 of the pad ("th3") or SMD page ("smd_th3"): the button index, or -1.
@@ -367,13 +382,9 @@ void TPropertiesModel::FillElement(const TObjekt& e) {
     case otLeiterbahn: {
       page_ = ppTrack;
       v.Breite1 = LineWidth(e) / 100.0;
-      std::vector<TFloatPoint> points = e.Punkte;
-      // While the track is drawn, the rubber band's corners count too.
       const TInteractionState& s = editor_.State();
-      if (s.Mode == ToolMode::Track && element_ == editor_.DrawnElement() && !points.empty()) {
-        if (!(s.KneePoint == points.back()) && !(s.KneePoint == s.CursorPoint)) points.push_back(s.KneePoint);
-        if (!(s.CursorPoint == points.back())) points.push_back(s.CursorPoint);
-      }
+      const bool drawn = s.Mode == ToolMode::Track && element_ == editor_.DrawnElement();
+      const std::vector<TFloatPoint> points = drawn ? WithRubberBand(e.Punkte, s) : e.Punkte;
       const double length = PathLength(points);
       v.Laenge = settings_.Unit == umMil ? std::to_string(Rnd(length * kMilPerMm / 100)) + " mil"
                                          : FormatFixed(Rnd(length) / 100.0, 2) + " mm";

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
+#include <string>
+
 #include "editor_fixture.h"
 #include "geom/points.h"
 #include "geom/smd_geometry.h"
@@ -199,6 +203,52 @@ TEST_F(PropertiesPages, TheElementBeingDrawnIsShownWithItsRubberBand) {
   Move(3810, -7620);
   EXPECT_EQ(Model().Page(), ppZone);
   EXPECT_EQ(model.Get("knotenanz2"), "3");
+}
+
+// The track being drawn shows the nodes and length it has after a click at
+// the pointer: right after a click only the placed corners, after a move the
+// rubber band's knee and the pointer as well. A click there and the end of
+// the drawing then give a track with exactly the values shown.
+TEST_F(PropertiesPages, TheTrackBeingDrawnShowsWhatAClickAtThePointerMakes) {
+  editor->SetBendMode(3);  // horizontal, then vertical
+  const TFloatPoint a{1270, -1270}, b{3302, -1270}, c{4572, -2540};  // a-b 20.32 mm
+  const struct {
+    std::vector<TFloatPoint> clicks;
+    std::optional<TFloatPoint> pointer;  // moved there after the last click
+    std::string nodes, length;
+  } cases[] = {
+      {{a}, std::nullopt, "1", "0.00 mm"},
+      {{a}, b, "2", "20.32 mm"},
+      {{a}, c, "3", "45.72 mm"},                           // knee (c.x, a.y)
+      {{a, b}, std::nullopt, "2", "20.32 mm"},
+      {{a, b}, c, "4", "45.72 mm"},                        // + 12.70 + 12.70
+      {{a, b}, TFloatPoint{3302, -3302}, "3", "40.64 mm"},  // straight on: no knee
+      {{a, b, c}, std::nullopt, "4", "45.72 mm"},
+      {{a, b, c}, TFloatPoint{4572, -5080}, "5", "71.12 mm"},
+  };
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const auto& t = cases[k];
+    const std::string label = "case " + std::to_string(k);
+    editor->SelectMode(ToolMode::Track);
+    for (TFloatPoint p : t.clicks) Click(p.x, p.y);
+    if (t.pointer) Move(t.pointer->x, t.pointer->y);
+    ASSERT_TRUE(editor->TrackBeingDrawn()) << label;
+    EXPECT_EQ(Model().Page(), ppTrack) << label;
+    EXPECT_EQ(model.Get("knotenanz"), t.nodes) << label;
+    EXPECT_EQ(model.Get("laenge"), t.length) << label;
+
+    if (t.pointer) Click(t.pointer->x, t.pointer->y);
+    const TFloatPoint end = t.pointer.value_or(t.clicks.back());
+    Click(end.x, end.y, kNoMods, vbRight);
+    ASSERT_FALSE(editor->TrackBeingDrawn()) << label;
+    if (t.nodes != "1") {  // a single corner is not kept
+      ASSERT_EQ(Model().Page(), ppTrack) << label;  // the finished track, selected
+      EXPECT_EQ(model.Get("knotenanz"), t.nodes) << label;
+      EXPECT_EQ(model.Get("laenge"), t.length) << label;
+    }
+    editor->SelectMode(ToolMode::Edit);
+    List().Clear();
+  }
 }
 
 TEST_F(PropertiesPages, ZoneControlsFollowHatchOutlineAndKeepOut) {
