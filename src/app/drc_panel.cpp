@@ -110,6 +110,24 @@ class TDrcLineDelegate : public QStyledItemDelegate {
   DrcPanel::TSchemeSource scheme_;
 };
 
+// The findings list asks for room for kMinFindingRows lines at least; the
+// panel's scroll area gives it that where the window is short.
+constexpr int kMinFindingRows = 6;
+
+class TFindingsList : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+  QSize minimumSizeHint() const override {
+    QSize hint = QListWidget::minimumSizeHint();
+    // Lines are as high as the delegate makes them (at least 15 px); before
+    // the first one exists, as high as the font.
+    const int row = count() > 0 ? sizeHintForRow(0) : std::max(fontMetrics().height() + 2, 15);
+    hint.setHeight(std::max(hint.height(), kMinFindingRows * row + 2 * frameWidth()));
+    return hint;
+  }
+};
+
 }  // namespace
 
 // The progress bar follows the checks; the event queue is handled at the
@@ -239,7 +257,7 @@ void DrcPanel::Build() {
   progress_->setValue(0);
   layout->addWidget(progress_);
 
-  list_ = new QListWidget(this);
+  list_ = new TFindingsList(this);
   list_->setObjectName(QStringLiteral("LB_Errors"));
   list_->setSelectionMode(QAbstractItemView::ExtendedSelection);
   list_->setUniformItemSizes(true);

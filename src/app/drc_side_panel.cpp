@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDockWidget>
 
+#include "app/dock_scroll_area.h"
 #include "app/drawing_area.h"
 #include "app/drc_panel.h"
 #include "app/drc_settings.h"
@@ -21,7 +22,8 @@ DrcSidePanel::DrcSidePanel(MainWindow& window) : QObject(&window), window_(windo
   dock_->setObjectName(QStringLiteral("P_DRC"));
   // Shown and hidden by its command and its own hide button only.
   dock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
-  dock_->setWidget(panel_);
+  // Scrolled where the window is shorter than the panel: showing it never grows the window.
+  dock_->setWidget(new DockScrollArea(panel_, dock_));
   window.addDockWidget(Qt::RightDockWidgetArea, dock_);
   dock_->hide();
 

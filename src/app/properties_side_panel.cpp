@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "app/dock_scroll_area.h"
 #include "app/editor_controller.h"
 #include "app/main_window.h"
 #include "app/pad_shape_menu.h"
@@ -34,7 +35,8 @@ PropertiesSidePanel::PropertiesSidePanel(MainWindow& window) : QObject(&window),
   dock_->setObjectName(QStringLiteral("P_Eigenschaften"));
   // Shown and hidden by its command only, so the panel knows when to fill.
   dock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
-  dock_->setWidget(panel_);
+  // Scrolled where the window is shorter than the page: showing it never grows the window.
+  dock_->setWidget(new DockScrollArea(panel_, dock_));
   window.addDockWidget(Qt::RightDockWidgetArea, dock_);
   dock_->hide();
 

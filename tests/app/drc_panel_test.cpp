@@ -1,21 +1,27 @@
 // The DRC panel in the main window: opened by its command, a run lists the
 // violations with their owner-drawn lines and count caption, Escape cancels,
 // a double click zooms onto a violation in Edit mode, markers are drawn over
-// the layout, and the rules go through the settings section "DRC".
+// the layout, and the rules go through the settings section "DRC". Side
+// panels scroll rather than grow the window past a short screen.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QFile>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <algorithm>
 
 #include "app/drc_panel.h"
 #include "app/drc_side_panel.h"
@@ -50,6 +56,27 @@ class DrcPanelTest : public test_support::WindowTest {
   void AddPadsWithDrillFaults() {
     List().Add(CreatePad({2000, -2000}, lyC2, psCircular, 10, 90));
     List().Add(CreatePad({9000, -6000}, lyC2, psCircular, 450, 600));
+  }
+  // The primary screen's available area cut to 360 px high.
+  static QRect ShortScreen() {
+    QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    room.setHeight(std::min(room.height(), 360));
+    return room;
+  }
+  // The window shown with its frame filling `room`.
+  void OpenWindowIn(const QRect& room) {
+    CreateWindow(1);
+    if (HasFatalFailure()) return;
+    window_->show();
+    FitWindowTo(room);
+  }
+  void FitWindowTo(const QRect& room) {
+    const QMargins frame(window_->geometry().left() - window_->frameGeometry().left(),
+                         window_->geometry().top() - window_->frameGeometry().top(),
+                         window_->frameGeometry().right() - window_->geometry().right(),
+                         window_->frameGeometry().bottom() - window_->geometry().bottom());
+    window_->setGeometry(room.marginsRemoved(frame));
+    QApplication::processEvents();
   }
   std::vector<std::string> Lines(const DrcPanel& panel) const {
     std::vector<std::string> lines;
@@ -286,6 +313,51 @@ TEST_F(DrcPanelTest, FieldsFollowTheUnitWithTheSameRules) {
   copper->Edit()->setText("11.81");  // mil: 0.30 mm
   emit copper->EditChange();
   EXPECT_EQ(Editor().DrcRules().LimitOf(TDrcRule::Copper), 30);
+}
+
+// A screen too short for the DRC panel's controls: its available area cut
+// to 360 px, where the window alone fits. Each side panel shown leaves the
+// window's frame inside that area, and hidden again no taller than before.
+TEST_F(DrcPanelTest, SidePanelsNeverGrowTheWindowPastAShortScreen) {
+  const QRect room = ShortScreen();
+  OpenWindowIn(room);
+  for (const char* command : {"show-drc", "show-properties", "show-macros"}) {
+    SCOPED_TRACE(command);
+    FitWindowTo(room);
+    ASSERT_TRUE(room.contains(window_->frameGeometry())) << "the window alone fits";
+    const int before = window_->frameGeometry().height();
+    window_->Action(command)->trigger();
+    QApplication::processEvents();
+    ASSERT_TRUE(window_->Action(command)->isChecked());
+    EXPECT_TRUE(room.contains(window_->frameGeometry()))
+        << window_->frameGeometry().height() << " px high in " << room.height();
+    window_->Action(command)->trigger();
+    QApplication::processEvents();
+    EXPECT_LE(window_->frameGeometry().height(), before);
+  }
+}
+
+// In that short window the panel scrolls, and its findings list still shows
+// more than four whole lines.
+TEST_F(DrcPanelTest, FindingsListShowsMoreThanFourLinesInAShortWindow) {
+  OpenWindowIn(ShortScreen());
+  window_->Action("show-drc")->trigger();
+  DrcPanel* panel = window_->Drc().Panel();
+  AddPadsWithDrillFaults();
+  ShowBoardAt(0.1, 8000, 5000);
+  panel->CompleteButton()->click();
+  QApplication::processEvents();
+  QListWidget* list = panel->ErrorList();
+  ASSERT_EQ(list->count(), 2);
+  const int row = list->sizeHintForRow(0);
+  ASSERT_GT(row, 0);
+  EXPECT_GT(list->viewport()->height() / row, 4) << "whole lines in " << list->viewport()->height() << " px";
+  // The panel scrolls up and down only: its full width fits beside the scroll bar.
+  QWidget* dock = window_->Drc().Dock();
+  auto* area = dock->findChild<QAbstractScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(area, nullptr);
+  EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+  EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
 }
 
 TEST(DrcSettings, DamagedEntriesGiveDefaultsAndWritingKeepsOtherKeys) {
