@@ -397,7 +397,11 @@ void TPropertiesModel::FillElement(const TObjekt& e) {
       page_ = ppZone;
       v.Breite2 = LineWidth(e) / 100.0;
       std::size_t nodes = e.Punkte.size();
-      if (!e.Geschlossen && element_ == editor_.DrawnElement()) ++nodes;  // the rubber band's corner
+      // The rubber band's corner, while the pointer is off the last corner (a
+      // click at the pointer would add it).
+      const TFloatPoint pointer = editor_.State().CursorPoint;
+      if (!e.Geschlossen && element_ == editor_.DrawnElement() && !e.Punkte.empty() && !(pointer == e.Punkte.back()))
+        ++nodes;
       v.KnotenAnz2 = std::to_string(nodes);
       v.Hatch = ZoneHatched(e) != 0;
       v.Aussenlinie = HatchFollowsWidth(e) == 1;

@@ -251,6 +251,30 @@ TEST_F(PropertiesPages, TheTrackBeingDrawnShowsWhatAClickAtThePointerMakes) {
   }
 }
 
+TEST_F(PropertiesPages, TheZoneBeingDrawnCountsTheRubberBandOnlyOffTheLastCorner) {
+  const TFloatPoint a{1270, -1270}, b{3810, -1270}, c{3810, -3810};
+  const struct {
+    std::vector<TFloatPoint> clicks;
+    std::optional<TFloatPoint> pointer;  // moved there after the last click
+    std::string nodes;
+  } cases[] = {
+      {{a, b}, std::nullopt, "2"},
+      {{a, b}, c, "3"},
+      {{a, b, c}, std::nullopt, "3"},
+  };
+  for (std::size_t k = 0; k < std::size(cases); ++k) {
+    const auto& t = cases[k];
+    const std::string label = "case " + std::to_string(k);
+    editor->SelectMode(ToolMode::Zone);
+    for (TFloatPoint p : t.clicks) Click(p.x, p.y);
+    if (t.pointer) Move(t.pointer->x, t.pointer->y);
+    ASSERT_EQ(Model().Page(), ppZone) << label;
+    EXPECT_EQ(model.Get("knotenanz2"), t.nodes) << label;
+    editor->SelectMode(ToolMode::Edit);
+    List().Clear();
+  }
+}
+
 TEST_F(PropertiesPages, ZoneControlsFollowHatchOutlineAndKeepOut) {
   Select(AddZone({{0, 0}, {500, 0}, {500, -500}}));
   const struct {
