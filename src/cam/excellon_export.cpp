@@ -28,18 +28,27 @@ int64_t RoundSignificant(int64_t v, int keep) {
   return (up ? q + 1 : q) * scale;
 }
 
-// v / 10^decimals with trailing zeros (and a bare point) removed.
-std::string DecimalText(int64_t v, int decimals) {
+// v / 10^decimals written with a point and exactly `shown` (>= decimals)
+// decimals, so that no reader takes it for an implied-decimal number.
+std::string DecimalText(int64_t v, int decimals, int shown) {
   const bool negative = v < 0;
   int64_t a = negative ? -v : v;
   int64_t div = 1;
   for (int i = 0; i < decimals; ++i) div *= 10;
   std::string frac = std::to_string(a % div);
   frac.insert(0, static_cast<std::size_t>(decimals) - frac.size(), '0');
-  while (!frac.empty() && frac.back() == '0') frac.pop_back();
-  std::string s = (negative ? "-" : "") + std::to_string(a / div);
-  if (!frac.empty()) s += "." + frac;
-  return s;
+  frac.append(static_cast<std::size_t>(shown - decimals), '0');
+  return (negative ? "-" : "") + std::to_string(a / div) + "." + frac;
+}
+
+// The digits before and after the implied point of the coordinates.
+const char* FileFormatLine(TExcellonFormat f) {
+  switch (f) {
+    case TExcellonFormat::MM32: return ";FILE_FORMAT=3:2";
+    case TExcellonFormat::MM33: return ";FILE_FORMAT=3:3";
+    case TExcellonFormat::Inch24: break;
+  }
+  return ";FILE_FORMAT=2:4";
 }
 
 std::string ToolNumber(std::size_t k) {
@@ -66,9 +75,9 @@ std::string ExcellonNumber(int32_t n, TExcellonFormat format, bool noLeadingZero
 std::string ExcellonToolDiameter(int32_t d, TExcellonFormat format) {
   if (IsInch(format)) {
     const int64_t thousandths = Rnd(static_cast<double>(d) * 1000.0 / 2540.0);
-    return DecimalText(RoundSignificant(thousandths, 4), 3);
+    return DecimalText(RoundSignificant(thousandths, 4), 3, 3);
   }
-  return DecimalText(RoundSignificant(d, 4), 2);
+  return DecimalText(RoundSignificant(d, 4), 2, 3);
 }
 
 std::vector<std::string> ExcellonLines(const TPlatine& board, const TExcellonOptions& options,
@@ -86,10 +95,19 @@ std::vector<std::string> ExcellonLines(const TPlatine& board, const TExcellonOpt
     }
   }
   lines.emplace_back("M48");
-  if (inch)
-    lines.emplace_back(options.M71 ? "M72" : "INCH");
-  else
-    lines.emplace_back(options.M71 ? "M71" : "METRIC");
+  // The header states units, zero suppression and digits, whatever the
+  // comment option: numbers with leading zeros are "LZ", those without keep
+  // their trailing zeros ("TZ"). The format line goes before METRIC/INCH and
+  // after M71/M72: common readers drop it otherwise. M71/M72 have no form
+  // with a zero statement; readers tell it from the digits.
+  const char* zeros = options.NoLeadingZeros ? ",TZ" : ",LZ";
+  if (options.M71) {
+    lines.emplace_back(inch ? "M72" : "M71");
+    lines.emplace_back(FileFormatLine(options.Format));
+  } else {
+    lines.emplace_back(FileFormatLine(options.Format));
+    lines.push_back(std::string(inch ? "INCH" : "METRIC") + zeros);
+  }
   for (std::size_t k = 0; k < tools.size(); ++k)
     lines.push_back(ToolNumber(k + 1) + "C" + ExcellonToolDiameter(tools[k], options.Format));
 

@@ -34,7 +34,8 @@ struct TExcellonOptions {
 std::string ExcellonNumber(int32_t n, TExcellonFormat format, bool noLeadingZeros);
 
 // The tool diameter text of a drill diameter D (world units): inch rounded
-// to 3 decimals, mm D / 100, at most 4 significant digits, "." as separator.
+// to 3 decimals, mm D / 100, at most 4 significant digits, always written
+// with "." and 3 decimals ("1.000").
 std::string ExcellonToolDiameter(int32_t d, TExcellonFormat format);
 
 // The lines of the drill file (without line ends). Reads the element

@@ -412,6 +412,17 @@ bool TGerberFile::Finish() {
     s += "*%";
     header_.push_back(std::move(s));
   }
+  // A file without any aperture (an empty layer, a mask of regions only)
+  // still defines one, unused: readers take a file without definitions for
+  // the old format that keeps its apertures in a separate list.
+  if (blenden_.empty()) {
+    std::string s = "%ADD";
+    AppendInt(s, nextCode_);
+    s += "C, ";
+    s += GerberMillimetres(10);
+    s += "*%";
+    header_.push_back(std::move(s));
+  }
   for (const std::string& line : header_) out_.Line(line);
   std::rewind(body_);
   std::vector<char> buf(kBodyChunk);

@@ -78,7 +78,7 @@ TEST_F(CamCommandsTest, ExcellonCommandWritesTheFileAndKeepsTheSpecialOptions) {
   window_->Action("export-drill")->trigger();  // the menu command reaches the export
   EXPECT_EQ(LastFilter(), DialogFilter("Drill files (*.drl)|*.drl"));
   const QByteArray file = FileBytes(path);
-  EXPECT_TRUE(file.startsWith("M48\r\nMETRIC\r\nT01C0.8\r\n%\r\nG05\r\nG90\r\nT01\r\nX01000Y09500\r\nM30\r\n"))
+  EXPECT_TRUE(file.startsWith("M48\r\n;FILE_FORMAT=3:2\r\nMETRIC,LZ\r\nT01C0.800\r\n%\r\nG05\r\nG90\r\nT01\r\nX01000Y09500\r\nM30\r\n"))
       << file.constData();
   EXPECT_EQ(window_->Settings().Ordner.Gerber, (folder_.path() + "/").toStdString());
   TExcellonOptions stored;

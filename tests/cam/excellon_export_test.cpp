@@ -44,9 +44,9 @@ TEST(ExcellonNumber, ToolDiametersHaveAtMostFourSignificantDigits) {
     const char* text;
   } cases[] = {
       {80, F::Inch24, "0.031"},  // 0.031496... inch
-      {80, F::MM32, "0.8"},       {120, F::MM33, "1.2"},  {2540, F::Inch24, "1"},
-      {105, F::MM32, "1.05"},     {12345, F::MM32, "123.4"},  // tie to even
-      {12355, F::MM32, "123.6"},  {100000, F::MM32, "1000"},
+      {80, F::MM32, "0.800"},         {120, F::MM33, "1.200"},  {2540, F::Inch24, "1.000"},
+      {105, F::MM32, "1.050"},        {12345, F::MM32, "123.400"},  // tie to even
+      {12355, F::MM32, "123.600"},    {100000, F::MM32, "1000.000"}, {0, F::MM33, "0.000"},
   };
   for (const Case& c : cases) EXPECT_EQ(ExcellonToolDiameter(c.d, c.format), c.text) << c.d;
 }
@@ -54,7 +54,8 @@ TEST(ExcellonNumber, ToolDiametersHaveAtMostFourSignificantDigits) {
 TEST(ExcellonFile, BoardWithoutHolesGivesHeaderAndEmptyBody) {
   TPlatine board = BoardOf({OutlineTrack({{0, 0}, {100, 0}}), DrillPad(0, 0, 80, false, lyS1)});
   EXPECT_EQ(ExcellonLines(board, {}, false),
-            (std::vector<std::string>{"; Drill file", "; Format: 2.4 (00.0000)", "M48", "INCH", "%", "G05",
+            (std::vector<std::string>{"; Drill file", "; Format: 2.4 (00.0000)", "M48", ";FILE_FORMAT=2:4",
+                                      "INCH,LZ", "%", "G05",
                                       "G90", "M30"}));
 }
 
@@ -68,8 +69,8 @@ TEST(ExcellonFile, ToolsSortedHolesAndTheSpecialOptions) {
   TExcellonOptions mm;
   mm.Format = F::MM32;
   EXPECT_EQ(ExcellonLines(board, mm, false),
-            (std::vector<std::string>{"; Drill file", "; Format: 3.2 (000.00)", "M48", "METRIC", "T01C0.8",
-                                      "T02C1.2", "%", "G05", "G90", "T01", "X00500Y00500", "X01000Y01000",
+            (std::vector<std::string>{"; Drill file", "; Format: 3.2 (000.00)", "M48", ";FILE_FORMAT=3:2",
+                                      "METRIC,LZ", "T01C0.800", "T02C1.200", "%", "G05", "G90", "T01", "X00500Y00500", "X01000Y01000",
                                       "T02", "X02000Y05000", "M30"}));
 
   TExcellonOptions special = mm;
@@ -80,15 +81,26 @@ TEST(ExcellonFile, ToolsSortedHolesAndTheSpecialOptions) {
   special.NoComments = true;
   special.NoLeadingZeros = true;
   EXPECT_EQ(ExcellonLines(board, special, false),
-            (std::vector<std::string>{"M48", "M71", "T01C0.8", "T02C1.2", "%", "G05", "T01", "X10000Y10000",
+            (std::vector<std::string>{"M48", "M71", ";FILE_FORMAT=3:3", "T01C0.800", "T02C1.200", "%", "G05", "T01",
+                                      "X10000Y10000",
                                       "X5000Y5000", "T02", "X20000Y50000", "M30"}));
 
   TExcellonOptions inch;
   inch.M71 = true;
   const auto inchLines = ExcellonLines(board, inch, false);
-  ASSERT_GE(inchLines.size(), 4u);
+  ASSERT_GE(inchLines.size(), 6u);
   EXPECT_EQ(inchLines[3], "M72");
-  EXPECT_EQ(inchLines[4], "T01C0.031");
+  EXPECT_EQ(inchLines[4], ";FILE_FORMAT=2:4");
+  EXPECT_EQ(inchLines[5], "T01C0.031");
+
+  // Without leading zeros the trailing ones are kept: "TZ".
+  TExcellonOptions bare;
+  bare.NoLeadingZeros = true;
+  bare.NoComments = true;
+  const auto bareLines = ExcellonLines(board, bare, false);
+  ASSERT_GE(bareLines.size(), 3u);
+  EXPECT_EQ(bareLines[1], ";FILE_FORMAT=2:4");
+  EXPECT_EQ(bareLines[2], "INCH,TZ");
 }
 
 TEST(ExcellonFile, OnlyThroughHolesLeaveOutUnplatedPads) {
@@ -98,7 +110,8 @@ TEST(ExcellonFile, OnlyThroughHolesLeaveOutUnplatedPads) {
   o.Bohrungen = false;
   o.NoComments = true;
   EXPECT_EQ(ExcellonLines(board, o, false),
-            (std::vector<std::string>{"M48", "METRIC", "T01C1.2", "%", "G05", "G90", "T01", "X02000Y05000",
+            (std::vector<std::string>{"M48", ";FILE_FORMAT=3:2", "METRIC,LZ", "T01C1.200", "%", "G05", "G90", "T01",
+                                      "X02000Y05000",
                                       "M30"}));
 }
 
@@ -109,12 +122,12 @@ TEST(ExcellonFile, MirroredDrillSides) {
   o.NoComments = true;
   o.Bohrungen = false;
   o.Side = TExcellonSide::GerberMirror;
-  EXPECT_EQ(ExcellonLines(board, o, false)[7], "X14000Y05000");  // 16000 - 2000
+  EXPECT_EQ(ExcellonLines(board, o, false)[8], "X14000Y05000");  // 16000 - 2000
 
   o.Side = TExcellonSide::HpglMirror;
   const TIntRect b = *ListBounds(board.Elemente, board.Kopf.LayerState());
   const int32_t x = b.right - 2000 + b.left;
-  EXPECT_EQ(ExcellonLines(board, o, false)[7], "X" + ExcellonNumber(x, F::MM32, false) + "Y05000");
+  EXPECT_EQ(ExcellonLines(board, o, false)[8], "X" + ExcellonNumber(x, F::MM32, false) + "Y05000");
   EXPECT_NE(x, 2000);
 }
 
@@ -134,7 +147,7 @@ TEST_F(ExcellonWrite, OriginMovesTheHolesAndGerberMirrorNegatesX) {
   ASSERT_TRUE(r.Ok) << r.Error;
   // Relative to the origin A lies at (0, -4000), C at (-500, -4500), B at
   // (1000, 0); A is nearest to the start corner in moved coordinates.
-  EXPECT_EQ(Bytes(path), CrLf({"M48", "METRIC", "T01C0.8", "T02C1.2", "%", "G05", "G90", "T01", "X0Y-4000",
+  EXPECT_EQ(Bytes(path), CrLf({"M48", ";FILE_FORMAT=3:2", "METRIC,TZ", "T01C0.800", "T02C1.200", "%", "G05", "G90", "T01", "X0Y-4000",
                                "X500Y-4500", "T02", "X-1000Y0", "M30"}));
   EXPECT_EQ(board.Elemente[0].X, 1000.0f);  // moved back
   EXPECT_EQ(board.Elemente[0].Y, -9000.0f);

@@ -1,5 +1,6 @@
 #include "cam/gerber_file.h"
 
+#include <algorithm>
 #include <clocale>
 #include <locale>
 #include <sstream>
@@ -45,6 +46,25 @@ TEST_F(GerberFileTest, WholeFileOfOneStroke) {
                             "%LPD*%",        "G54D10*", "X1Y2D02*",  "X-3Y0D01*", "M02*"};
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(Entries(), 1u) << "temporary files left beside the output";
+}
+
+// A file with nothing drawn still defines one (unused) aperture, so that it
+// reads as an extended Gerber file; a file with regions only likewise.
+TEST_F(GerberFileTest, FileWithoutStrokesDefinesOneAperture) {
+  const Strings empty = Write([](TGerberFile&) {});
+  EXPECT_EQ(empty, (Strings{"%FSLAX32Y32*%", "%MOMM*%", "%LNTEST*%", "G71*", "G01*", "%ADD10C, 0.10*%", "%LPD*%",
+                            "M02*"}));
+  const Strings region = Write([](TGerberFile& g) {
+    g.RegionStart();
+    g.MoveTo(0, 0);
+    g.LineTo(100, 0);
+    g.LineTo(100, -100);
+    g.LineTo(0, 0);
+    g.RegionEnd();
+  });
+  EXPECT_EQ(std::count_if(region.begin(), region.end(), [](const std::string& l) { return l.rfind("%ADD", 0) == 0; }),
+            1);
+  EXPECT_NE(std::find(region.begin(), region.end(), "G36*"), region.end());
 }
 
 TEST(GerberFormatLine, IntegerDigitsForTheLargestCoordinate) {

@@ -111,19 +111,14 @@ QImage GerbvPicture(const TPlatine& board, const fs::path& file, std::string& er
     error = "gerbv failed (" + std::to_string(status) + "): " + command;
     return {};
   }
-  // gerbv exits 0 whatever happens: every warning counts as a failure, except
-  // its guess that a file without aperture definitions (an SMD mask is all
-  // regions) might be an old-style file.
-  std::ifstream source(file, std::ios::binary);
-  const bool noApertures =
-      std::string(std::istreambuf_iterator<char>(source), {}).find("%ADD") == std::string::npos;
+  // gerbv exits 0 whatever happens: every warning counts as a failure (among
+  // them its guess that a file without aperture definitions is an old-style
+  // file).
   std::ifstream in(log);
   for (std::string line; std::getline(in, line);) {
     const bool warning = line.find("WARNING") != std::string::npos || line.find("CRITICAL") != std::string::npos ||
                          line.find("ERROR") != std::string::npos;
-    const bool apertureGuess = line.find("Most likely found a RS-274D file") != std::string::npos ||
-                               line.find("Missing apertures") != std::string::npos;
-    if (warning && !(noApertures && apertureGuess)) {
+    if (warning) {
       error = "gerbv: " + line + " (" + command + ")";
       return {};
     }
@@ -402,6 +397,142 @@ TEST_F(GerbvCompare, CoordinatesBeyondAMetre) {
   EXPECT_FALSE(dark(160, 100));
   EXPECT_FALSE(dark(125, 90));
   EXPECT_FALSE(dark(125, 110));
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+// An empty layer (copper, solder and paste mask of a board without elements) is a
+// valid extended Gerber file: gerbv reads it without guessing the old format
+// and draws nothing.
+TEST_F(GerbvCompare, EmptyLayerIsAValidFile) {
+  TPlatine board;
+  board.Kopf.Breite = 1000;
+  board.Kopf.Hoehe = 1000;
+  for (TGerberTarget t : {TGerberTarget::C1, TGerberTarget::LStop1, TGerberTarget::SMD1}) {
+    const fs::path gbr = dir_ / (std::string(GerberTargetName(t)) + ".gbr");
+    TGerberOptions o;
+    ApplyGerberDialogRules(t, o);
+    const TCamResult r = PlotteGerberfile(board, t, o, gbr.string(), 1);
+    ASSERT_TRUE(r.Ok) << r.Error;
+    std::string error;
+    const QImage picture = GerbvPicture(board, gbr, error);
+    ASSERT_FALSE(picture.isNull()) << GerberTargetName(t) << ": " << error;
+    int dark = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_EQ(dark, 0) << GerberTargetName(t);
+  }
+}
+
+struct TReadHole {
+  double X, Y, Diameter;  // mm
+};
+
+// gerbv reads a drill file and writes it back in its own Excellon dialect
+// (inch, fixed 2.4 digits or decimal numbers); the holes in millimetres.
+std::vector<TReadHole> GerbvDrillHoles(const fs::path& file, std::string& error) {
+  const fs::path back = fs::path(file).replace_extension(".back.drl");
+  const fs::path log = fs::path(file).replace_extension(".log");
+  const std::string command =
+      "gerbv -x drill -o '" + back.string() + "' '" + file.string() + "' >'" + log.string() + "' 2>&1";
+  if (std::system(command.c_str()) != 0) {
+    error = "gerbv failed: " + command;
+    return {};
+  }
+  std::ifstream messages(log);
+  for (std::string line; std::getline(messages, line);)
+    if (line.find("WARNING") != std::string::npos || line.find("CRITICAL") != std::string::npos ||
+        line.find("ERROR") != std::string::npos) {
+      error = "gerbv: " + line;
+      return {};
+    }
+  auto inchNumber = [](const std::string& text) {
+    if (text.find('.') != std::string::npos) return std::stod(text) * 25.4;
+    return std::stod(text) / 10000.0 * 25.4;
+  };
+  std::ifstream in(back);
+  std::vector<TReadHole> holes;
+  std::vector<std::pair<std::string, double>> tools;
+  bool header = true, inch = false;
+  double diameter = -1, x = 0, y = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.rfind("INCH", 0) == 0) inch = true;
+    if (line == "%") header = false;
+    if (line.size() > 1 && line[0] == 'T') {
+      const std::size_t c = line.find('C');
+      if (header && c != std::string::npos) {
+        tools.emplace_back(line.substr(0, c), std::stod(line.substr(c + 1)) * 25.4);
+      } else if (!header) {
+        diameter = -1;
+        for (const auto& [name, d] : tools)
+          if (name == line) diameter = d;
+      }
+      continue;
+    }
+    if (header || line.empty() || (line[0] != 'X' && line[0] != 'Y')) continue;
+    const std::size_t yAt = line.find('Y');
+    if (line[0] == 'X') x = inchNumber(line.substr(1, yAt == std::string::npos ? std::string::npos : yAt - 1));
+    if (yAt != std::string::npos) y = inchNumber(line.substr(yAt + 1));
+    holes.push_back({x, y, diameter});
+  }
+  if (!inch) error = "gerbv wrote back no inch drill file: " + back.string();
+  return holes;
+}
+
+// Every number format and special option: gerbv puts every hole on its pad
+// centre and gives it the pad's drill.
+TEST_F(GerbvCompare, DrillFileFormatsReadBackExactly) {
+  TPlatine board;
+  board.Kopf.Breite = 3000;
+  board.Kopf.Hoehe = 2000;
+  const struct {
+    float x, y;
+    int drill;
+  } pads[] = {{1234, -567, 80}, {2789, -1901, 100}, {101, -1555, 125}, {2500, -300, 80}};
+  for (const auto& p : pads) board.Elemente.Add(CreatePad({p.x, p.y}, lyC1, psCircular, p.drill / 2.0, p.drill));
+  struct TCase {
+    TExcellonFormat format;
+    bool m71, noLeadingZeros, noComments;
+  };
+  std::vector<TCase> cases;
+  for (TExcellonFormat f : {TExcellonFormat::MM33, TExcellonFormat::MM32, TExcellonFormat::Inch24})
+    for (const TCase c : {TCase{f, false, false, false}, TCase{f, true, false, false}, TCase{f, false, true, false},
+                          TCase{f, false, false, true}, TCase{f, true, true, true}})
+      cases.push_back(c);
+  int n = 0;
+  for (const TCase& c : cases) {
+    TExcellonOptions o;
+    o.Format = c.format;
+    o.M71 = c.m71;
+    o.NoLeadingZeros = c.noLeadingZeros;
+    o.NoComments = c.noComments;
+    const char* names[] = {"mm32", "mm33", "inch24"};
+    const std::string what = names[static_cast<int>(c.format)] + std::string() + (c.m71 ? " m71" : "") +
+                             (c.noLeadingZeros ? " no-leading-zeros" : "") + (c.noComments ? " no-comments" : "");
+    const fs::path drl = dir_ / ("drill" + std::to_string(n++) + ".drl");
+    const TCamResult r = WriteExcellonFile(board, o, false, drl.string());
+    ASSERT_TRUE(r.Ok) << r.Error;
+    std::string error;
+    const std::vector<TReadHole> holes = GerbvDrillHoles(drl, error);
+    ASSERT_TRUE(error.empty()) << what << ": " << error;
+    ASSERT_EQ(holes.size(), std::size(pads)) << what;
+    for (const auto& p : pads) {
+      const double x = p.x / 100.0, y = (p.y + board.Kopf.Hoehe) / 100.0;
+      bool found = false;
+      for (const TReadHole& h : holes)
+        if (std::abs(h.X - x) <= 0.01 && std::abs(h.Y - y) <= 0.01) {
+          found = true;
+          // Inch tools are written to the thousandth, as is gerbv's copy.
+          EXPECT_NEAR(h.Diameter, p.drill / 100.0, 0.026) << what << " at " << x << ", " << y;
+        }
+      EXPECT_TRUE(found) << what << ": no hole at " << x << ", " << y << " (" << drl << ")";
+    }
+  }
 }
 
 }  // namespace

@@ -64,14 +64,14 @@ TEST_F(DrillCli, DrillListPrintsCountsInTheChosenLanguage) {
 TEST_F(DrillCli, ExcellonOptionsReachTheFile) {
   ASSERT_EQ(Run("excellon " + kDemo + " -o " + Path("a.drl")).status, 0);
   const std::string inch = Text("a.drl");
-  EXPECT_EQ(inch.rfind("; Drill file\r\n; Format: 2.4 (00.0000)\r\nM48\r\nINCH\r\nT01C0.031\r\n", 0), 0u) << inch;
+  EXPECT_EQ(inch.rfind("; Drill file\r\n; Format: 2.4 (00.0000)\r\nM48\r\n;FILE_FORMAT=2:4\r\nINCH,LZ\r\nT01C0.031\r\n", 0), 0u) << inch;
   EXPECT_NE(inch.find("%\r\nG05\r\nG90\r\nT01\r\n"), std::string::npos);
 
   const Outcome r = Run("excellon " + kDemo + " --format mm33 --m71 --no-g90 --no-comments --no-leading-zeros"
                         " --plated no --side gerber --no-sort -o " + Path("b.drl"));
   ASSERT_EQ(r.status, 0) << r.err;
   const std::string mm = Text("b.drl");
-  EXPECT_EQ(mm.rfind("M48\r\nM71\r\nT01C", 0), 0u) << mm;
+  EXPECT_EQ(mm.rfind("M48\r\nM71\r\n;FILE_FORMAT=3:3\r\nT01C", 0), 0u) << mm;
   EXPECT_EQ(mm.find("G90"), std::string::npos);
   EXPECT_NE(inch, mm);
 }
