@@ -494,6 +494,10 @@
         <translation>Werkzeugdurchmesser:</translation>
     </message>
     <message>
+        <source>G-code without milling width: the first pass runs half the tool diameter of the G-code options outside the copper.</source>
+        <translation>G-Code ohne Fräsbreite: Der erste Durchgang verläuft um den halben Werkzeugdurchmesser aus den G-Code-Optionen außerhalb des Kupfers.</translation>
+    </message>
+    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>

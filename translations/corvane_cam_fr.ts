@@ -494,6 +494,10 @@
         <translation>Diamètre de l'outil :</translation>
     </message>
     <message>
+        <source>G-code without milling width: the first pass runs half the tool diameter of the G-code options outside the copper.</source>
+        <translation>G-code sans largeur de fraisage : la première passe est décalée hors du cuivre de la moitié du diamètre d'outil des options G-code.</translation>
+    </message>
+    <message>
         <source>&amp;OK</source>
         <translation>&amp;OK</translation>
     </message>

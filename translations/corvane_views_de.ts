@@ -187,6 +187,10 @@
         <translation>Vom System übernehmen</translation>
     </message>
     <message>
+        <source>Isolation tool diameter:</source>
+        <translation>Durchmesser des Isolierfräsers:</translation>
+    </message>
+    <message>
         <source>Language:</source>
         <translation>Sprache:</translation>
     </message>

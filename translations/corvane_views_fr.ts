@@ -187,6 +187,10 @@
         <translation>Selon le système</translation>
     </message>
     <message>
+        <source>Isolation tool diameter:</source>
+        <translation>Diamètre de l&apos;outil d&apos;isolation :</translation>
+    </message>
+    <message>
         <source>Language:</source>
         <translation>Langue :</translation>
     </message>

@@ -152,16 +152,22 @@ IsolationDialog::IsolationDialog(QWidget* parent) : QDialog(parent) {
   pl->addWidget(RB_HPGL = Named(new QRadioButton(tr("HPGL (*.plt)")), "RB_HPGL"), 0, 0);
   pl->addWidget(RB_GCode = Named(new QRadioButton(tr("G-code (*.nc)")), "RB_GCode"), 0, 1);
   RB_HPGL->setChecked(true);
-  pl->addWidget(new QLabel(tr("Passes:")), 1, 0);
-  pl->addWidget(SE_Durchgaenge = Named(new QSpinBox, "SE_Durchgaenge"), 1, 1);
+  // G-code gives the tool's centre, HPGL the copper edge: say where the first pass runs.
+  auto* gcodeNote = Named(new QLabel(tr("G-code without milling width: the first pass runs half the tool "
+                                        "diameter of the G-code options outside the copper.")),
+                          "L_GCodeOffset");
+  gcodeNote->setWordWrap(true);
+  pl->addWidget(gcodeNote, 1, 0, 1, 2);
+  pl->addWidget(new QLabel(tr("Passes:")), 2, 0);
+  pl->addWidget(SE_Durchgaenge = Named(new QSpinBox, "SE_Durchgaenge"), 2, 1);
   SE_Durchgaenge->setRange(1, 10);
-  pl->addWidget(overlapLabel_ = new QLabel(tr("Overlap:")), 2, 0);
-  pl->addWidget(SE_Ueberlappung = Named(new QSpinBox, "SE_Ueberlappung"), 2, 1);
+  pl->addWidget(overlapLabel_ = new QLabel(tr("Overlap:")), 3, 0);
+  pl->addWidget(SE_Ueberlappung = Named(new QSpinBox, "SE_Ueberlappung"), 3, 1);
   SE_Ueberlappung->setRange(0, 90);
   SE_Ueberlappung->setSuffix(QStringLiteral(" %"));
   SE_Ueberlappung->setValue(50);
-  pl->addWidget(toolLabel_ = new QLabel(tr("Tool diameter:")), 3, 0);
-  pl->addWidget(SE_Werkzeug = MillimetreField("SE_Werkzeug", 0.01, 0.20), 3, 1);
+  pl->addWidget(toolLabel_ = new QLabel(tr("Tool diameter:")), 4, 0);
+  pl->addWidget(SE_Werkzeug = MillimetreField("SE_Werkzeug", 0.01, 0.20), 4, 1);
   right->addWidget(output);
   right->addStretch();
 

@@ -302,6 +302,7 @@ QWidget* OptionsDialog::BuildGcodePage() {
   gcodeDrillDepth_ = field("GcodeDrillDepth", kGcodeDrillDepthRange, 2, mm);
   gcodeDrillFeed_ = field("GcodeDrillFeed", kGcodeFeedRange, 0, feed);
   gcodeDwell_ = field("GcodeDwell", kGcodeDwellRange, 1, QStringLiteral(" s"));
+  gcodeTool_ = field("GcodeToolDiameter", kGcodeToolDiameterRange, 2, mm);
   gcodeSpindle_ = new QSpinBox(page);
   gcodeSpindle_->setObjectName(QStringLiteral("GcodeSpindle"));
   gcodeSpindle_->setRange(static_cast<int>(kGcodeSpindleRange.Low), static_cast<int>(kGcodeSpindleRange.High));
@@ -322,6 +323,7 @@ QWidget* OptionsDialog::BuildGcodePage() {
   form->addRow(tr("Drilling depth:"), gcodeDrillDepth_);
   form->addRow(tr("Drilling feed:"), gcodeDrillFeed_);
   form->addRow(tr("Dwell:"), gcodeDwell_);
+  form->addRow(tr("Isolation tool diameter:"), gcodeTool_);
   auto* layout = new QVBoxLayout(page);
   layout->addLayout(form);
   layout->addWidget(Note(tr("Used when the milling files are written as G-code (*.nc):") + QLatin1Char('\n') +
@@ -413,6 +415,7 @@ void OptionsDialog::Load(const TOptionsState& state, TOptionsPage page) {
   gcodeDrillDepth_->setValue(g.DrillDepth);
   gcodeDrillFeed_->setValue(g.DrillFeed);
   gcodeDwell_->setValue(g.Dwell);
+  gcodeTool_->setValue(g.ToolDiameter);
   ShowPage(page);
 }
 
@@ -459,6 +462,7 @@ TOptionsResult OptionsDialog::Result() const {
   g.DrillDepth = gcodeDrillDepth_->value();
   g.DrillFeed = gcodeDrillFeed_->value();
   g.Dwell = gcodeDwell_->value();
+  g.ToolDiameter = gcodeTool_->value();
   return r;
 }
 

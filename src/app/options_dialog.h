@@ -156,6 +156,7 @@ class OptionsDialog : public QDialog {
   QDoubleSpinBox* gcodeDrillDepth_ = nullptr;
   QDoubleSpinBox* gcodeDrillFeed_ = nullptr;
   QDoubleSpinBox* gcodeDwell_ = nullptr;
+  QDoubleSpinBox* gcodeTool_ = nullptr;  // isolation: the first pass runs half of it off the copper
   QCheckBox* darkenPlane_ = nullptr;
   QCheckBox* camOrigin_ = nullptr;
   QComboBox* language_ = nullptr;  // the language of the next start, TOptionSettings::Sprache

@@ -69,6 +69,7 @@ TGcodeSettings ReadGcodeSettings(const TSettings& settings) {
   ReadValue(entries, "DrillDepth", kGcodeDrillDepthRange, g.DrillDepth);
   ReadValue(entries, "DrillFeed", kGcodeFeedRange, g.DrillFeed);
   ReadValue(entries, "Dwell", kGcodeDwellRange, g.Dwell);
+  ReadValue(entries, "ToolDiameter", kGcodeToolDiameterRange, g.ToolDiameter);
   return g;
 }
 
@@ -93,6 +94,7 @@ void WriteGcodeSettings(TSettings& settings, const TGcodeSettings& gcode) {
   set("DrillDepth", Decimal(gcode.DrillDepth));
   set("DrillFeed", Decimal(gcode.DrillFeed));
   set("Dwell", Decimal(gcode.Dwell));
+  set("ToolDiameter", Decimal(gcode.ToolDiameter));
   settings.SetSection(kGcodeSection, std::move(entries));
 }
 

@@ -44,6 +44,7 @@ inline constexpr TGcodeRange kGcodeFeedRange{1, 20000};         // plunge, cutti
 inline constexpr TGcodeRange kGcodeSpindleRange{0, 100000};     // rpm, whole numbers
 inline constexpr TGcodeRange kGcodeDrillDepthRange{0.05, 10};   // mm below the surface
 inline constexpr TGcodeRange kGcodeDwellRange{0, 60};           // s at the bottom of a hole
+inline constexpr TGcodeRange kGcodeToolDiameterRange{0, 10};    // mm, the isolation tool's cutting width
 
 struct TGcodeSettings {
   TGcodeMachine Machine = TGcodeMachine::Grbl;
@@ -57,11 +58,15 @@ struct TGcodeSettings {
   double DrillDepth = 1.8;  // drill files drill to Z = -DrillDepth
   double DrillFeed = 60;
   double Dwell = 0;         // seconds at the bottom of each drilled hole
+  // The isolation tool's cutting width: the first isolation pass runs half of
+  // it outside the copper, so that the tool's edge just touches it. 0 puts
+  // the tool's centre on the copper edge.
+  double ToolDiameter = 0.2;
   friend bool operator==(const TGcodeSettings&, const TGcodeSettings&) = default;
 };
 
 // Keys "Machine", "SafeHeight", "CutDepth", "SpotDepth", "StepDown", "PlungeFeed",
-// "CutFeed", "Spindle", "DrillDepth", "DrillFeed", "Dwell". A missing key, a
+// "CutFeed", "Spindle", "DrillDepth", "DrillFeed", "Dwell", "ToolDiameter". A missing key, a
 // value that is no number ("." or "," as decimal mark) or a value out of its
 // range gives the default.
 TGcodeSettings ReadGcodeSettings(const TSettings& settings);

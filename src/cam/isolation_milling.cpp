@@ -10,8 +10,14 @@ TIsolationRun RunIsolationMilling(TPlatine& board, const TIsolationOptions& opti
                                   const std::string& path, int language, TIsolationProgress* progress) {
   TIsolationRun run;
   TOriginShift shift(board, output.UseOrigin);
-  std::vector<TIsolationOutline> outlines =
-      IsolationPasses(ComputeIsolationOutlines(board, options, progress), output.Passes);
+  std::vector<TIsolationOutline> outlines = ComputeIsolationOutlines(board, options, progress);
+  // G-code describes the tool's centre: without a milling width of its own
+  // (which widens the copper for the same purpose) the first pass runs half
+  // the tool outside the copper so that the tool does not cut into it. HPGL
+  // keeps the outlines on the copper edge.
+  if (output.Format == TMillingFormat::Gcode && options.MillingWidth == 0)
+    outlines = GrowIsolationOutlines(outlines, output.Gcode.ToolDiameter / 2 * 100.0);
+  outlines = IsolationPasses(outlines, output.Passes);
   TIntRect bounds;
   if (auto b = ListBounds(board.Elemente, board.Kopf.LayerState())) bounds = *b;
 

@@ -35,7 +35,8 @@ struct TIsolationRun {
 };
 
 // Runs the command for the layer and options chosen: moves the elements to
-// the origin when output.UseOrigin, computes the outlines and the passes,
+// the origin when output.UseOrigin, computes the outlines (for G-code without
+// a milling width grown by half output.Gcode.ToolDiameter) and the passes,
 // mirrors them within the reference bounds (ListBounds after the move) when
 // chosen, writes the isolation file at `path` and the drill files beside it
 // (names in UI language `language`), moves the elements back and returns the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace corvane {
 
@@ -94,14 +95,11 @@ std::vector<ClipperLib::Paths> Clusters(ClipperLib::Paths paths, ClipperLib::cIn
   return clusters;
 }
 
-}  // namespace
-
-std::vector<std::vector<TFloatPoint>> IsolationPasses(const std::vector<std::vector<TFloatPoint>>& outlines,
-                                                      const TIsolationPasses& passes) {
-  std::vector<std::vector<TFloatPoint>> result = outlines;
-  const int count = std::clamp(passes.Count, 1, kMaxIsolationPasses);
-  if (count == 1 || !(passes.ToolMm > 0 && passes.ToolMm <= kMaxIsolationTool)) return result;
-
+// The even-odd fill of the outlines grown by each of `distances` (world units
+// x kScale, > 0) with round corners, one list of outlines per distance.
+// Nothing when the coordinates are out of the clipper's range.
+std::optional<std::vector<std::vector<std::vector<TFloatPoint>>>> GrownCopper(
+    const std::vector<std::vector<TFloatPoint>>& outlines, const std::vector<double>& distances) {
   ClipperLib::Paths paths;
   paths.reserve(outlines.size());
   for (const auto& outline : outlines) {
@@ -111,10 +109,10 @@ std::vector<std::vector<TFloatPoint>> IsolationPasses(const std::vector<std::vec
     for (const TFloatPoint& p : outline) path.push_back({Scaled(p.x), Scaled(p.y)});
     paths.push_back(std::move(path));
   }
-  const double step = IsolationPassStep(passes) * kScale;
-  // Two groups whose boxes stay this far apart cannot meet in the last pass.
-  const auto reach = static_cast<ClipperLib::cInt>(std::ceil((count - 1) * step + 2 * kScale));
-  std::vector<std::vector<std::vector<TFloatPoint>>> byPass(static_cast<std::size_t>(count));
+  const double farthest = distances.empty() ? 0.0 : *std::max_element(distances.begin(), distances.end());
+  // Two groups whose boxes stay this far apart cannot meet at the farthest distance.
+  const auto reach = static_cast<ClipperLib::cInt>(std::ceil(farthest + 2 * kScale));
+  std::vector<std::vector<std::vector<TFloatPoint>>> byDistance(distances.size());
   try {
     for (const ClipperLib::Paths& cluster : Clusters(std::move(paths), reach)) {
       // The copper: the even-odd fill of the outlines, as oriented polygons
@@ -126,25 +124,49 @@ std::vector<std::vector<TFloatPoint>> IsolationPasses(const std::vector<std::vec
 
       ClipperLib::ClipperOffset offset(2.0, kArcTolerance);
       offset.AddPaths(copper, ClipperLib::jtRound, ClipperLib::etClosedPolygon);
-      for (int k = 1; k < count; ++k) {
+      for (std::size_t k = 0; k < distances.size(); ++k) {
         ClipperLib::Paths grown;
-        offset.Execute(grown, k * step);
+        offset.Execute(grown, distances[k]);
         for (const ClipperLib::Path& path : grown) {
           std::vector<TFloatPoint> outline;
           outline.reserve(path.size());
           for (const ClipperLib::IntPoint& p : path)
             outline.push_back({static_cast<float>(p.X / kScale), static_cast<float>(p.Y / kScale)});
-          byPass[static_cast<std::size_t>(k)].push_back(std::move(outline));
+          byDistance[k].push_back(std::move(outline));
         }
       }
     }
   } catch (const ClipperLib::clipperException&) {
-    // Coordinates out of the clipper's range: the first pass alone.
-    return result;
+    return std::nullopt;
   }
-  for (auto& pass : byPass)
+  return byDistance;
+}
+
+}  // namespace
+
+std::vector<std::vector<TFloatPoint>> IsolationPasses(const std::vector<std::vector<TFloatPoint>>& outlines,
+                                                      const TIsolationPasses& passes) {
+  std::vector<std::vector<TFloatPoint>> result = outlines;
+  const int count = std::clamp(passes.Count, 1, kMaxIsolationPasses);
+  if (count == 1 || !(passes.ToolMm > 0 && passes.ToolMm <= kMaxIsolationTool)) return result;
+
+  const double step = IsolationPassStep(passes) * kScale;
+  std::vector<double> distances;
+  for (int k = 1; k < count; ++k) distances.push_back(k * step);
+  auto byPass = GrownCopper(outlines, distances);
+  // Coordinates out of the clipper's range: the first pass alone.
+  if (!byPass) return result;
+  for (auto& pass : *byPass)
     for (auto& outline : pass) result.push_back(std::move(outline));
   return result;
+}
+
+std::vector<std::vector<TFloatPoint>> GrowIsolationOutlines(const std::vector<std::vector<TFloatPoint>>& outlines,
+                                                            double distance) {
+  if (!(distance > 0 && distance <= kMaxIsolationTool * 100.0)) return outlines;
+  auto grown = GrownCopper(outlines, {distance * kScale});
+  if (!grown) return outlines;
+  return std::move(grown->front());
 }
 
 }  // namespace corvane

@@ -35,4 +35,11 @@ double IsolationPassStep(const TIsolationPasses& passes);
 std::vector<std::vector<TFloatPoint>> IsolationPasses(const std::vector<std::vector<TFloatPoint>>& outlines,
                                                       const TIsolationPasses& passes);
 
+// The copper (the even-odd fill of the outlines) grown by `distance` world
+// units with round corners; grown outlines that touch merge into one. A
+// distance outside (0, 1000] or coordinates out of range give the outlines
+// unchanged.
+std::vector<std::vector<TFloatPoint>> GrowIsolationOutlines(const std::vector<std::vector<TFloatPoint>>& outlines,
+                                                            double distance);
+
 }  // namespace corvane

@@ -112,6 +112,8 @@ int GerberCommand(TExportRun& run) {
   o.Punch = TakeFlag(run.Options, "--punch");
   o.Mark = TakeFlag(run.Options, "--mark");
   o.Invert = TakeFlag(run.Options, "--invert");
+  // Holes are marked inside punched pads only: without --punch there is nothing to mark.
+  if (o.Mark && !o.Punch) return run.UsageError("--mark needs --punch");
   o.UseOrigin = TakeFlag(run.Options, "--origin");
   ApplyGerberDialogRules(*target, o);  // the dialog's check states and SMD offset for the target
   struct TOffset {

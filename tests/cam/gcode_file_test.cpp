@@ -204,6 +204,7 @@ TEST(GcodeSettings, WrittenAndReadBackInSectionGCode) {
   g.DrillDepth = 2;
   g.DrillFeed = 40;
   g.Dwell = 0.2;
+  g.ToolDiameter = 0.35;
   WriteGcodeSettings(settings, g);
   EXPECT_FALSE(settings.Section("GCode").empty());
   EXPECT_EQ(ReadGcodeSettings(settings), g);
@@ -229,7 +230,10 @@ TEST(GcodeSettings, ValuesOutOfRangeOrNoNumberGiveTheDefault) {
                {"DrillDepth", "20", &TGcodeSettings::DrillDepth, d.DrillDepth},
                {"DrillFeed", "", &TGcodeSettings::DrillFeed, d.DrillFeed},
                {"Dwell", "61", &TGcodeSettings::Dwell, d.Dwell},
-               {"Dwell", "1.5x", &TGcodeSettings::Dwell, d.Dwell}};
+               {"Dwell", "1.5x", &TGcodeSettings::Dwell, d.Dwell},
+               {"ToolDiameter", "0", &TGcodeSettings::ToolDiameter, 0.0},
+               {"ToolDiameter", "10.5", &TGcodeSettings::ToolDiameter, d.ToolDiameter},
+               {"ToolDiameter", "-0.1", &TGcodeSettings::ToolDiameter, d.ToolDiameter}};
   for (const auto& c : cases) {
     TSettings settings;
     settings.SetSection("GCode", {{c.key, c.value}});

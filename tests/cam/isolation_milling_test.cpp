@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "cam/gcode_file.h"
 #include "geom/element_bounds.h"
 #include "drill_fixtures.h"
@@ -66,6 +69,35 @@ std::vector<replay::TStroke> Strokes(const Outlines& outlines, int32_t height) {
     s.push_back(s.front());
   }
   return strokes;
+}
+
+// How deep the cuts reach into the copper, in mm, for a tool of `tool` mm:
+// tool / 2 less the distance of the nearest cut point (vertices and segment
+// midpoints) from the copper's edge, the distance counted negative inside the
+// copper (the even-odd fill of `copper`). <= 0: the tool stays off the copper.
+double DeepestCut(const std::vector<replay::TStroke>& cuts, const Outlines& copper, int32_t height, double tool) {
+  const std::vector<replay::TStroke> edges = Strokes(copper, height);
+  auto signedDistance = [&](double x, double y) {
+    double nearest = 1e30;
+    bool inside = false;
+    for (const replay::TStroke& e : edges)
+      for (std::size_t i = 0; i + 1 < e.size(); ++i) {
+        const replay::TPoint a = e[i], b = e[i + 1];
+        if ((a.Y > y) != (b.Y > y) && x < a.X + (y - a.Y) * (b.X - a.X) / (b.Y - a.Y)) inside = !inside;
+        const double dx = b.X - a.X, dy = b.Y - a.Y, len2 = dx * dx + dy * dy;
+        const double t = len2 > 0 ? std::clamp(((x - a.X) * dx + (y - a.Y) * dy) / len2, 0.0, 1.0) : 0.0;
+        nearest = std::min(nearest, std::hypot(x - a.X - t * dx, y - a.Y - t * dy));
+      }
+    return inside ? -nearest : nearest;
+  };
+  double deepest = -1e30;
+  for (const replay::TStroke& s : cuts)
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      deepest = std::max(deepest, tool / 2 - signedDistance(s[i].X, s[i].Y));
+      if (i + 1 < s.size())
+        deepest = std::max(deepest, tool / 2 - signedDistance((s[i].X + s[i + 1].X) / 2, (s[i].Y + s[i + 1].Y) / 2));
+    }
+  return deepest;
 }
 
 class RecordedProgress : public TIsolationProgress {
@@ -134,6 +166,7 @@ TEST_F(IsolationMilling, PassesFollowTheOutlinesInBothFormats) {
 
   output.Format = TMillingFormat::Gcode;
   output.Gcode.Machine = TGcodeMachine::LinuxCnc;
+  output.Gcode.ToolDiameter = 0;  // the tool's centre on the copper edge, as in HPGL
   const TIsolationRun gcode = RunIsolationMilling(board, options, output, PathOf("iso.nc"), 1);
   ASSERT_TRUE(gcode.Written.Ok) << gcode.Written.Error;
   ExpectSameOutlines(gcode.Outlines, hpgl.Outlines);
@@ -144,6 +177,44 @@ TEST_F(IsolationMilling, PassesFollowTheOutlinesInBothFormats) {
   replay::ExpectSameCuts(outlineCuts, Strokes(gcode.Outlines, board.Kopf.Hoehe), 0.0006);
   replay::ExpectSameCuts(replay::GcodeCuts(FileLines(PathOf("DRILLING.nc"))),
                          replay::HpglCuts(FileLines(PathOf("DRILLING.plt")), kHpglFactor), 0.013);
+}
+
+TEST_F(IsolationMilling, GcodeKeepsHalfTheToolOffTheCopperByDefault) {
+  TPlatine board = Board();
+  TIsolationOptions options;
+  const Outlines copper = ComputeIsolationOutlines(board, options);
+  ASSERT_FALSE(copper.empty());
+  const double tool = TGcodeSettings{}.ToolDiameter;
+  ASSERT_GT(tool, 0);
+  struct Case {
+    TMillingFormat format;
+    const char* file;
+  } cases[] = {{TMillingFormat::Gcode, "iso.nc"}, {TMillingFormat::Hpgl, "iso.plt"}};
+  for (const Case& c : cases) {
+    TIsolationOutput output;
+    output.Format = c.format;
+    const TIsolationRun run = RunIsolationMilling(board, options, output, PathOf(c.file), 1);
+    ASSERT_TRUE(run.Written.Ok) << run.Written.Error;
+    const auto cuts = c.format == TMillingFormat::Gcode ? replay::GcodeCuts(FileLines(PathOf(c.file)))
+                                                        : replay::HpglCuts(FileLines(PathOf(c.file)), kHpglFactor);
+    ASSERT_FALSE(cuts.empty());
+    const double deepest = DeepestCut(cuts, copper, board.Kopf.Hoehe, tool);
+    if (c.format == TMillingFormat::Gcode) {
+      // The tool's edge touches the copper (within the arcs' chords and the file's rounding).
+      EXPECT_LE(deepest, 0.004);
+      EXPECT_GE(deepest, -0.004);
+    } else {
+      EXPECT_NEAR(deepest, tool / 2, 0.013);  // HPGL: the centre on the copper edge
+    }
+  }
+  // A milling width of its own already keeps the tool off the copper: no further offset.
+  TIsolationOptions wide;
+  wide.MillingWidth = 20;
+  TIsolationOutput output;
+  output.Format = TMillingFormat::Gcode;
+  const TIsolationRun run = RunIsolationMilling(board, wide, output, PathOf("wide.nc"), 1);
+  ASSERT_TRUE(run.Written.Ok) << run.Written.Error;
+  ExpectSameOutlines(run.Outlines, ComputeIsolationOutlines(board, wide));
 }
 
 TEST_F(IsolationMilling, AFailedWriteStillReturnsTheOutlinesAndRestoresTheBoard) {

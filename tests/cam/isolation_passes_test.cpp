@@ -130,6 +130,19 @@ TEST(IsolationPasses, DamagedCoordinatesDoNotStopTheFirstPass) {
   EXPECT_EQ(all[1], input[1]);
 }
 
+TEST(IsolationPasses, GrownOutlinesLieAtTheDistanceOutsideTheCopperAndBadDistancesChangeNothing) {
+  // A square with a square hole: the outer edge moves out, the hole's edge moves in.
+  const std::vector<Outline> copper{Rect(0, 0, 100, 100), Rect(40, 40, 60, 60)};
+  const auto grown = GrowIsolationOutlines(copper, 5);
+  ASSERT_EQ(grown.size(), 2u);
+  for (const Outline& o : grown)
+    for (const TFloatPoint& p : o) {
+      EXPECT_NEAR(Distance(p, copper), 5, 0.3) << p.x << "," << p.y;
+      EXPECT_FALSE(Inside(p, copper)) << p.x << "," << p.y;
+    }
+  for (double bad : {0.0, -5.0, std::nan(""), 1e6}) EXPECT_EQ(GrowIsolationOutlines(copper, bad), copper) << bad;
+}
+
 // The passes of all outlines filled and grown in one clipper run, as the
 // grouped computation must reproduce it.
 std::vector<Outline> OneRunPasses(const std::vector<Outline>& outlines, const TIsolationPasses& passes) {

@@ -170,6 +170,10 @@ TEST_F(ExportCli, OptionsChangeTheFile) {
   EXPECT_NE(a, c);
   EXPECT_EQ(a.find("%LPC*%"), std::string::npos);
   EXPECT_NE(c.find("%LPC*%"), std::string::npos);  // inverted: openings clear in a dark board
+  // --mark together with --punch marks the punched holes.
+  ASSERT_EQ(Run("gerber " + kDemo + " --target C1 --punch -o " + Path("p.gbr")).status, 0);
+  ASSERT_EQ(Run("gerber " + kDemo + " --target C1 --punch --mark -o " + Path("m.gbr")).status, 0);
+  EXPECT_NE(Text("p.gbr"), Text("m.gbr"));
 }
 
 TEST_F(ExportCli, Errors) {
@@ -184,6 +188,7 @@ TEST_F(ExportCli, Errors) {
       {"gerber " + kDemo + " --target C1 --pads 0,3 -o " + Path("x.gbr"), 2, "--pads 0,3"},
       {"gerber " + kDemo + " --target C1 --smd 10 -o " + Path("x.gbr"), 2, "--smd 10"},
       {"gerber " + kDemo + " --target C1 --frobnicate -o " + Path("x.gbr"), 2, "--frobnicate"},
+      {"gerber " + kDemo + " --target C1 --mark -o " + Path("x.gbr"), 2, "--mark needs --punch"},
       {"gerber " + kDemo + " --target C1 -o " + Path("missing/x.gbr"), 1, "missing/x.gbr"},
       {"gerber " + kDemo + " --target C1 --board 7 -o " + Path("x.gbr"), 1, "there is no board 7"},
       {"gerber " + Path("none.lay") + " --target C1 -o " + Path("x.gbr"), 1, ""},
