@@ -14,6 +14,7 @@
 #include "io/file_bytes.h"
 #include "render/canvas.h"
 #include "render/draw_clearances.h"
+#include "render/draw_connections.h"
 #include "render/draw_element_list.h"
 #include "render/paint_board.h"
 #include "render/sorted_elements.h"
@@ -130,6 +131,9 @@ void PaintMetafilePage(QPainter& painter, TPlatine& board, bool selectionOnly, c
       if (IsAnyPad(*e) && ThermalOn(*e)) DrawSpokes(*e, canvas, ctx);
   }
   DrawElementList(canvas, board.Elemente, ctx);
+  // The rubber bands over the elements, as the screen shows them.
+  if (!ctx.MonoMap && !ctx.PhotoView)
+    for (const TObjekt& e : board.Elemente) DrawConnections(canvas, ctx, board.Elemente, e);
 }
 
 TMetafile BuildMetafile(TPlatine& board, bool selectionOnly, double zoom, const TFarbschema& scheme,

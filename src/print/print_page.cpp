@@ -85,6 +85,20 @@ void DrawInColour(const TObjekt& e, TCanvas& canvas, const TRenderContext& ctx, 
   DrawElementInColour(e, canvas, ctx, colour);
 }
 
+// Half the widest stroke on the outline layer: the board outline lies on the
+// board's edge, and its outer half must print as the screen shows it.
+int32_t OutlineHalfWidth(std::span<const TObjekt* const> elements) {
+  double half = 0;
+  for (const TObjekt* e : elements) {
+    if (!OnLayer(*e, lyO)) continue;
+    if (e->Typ == otLeiterbahn || e->Typ == otFlaeche)
+      half = std::max(half, LineWidth(*e) / 2.0);
+    else if (e->Typ == otKreis)
+      half = std::max(half, std::fabs(RingOuterRadius(*e) - RingInnerRadius(*e)) / 2.0);
+  }
+  return static_cast<int32_t>(std::ceil(std::min(half, 1e6)));
+}
+
 void PrintLayer(TCanvas& canvas, std::span<const TObjekt* const> elements, int layer, const TRenderContext& ctx,
                 const TPrintOptions& options, const TPrintSettings& settings) {
   const TRgb colour = settings.LayerColour(layer);
@@ -264,6 +278,7 @@ void PrintPage(QPainter& painter, const TPrintMapping& mapping, const TPrintSour
   const TRenderContext ctx = PrintContext(source, options, settings, zoom);
   const std::optional<TRgb> fill = PlaneFillColour(source, options, settings);
   const TIntRect board{0, -H, W, 0};
+  const int32_t outlineHalf = OutlineHalfWidth(elements);
   const int nx = std::clamp(options.TilesX, 1, kTilesMax), ny = std::clamp(options.TilesY, 1, kTilesMax);
 
   TCanvas canvas(painter);
@@ -288,8 +303,19 @@ void PrintPage(QPainter& painter, const TPrintMapping& mapping, const TPrintSour
           canvas.StretchMonoBitmap(image, TemplateRect(image.width(), image.height(), s.Dpi, s.X, s.Y), dark, light);
         }
       }
-      for (int layer : kPrintOrder)
-        if (options.LayerChecked(layer)) PrintLayer(canvas, elements, layer, ctx, options, settings);
+      for (int layer : kPrintOrder) {
+        if (!options.LayerChecked(layer)) continue;
+        if (layer == lyO && outlineHalf > 0) {
+          QRect grown = canvas.ToDeviceRect(
+              {-outlineHalf, -H - outlineHalf, W + outlineHalf, outlineHalf});
+          if (!clip.isEmpty()) grown = grown.intersected(clip);
+          canvas.SetClipDevice(grown);
+          PrintLayer(canvas, elements, layer, ctx, options, settings);
+          canvas.SetClipDevice(boardClip);
+          continue;
+        }
+        PrintLayer(canvas, elements, layer, ctx, options, settings);
+      }
       for (int layer : kPrintOrder)
         if (options.LayerChecked(layer)) PrintHoles(canvas, elements, layer, ctx, options, settings);
       if (options.Mask1) PrintMask(canvas, elements, 1, ctx, options, settings);

@@ -123,5 +123,36 @@ TEST(EmfReader, SelectionAgreesWithTheBitmap) {
   ExpectAgreement(ours, theirs, qRgb(255, 255, 255));
 }
 
+// The rubber bands are in the metafile as on the screen: a line in the
+// connections colour (green) between the two pads, over the ground plane,
+// where the board without the connection has none.
+TEST(EmfReader, WholeBoardShowsTheRubberBands) {
+  const double zoom = 0.2;
+  std::vector<QImage> pictures;
+  for (bool connected : {false, true}) {
+    TPlatine board = MetafileBoard();
+    if (connected) {
+      board.Elemente[0].Luftlinien = {board.Elemente[1].Id()};
+      board.Elemente[1].Luftlinien = {board.Elemente[0].Id()};
+    }
+    const TMetafile emf = BuildMetafile(board, false, zoom, StandardColourScheme(), MetafileSettings());
+    ASSERT_TRUE(emf.ok()) << emf.Error;
+    const TMetafilePage page = MetafilePage(board, false, zoom);
+    pictures.push_back(test::RasteriseWithReaders(emf.Bytes, page.Pixels.width(), page.Pixels.height()));
+    ASSERT_FALSE(pictures.back().isNull());
+  }
+  ASSERT_EQ(pictures[0].size(), pictures[1].size());
+  // The readers centre the one-pixel line between two rows and blend it.
+  std::vector<int> columns;
+  for (int y = 0; y < pictures[1].height(); ++y)
+    for (int x = 0; x < pictures[1].width(); ++x)
+      if (qGreen(pictures[1].pixel(x, y)) - qGreen(pictures[0].pixel(x, y)) >= 50) columns.push_back(x);
+  ASSERT_FALSE(columns.empty());
+  const auto [left, right] = std::minmax_element(columns.begin(), columns.end());
+  // Between the pad centres, 600 world units apart, outside the pads.
+  EXPECT_GE(*right - *left, 600 * zoom * 0.6);
+  EXPECT_LE(*right - *left, 600 * zoom + 2);
+}
+
 }  // namespace
 }  // namespace corvane

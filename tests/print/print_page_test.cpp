@@ -215,6 +215,25 @@ TEST(PrintClip, ElementsBeyondTheBoardAreCutAtItsEdge) {
   EXPECT_EQ(p.At(1100, -500), kWhite);
 }
 
+// The outline on the board's edge prints whole, as on the screen: its outer
+// half beyond the edge too, but nothing further out; copper stays cut.
+TEST(PrintClip, TheBoardOutlinePrintsWhole) {
+  TPrintBoard board;
+  board.W = 1000;
+  board.H = 1000;
+  board.Elements.Add(Track({{1000, 0}, {1000, -1000}}, 100, lyO));
+  board.Elements.Add(Track({{500, -800}, {1500, -800}}, 100, lyC1));
+  TPrintSettings settings = TestSettings();
+  const TRgb outline{200, 0, 200};
+  settings.LayerColours[lyO - 1] = outline;
+  const TPrinted p = PrintInto(board, OnlyLayers({lyO, lyC1}), settings, 2000, 1000);
+  EXPECT_EQ(p.At(970, -500), outline);
+  EXPECT_EQ(p.At(1030, -500), outline);
+  EXPECT_EQ(p.At(1080, -500), kWhite);
+  EXPECT_EQ(p.At(1100, -800), kWhite);
+  EXPECT_EQ(p.At(900, -800), kC1Colour);
+}
+
 TEST(PrintBitmap, ThreeHundredDpiOfOneBoard) {
   TPrintBoard board;
   board.W = 2540;  // 1 inch: 300 pixels
