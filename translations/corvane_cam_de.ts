@@ -253,6 +253,14 @@
         <translation>Es wurde nichts geschrieben: Die Dateien im Ordner sind unverändert.</translation>
     </message>
     <message>
+        <source>Zip archive (*.zip)|*.zip</source>
+        <translation>ZIP-Archiv (*.zip)|*.zip</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
         <source>Files written to %1:</source>
         <translation>In %1 geschriebene Dateien:</translation>
     </message>
@@ -338,6 +346,22 @@
     <message>
         <source>Every layer the board has and the drill file, under their default names, into one folder</source>
         <translation>Alle Layer der Platine und die Bohrdatei, unter ihren Standardnamen, in einen Ordner</translation>
+    </message>
+    <message>
+        <source>Gerber X2 attributes and job file</source>
+        <translation>Gerber-X2-Attribute und Auftragsdatei</translation>
+    </message>
+    <message>
+        <source>Every file says which layer it is and what each shape is; the set gets a job file (.gbrjob) and separate drill files for plated and unplated holes</source>
+        <translation>Jede Datei sagt, welcher Layer sie ist und was jede Form ist; der Satz erhält eine Auftragsdatei (.gbrjob) und getrennte Bohrdateien für durchkontaktierte und nicht durchkontaktierte Bohrungen</translation>
+    </message>
+    <message>
+        <source>Export all as zip…</source>
+        <translation>Alle als ZIP exportieren…</translation>
+    </message>
+    <message>
+        <source>The same files as one zip archive, ready for upload</source>
+        <translation>Dieselben Dateien als ein ZIP-Archiv, bereit zum Hochladen</translation>
     </message>
     <message>
         <source>&amp;Close</source>

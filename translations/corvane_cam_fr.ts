@@ -253,6 +253,14 @@
         <translation>Rien n'a été écrit : les fichiers du dossier sont restés tels quels.</translation>
     </message>
     <message>
+        <source>Zip archive (*.zip)|*.zip</source>
+        <translation>Archive zip (*.zip)|*.zip</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Rien n'a été écrit.</translation>
+    </message>
+    <message>
         <source>Files written to %1:</source>
         <translation>Fichiers écrits dans %1 :</translation>
     </message>
@@ -338,6 +346,22 @@
     <message>
         <source>Every layer the board has and the drill file, under their default names, into one folder</source>
         <translation>Toutes les couches de la carte et le fichier de perçage, sous leurs noms par défaut, dans un dossier</translation>
+    </message>
+    <message>
+        <source>Gerber X2 attributes and job file</source>
+        <translation>Attributs Gerber X2 et fichier de travail</translation>
+    </message>
+    <message>
+        <source>Every file says which layer it is and what each shape is; the set gets a job file (.gbrjob) and separate drill files for plated and unplated holes</source>
+        <translation>Chaque fichier indique sa couche et la nature de chaque forme ; le jeu reçoit un fichier de travail (.gbrjob) et des fichiers de perçage séparés pour les trous métallisés et non métallisés</translation>
+    </message>
+    <message>
+        <source>Export all as zip…</source>
+        <translation>Tout exporter en zip…</translation>
+    </message>
+    <message>
+        <source>The same files as one zip archive, ready for upload</source>
+        <translation>Les mêmes fichiers dans une archive zip, prête à être envoyée</translation>
     </message>
     <message>
         <source>&amp;Close</source>

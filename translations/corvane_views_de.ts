@@ -183,6 +183,10 @@
         <translation>Nullpunkt im CAM-Export verwenden (Gerber/Excellon/HPGL)</translation>
     </message>
     <message>
+        <source>Gerber X2 attributes and job file</source>
+        <translation>Gerber-X2-Attribute und Auftragsdatei</translation>
+    </message>
+    <message>
         <source>From the system</source>
         <translation>Vom System übernehmen</translation>
     </message>

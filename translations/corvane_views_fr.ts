@@ -183,6 +183,10 @@
         <translation>Utiliser l&apos;origine dans l&apos;export FAO (Gerber/Excellon/HPGL)</translation>
     </message>
     <message>
+        <source>Gerber X2 attributes and job file</source>
+        <translation>Attributs Gerber X2 et fichier de travail</translation>
+    </message>
+    <message>
         <source>From the system</source>
         <translation>Selon le système</translation>
     </message>

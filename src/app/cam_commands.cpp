@@ -2,6 +2,7 @@
 #include "app/cam_commands.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 
 #include "app/app_folders.h"
 #include "app/contour_dialog.h"
+#include "app/drc_settings.h"
 #include "app/drill_list_window.h"
 #include "app/excellon_dialog.h"
 #include "app/gerber_dialog.h"
@@ -21,6 +23,8 @@
 #include "cam/gcode_settings.h"
 #include "cam/excellon_export.h"
 #include "cam/gerber_export.h"
+#include "cam/gerber_job.h"
+#include "cam/gerber_x2.h"
 
 namespace corvane {
 
@@ -113,10 +117,13 @@ void CamCommands::ExportGerber() {
   dialog.SetUnit(window_.View().Unit());
   TSettings& settings = window_.MutableSettings();
   const QString caption = tr("Gerber file (RS274X format)");
+  dialog.GerberX2->setChecked(settings.Optionen.GerberX2);
   for (;;) {
     const int result = Run(dialog);
-    if (result == GerberDialog::kExportAll) {
-      ExportGerberAll(caption);
+    // The dialog's X2 choice is the setting's from now on.
+    settings.Optionen.GerberX2 = dialog.GerberX2->isChecked();
+    if (result == GerberDialog::kExportAll || result == GerberDialog::kExportZip) {
+      ExportGerberAll(caption, result == GerberDialog::kExportZip);
       continue;
     }
     if (result != QDialog::Accepted) break;
@@ -132,6 +139,7 @@ void CamCommands::ExportGerber() {
     window_.StoreBoardHeader();
     TGerberOptions options = dialog.Options();
     options.UseOrigin = settings.Optionen.CAM_Nullpunkt;
+    options.X2 = GerberX2(options.X2.On);
     const TCamResult r =
         PlotteGerberfile(project.ActiveBoard(), *target, options, file.toStdString(), window_.Language());
     window_.RepaintBoard();
@@ -144,28 +152,64 @@ void CamCommands::ExportGerber() {
   }
 }
 
-void CamCommands::ExportGerberAll(const QString& caption) {
+TGerberX2 CamCommands::GerberX2(bool on) const {
+  TGerberX2 x2;
+  x2.On = on;
+  const TProject& project = window_.Project();
+  const QString base = QFileInfo(QString::fromStdString(project.FileName)).completeBaseName();
+  x2.ProjectName = base.isEmpty() ? project.ActiveBoard().Name : base.toStdString();
+  x2.CreationDate = GerberCreationDate();
+  return x2;
+}
+
+void CamCommands::ExportGerberAll(const QString& caption, bool zip) {
   TPlatine& board = window_.Project().ActiveBoard();
-  // The button is disabled without a target; nothing to write then.
+  // The buttons are disabled without a target; nothing to write then.
   if (!RepairGerberSelection(board, std::nullopt)) return;
   TSettings& settings = window_.MutableSettings();
-  const std::optional<QString> folder =
-      window_.Asker().PickFolder(&window_, tr("Folder for every Gerber file and the drill file"),
-                 StartFolder(settings.Ordner.Gerber));
-  if (!folder || folder->isEmpty()) return;
+  QString target;
+  if (zip) {
+    const QString base = QFileInfo(QString::fromStdString(window_.Project().FileName)).completeBaseName();
+    const QString path = window_.Asker().ProposedSaveFileName(
+        &window_, StartFolder(settings.Ordner.Gerber), (base.isEmpty() ? QStringLiteral("gerber") : base) +
+                                                           QStringLiteral(".zip"),
+        DialogFilter(tr("Zip archive (*.zip)|*.zip")), QStringLiteral("zip"));
+    if (path.isEmpty()) return;
+    target = WithSuffix(path, "zip");
+  } else {
+    const std::optional<QString> folder = window_.Asker().PickFolder(
+        &window_, tr("Folder for every Gerber file and the drill file"), StartFolder(settings.Ordner.Gerber));
+    if (!folder || folder->isEmpty()) return;
+    target = *folder;
+  }
   window_.StoreBoardHeader();
-  const TGerberSetResult r =
-      ExportGerberSet(board, folder->toStdString(), settings.Optionen.CAM_Nullpunkt, window_.Language());
+  TGerberSetOptions options;
+  options.UseOrigin = settings.Optionen.CAM_Nullpunkt;
+  options.Language = window_.Language();
+  options.X2 = GerberX2(settings.Optionen.GerberX2);
+  // The job file states the rules of the design rule check's panel.
+  const TDrcRules drc = ReadDrcSettings(settings);
+  const TGerberJobRules rules{drc.IsOn(TDrcRule::Copper), drc.LimitOf(TDrcRule::Copper),
+                              drc.IsOn(TDrcRule::TrackMin), drc.LimitOf(TDrcRule::TrackMin)};
+  options.Rules = &rules;
+  const TGerberSetResult r = zip ? ExportGerberSetZip(board, target.toStdString(), options)
+                                 : ExportGerberSet(board, target.toStdString(), options);
   window_.RepaintBoard();
   if (!r.Ok) {
+    const QString kept = zip ? tr("Nothing was written.") : tr("Nothing was written: the files in the folder are as they were.");
     window_.ShowMessage(QMessageBox::Critical,
                         tr("Can not create file!") + QLatin1Char('\r') + QString::fromStdString(r.Error) +
-                            QLatin1Char('\r') + tr("Nothing was written: the files in the folder are as they were."),
+                            QLatin1Char('\r') + kept,
                         QMessageBox::Ok, caption);
     return;
   }
-  settings.Ordner.Gerber = (QDir(*folder).absolutePath() + QLatin1Char('/')).toStdString();
-  QString text = tr("Files written to %1:").arg(QDir::toNativeSeparators(*folder)) + QLatin1Char('\r') +
+  if (zip) {
+    settings.Ordner.Gerber = FolderOf(target);
+    window_.ShowMessage(QMessageBox::Information, tr("File created successfully."), QMessageBox::Ok, caption);
+    return;
+  }
+  settings.Ordner.Gerber = (QDir(target).absolutePath() + QLatin1Char('/')).toStdString();
+  QString text = tr("Files written to %1:").arg(QDir::toNativeSeparators(target)) + QLatin1Char('\r') +
                  FileNameLines(r.Written);
   if (!r.Stale.empty())
     text += QLatin1Char('\r') + tr("Left as they were, from an earlier export:") + QLatin1Char('\r') +

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "cam/cam_result.h"
+#include "cam/gerber_export.h"
 #include "cam/hpgl_file.h"
 
 class QAction;
@@ -68,7 +69,10 @@ class CamCommands : public QObject {
   // "Export all…" of the Gerber dialog: a folder, then every target the board
   // has and the drill file as one set (the set of `corvane-cli export
   // gerber-all`), the written files listed at the end.
-  void ExportGerberAll(const QString& caption);
+  // With `zip` the set goes into one zip archive chosen by name instead.
+  void ExportGerberAll(const QString& caption, bool zip);
+  // The X2 part of the options: the dialog's check, the project's name and now.
+  TGerberX2 GerberX2(bool on) const;
   // The save dialog of a milling file (HPGL or G-code) in the HPGL working
   // directory; the chosen name with its extension, empty on Cancel.
   QString AskMillingFile(bool gcode);

@@ -79,6 +79,10 @@ GerberDialog::GerberDialog(QWidget* parent) : QDialog(parent) {
   ol->addWidget(BohrungenFrei = Named(new QCheckBox(tr("Punch drill holes")), "BohrungenFrei"));
   ol->addWidget(Koernen = Named(new QCheckBox(tr("Mark drill holes")), "Koernen"));
   ol->addWidget(Invertieren = Named(new QCheckBox(tr("&Inverting output")), "Invertieren"));
+  ol->addWidget(GerberX2 = Named(new QCheckBox(tr("Gerber X2 attributes and job file")), "GerberX2"));
+  GerberX2->setToolTip(tr("Every file says which layer it is and what each shape is; the set gets a job "
+                          "file (.gbrjob) and separate drill files for plated and unplated holes"));
+  GerberX2->setChecked(true);
   right->addWidget(options);
 
   auto* mask = new QGroupBox(tr("Solder mask"));
@@ -99,6 +103,10 @@ GerberDialog::GerberDialog(QWidget* parent) : QDialog(parent) {
   ExportAllButton->setToolTip(tr("Every layer the board has and the drill file, under their default names, "
                                  "into one folder"));
   connect(ExportAllButton, &QPushButton::clicked, this, [this] { done(kExportAll); });
+  ExportZipButton =
+      Named(buttons->addButton(tr("Export all as zip…"), QDialogButtonBox::ActionRole), "ExportZipButton");
+  ExportZipButton->setToolTip(tr("The same files as one zip archive, ready for upload"));
+  connect(ExportZipButton, &QPushButton::clicked, this, [this] { done(kExportZip); });
   CloseButton = Named(buttons->addButton(tr("&Close"), QDialogButtonBox::RejectRole), "CloseButton");
   HelpButton = AddHelpCaptionButton(buttons);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -131,6 +139,7 @@ void GerberDialog::EnableTargets(const TPlatine& board) {
   CheckTarget(repaired);
   ExportButton->setEnabled(repaired.has_value());
   ExportAllButton->setEnabled(repaired.has_value());
+  ExportZipButton->setEnabled(repaired.has_value());
   // A target taken in place of another gets its options as a click would
   // give them, so that the boxes never belong to a different target.
   if (repaired && repaired != before) RB_LayerClick();
@@ -201,6 +210,7 @@ TGerberOptions GerberDialog::Options() const {
   o.SmdOffset = SE_SMDOffset->GetValue();
   o.Others = CB_Sonstige->isChecked();
   o.OthersOffset = SE_SonstigeOffset->GetValue();
+  o.X2.On = GerberX2->isChecked();
   return o;
 }
 

@@ -26,9 +26,10 @@ class GerberDialog : public QDialog {
 
  public:
   // The dialog's results: "Create exp&ort file..." accepts, "&Close" rejects,
-  // "Export all…" ends it with kExportAll.
+  // "Export all…" ends it with kExportAll, "Export all as zip…" with kExportZip.
   explicit GerberDialog(QWidget* parent = nullptr);
   static constexpr int kExportAll = QDialog::Accepted + 1;
+  static constexpr int kExportZip = QDialog::Accepted + 2;
 
   QRadioButton* Target(TGerberTarget t) const { return targets_.at(Index(t)); }
   QLabel* Swatch(TGerberTarget t) const { return swatches_.at(Index(t)); }
@@ -45,7 +46,8 @@ class GerberDialog : public QDialog {
   void SetUnit(TUnitMode unit);
 
   std::optional<TGerberTarget> CheckedTarget() const;
-  // The options as shown; UseOrigin is not part of the dialog and stays off.
+  // The options as shown; UseOrigin is not part of the dialog and stays off,
+  // X2 is only switched on (without project and date).
   TGerberOptions Options() const;
 
   // What a click on a target does: the option boxes follow the target.
@@ -64,6 +66,8 @@ class GerberDialog : public QDialog {
   TLaySpinEdit* SE_SonstigeOffset;
   QPushButton* ExportButton;
   QPushButton* ExportAllButton;
+  QPushButton* ExportZipButton;
+  QCheckBox* GerberX2;  // "Gerber X2 attributes and job file"
   QPushButton* CloseButton;
   QPushButton* HelpButton;
 

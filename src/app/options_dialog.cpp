@@ -133,6 +133,8 @@ QWidget* OptionsDialog::BuildGeneralPage() {
   hpglFactor_ = check(tr("HPGL scaling with 0,3937 instead of 0.4"));
   darkenPlane_ = check(tr("Darken ground-plane"));
   camOrigin_ = check(tr("Use origin in CAM-export (Gerber/Excellon/HPGL)"));
+  gerberX2_ = check(tr("Gerber X2 attributes and job file"));
+  gerberX2_->setObjectName(QStringLiteral("GerberX2"));
   // The language names stay in their own language, so that anyone finds their own.
   language_ = new QComboBox(page);
   language_->setObjectName(QStringLiteral("Language"));
@@ -381,6 +383,7 @@ void OptionsDialog::Load(const TOptionsState& state, TOptionsPage page) {
   hpglFactor_->setChecked(o.HPGLSonderFaktor);
   darkenPlane_->setChecked(o.AutoMasseDunkel);
   camOrigin_->setChecked(o.CAM_Nullpunkt);
+  gerberX2_->setChecked(o.GerberX2);
   const int language = language_->findData(o.Sprache);
   language_->setCurrentIndex(language >= 0 ? language : language_->findData(kLanguageFromSystem));
   undo_->setValue(o.UndoDepth());
@@ -434,6 +437,7 @@ TOptionsResult OptionsDialog::Result() const {
   o.HPGLSonderFaktor = hpglFactor_->isChecked();
   o.AutoMasseDunkel = darkenPlane_->isChecked();
   o.CAM_Nullpunkt = camOrigin_->isChecked();
+  o.GerberX2 = gerberX2_->isChecked();
   o.Sprache = language_->currentData().toInt();
   r.State.ShowOverview = showOverview_->isChecked();
   r.State.ShowHints = showHints_->isChecked();

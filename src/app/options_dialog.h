@@ -159,6 +159,7 @@ class OptionsDialog : public QDialog {
   QDoubleSpinBox* gcodeTool_ = nullptr;  // isolation: the first pass runs half of it off the copper
   QCheckBox* darkenPlane_ = nullptr;
   QCheckBox* camOrigin_ = nullptr;
+  QCheckBox* gerberX2_ = nullptr;
   QComboBox* language_ = nullptr;  // the language of the next start, TOptionSettings::Sprache
 
   // Colours.

@@ -86,6 +86,7 @@ std::vector<std::string> ExcellonLines(const TPlatine& board, const TExcellonOpt
   const std::vector<int32_t> tools = DrillDiameters(board.Elemente, filter);
   const bool inch = IsInch(options.Format);
   std::vector<std::string> lines;
+  if (!options.FileFunction.empty()) lines.push_back("; #@! TF.FileFunction," + options.FileFunction);
   if (!options.NoComments) {
     lines.emplace_back("; Drill file");
     switch (options.Format) {

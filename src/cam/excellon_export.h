@@ -27,6 +27,8 @@ struct TExcellonOptions {
   bool M71 = false;         // M71/M72 instead of METRIC/INCH
   bool NoG90 = false;       // no "G90" line
   bool NoComments = false;  // no comment lines
+  // X2 file function for the first line ("Plated,1,2,PTH"); empty: none.
+  std::string FileFunction;
 };
 
 // A coordinate in world units as an Excellon number without decimal point.

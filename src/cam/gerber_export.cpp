@@ -1,18 +1,26 @@
 #include "cam/gerber_export.h"
 
+#include <stdlib.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cctype>
 #include <filesystem>
 #include <memory>
 
 #include "cam/excellon_export.h"
+#include "cam/drill_list.h"
 #include "cam/gerber_file.h"
+#include "cam/gerber_job.h"
+#include "cam/gerber_x2.h"
 #include "cam/origin_shift.h"
 #include "core/element_fields.h"
 #include "core/element_ops.h"
 #include "core/layers.h"
 #include "core/units.h"
 #include "io/file_set.h"
+#include "io/zip_archive.h"
 
 namespace corvane {
 
@@ -64,6 +72,7 @@ void BoardRectangle(TGerberFile& g, const TFrame& f) {
 void PlotteLayout(TGerberFile& g, const TPlatine& board, TGerberTarget t, bool clearancePass) {
   for (const TObjekt& e : board.Elemente) {
     if (!GerberSichtbar(e, t)) continue;
+    if (g.X2) g.SetApertureFunction(GerberAperFunction(e, t, clearancePass));
     if (clearancePass)
       g.PlotObjekt(e, e.Sperrflaeche == 1 ? 0 : e.Freistanz, true);
     else if (e.Sperrflaeche != 1)
@@ -72,6 +81,7 @@ void PlotteLayout(TGerberFile& g, const TPlatine& board, TGerberTarget t, bool c
 }
 
 void GerberThermalPads(TGerberFile& g, const TPlatine& board, TGerberTarget t) {
+  if (g.X2) g.SetApertureFunction("Conductor");
   for (const TObjekt& e : board.Elemente) {
     if (!GerberSichtbar(e, t) || !IsAnyPad(e) || ThermalOn(e) != 1) continue;
     if (e.Typ == otLoetauge)
@@ -83,6 +93,7 @@ void GerberThermalPads(TGerberFile& g, const TPlatine& board, TGerberTarget t) {
 
 void GerberFreistanzen(TGerberFile& g, const TPlatine& board, TGerberTarget t, bool mark, int32_t h) {
   g.StartHoleLayer();
+  if (g.X2) g.SetApertureFunction("NonConductor");
   for (const TObjekt& e : board.Elemente) {
     if (e.Typ != otLoetauge || !GerberSichtbar(e, t)) continue;
     g.MoveTo(Rnd(e.X), Rnd(double{e.Y} + h));
@@ -172,6 +183,7 @@ int32_t SmdMaskGrow(const TObjekt& smd, int32_t g) {
 
 void GerberLoetstopMaske(TGerberFile& g, const TPlatine& board, TGerberTarget t, const TGerberOptions& o,
                          const TFrame& f) {
+  if (g.X2) g.SetApertureFunction("NonConductor");
   if (o.Invert) {
     g.RegionStart();
     BoardRectangle(g, f);
@@ -210,8 +222,13 @@ TCamResult PlotteGerberfile(TPlatine& board, TGerberTarget t, const TGerberOptio
   g.Mirror = o.Mirror;
   g.MirrorWidth = o.UseOrigin ? 0 : f.W;
   g.YOffset = f.H;
+  if (o.X2.On) {
+    g.X2 = true;
+    g.FileAttributes = GerberFileAttributes(t, board, o.X2, o.Invert && IsMaskTarget(t));
+  }
   if (!g.Start(GerberLayerName(t, language))) return TCamResult::Failure(g.Error());
   if (o.Outline) {
+    if (g.X2) g.SetApertureFunction("Profile");
     g.Penwidth(20);
     BoardRectangle(g, f);
   }
@@ -220,6 +237,7 @@ TCamResult PlotteGerberfile(TPlatine& board, TGerberTarget t, const TGerberOptio
     GerberLoetstopMaske(g, board, t, o, f);
   } else {
     if (IsCopperTarget(t) && board.Kopf.MasseAn[layer - 1] != 0) {
+      if (g.X2) g.SetApertureFunction("Conductor");
       g.RegionStart();
       BoardRectangle(g, f);
       g.RegionEnd();
@@ -240,7 +258,8 @@ std::vector<std::string> GerberSetFileNames() {
   for (const TTargetInfo& info : kInfo)
     for (const char* name : info.File)
       if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
-  names.emplace_back(kGerberSetDrillFile);
+  for (const char* name : {kGerberSetDrillFile, kGerberSetPlatedDrillFile, kGerberSetUnplatedDrillFile, kGerberSetJobFile})
+    names.emplace_back(name);
   return names;
 }
 
@@ -296,11 +315,47 @@ std::vector<std::string> StaleSetFiles(const std::string& folder, const std::vec
 }  // namespace
 
 TGerberSetResult ExportGerberSet(TPlatine& board, const std::string& folder, bool useOrigin, int language) {
+  TGerberSetOptions options;
+  options.UseOrigin = useOrigin;
+  options.Language = language;
+  return ExportGerberSet(board, folder, options);
+}
+
+namespace {
+
+// The drill files of a set: one file of all holes, or with X2 one for the
+// plated and one for the unplated holes where the board has both.
+struct TSetDrillFile {
+  const char* Name;
+  TExcellonOptions Options;
+};
+
+std::vector<TSetDrillFile> SetDrillFiles(const TPlatine& board, const TGerberSetOptions& options) {
+  if (!options.X2.On) return {{kGerberSetDrillFile, TExcellonOptions{}}};
+  const std::string layers = "1," + std::to_string(GerberCopperLayerCount(board));
+  TExcellonOptions plated, unplated;
+  plated.Bohrungen = false;
+  plated.FileFunction = "Plated," + layers + ",PTH";
+  unplated.Vias = false;
+  unplated.FileFunction = "NonPlated," + layers + ",NPTH";
+  const bool anyPlated = !DrillDiameters(board.Elemente, {false, true}).empty();
+  const bool anyUnplated = !DrillDiameters(board.Elemente, {true, false}).empty();
+  if (anyPlated && anyUnplated)
+    return {{kGerberSetPlatedDrillFile, plated}, {kGerberSetUnplatedDrillFile, unplated}};
+  TSetDrillFile all{kGerberSetDrillFile, anyPlated ? plated : unplated};
+  all.Options.Bohrungen = all.Options.Vias = true;
+  return {all};
+}
+
+}  // namespace
+
+TGerberSetResult ExportGerberSet(TPlatine& board, const std::string& folder, const TGerberSetOptions& options) {
   namespace fs = std::filesystem;
   TGerberSetResult result;
   result.Leftovers = RemoveWriterLeftovers(folder, LeftoverNames());
   TFileSet set;
   std::vector<std::string> paths;
+  std::vector<TGerberJobFile> jobFiles;
   auto stage = [&](const std::string& name, std::string& staging) {
     const std::string path = (fs::path(folder) / name).string();
     const IoError e = set.Stage(path, staging);
@@ -308,25 +363,42 @@ TGerberSetResult ExportGerberSet(TPlatine& board, const std::string& folder, boo
     paths.push_back(path);
     return e.ok();
   };
+  const int copperLayers = GerberCopperLayerCount(board);
   for (TGerberTarget t : kGerberTargets) {
     if (!GerberTargetEnabled(board, t)) continue;
     TGerberOptions o;
-    o.UseOrigin = useOrigin;
+    o.UseOrigin = options.UseOrigin;
+    o.X2 = options.X2;
     ApplyGerberDialogRules(t, o);
+    const std::string name = GerberDefaultFileName(t, options.Language);
     std::string staging;
-    if (!stage(GerberDefaultFileName(t, language), staging)) return result;
-    const TCamResult r = PlotteGerberfile(board, t, o, staging, language);
+    if (!stage(name, staging)) return result;
+    const TCamResult r = PlotteGerberfile(board, t, o, staging, options.Language);
     if (!r.Ok) {
       result.Error = NamingTarget(r.Error, staging, paths.back());
       return result;
     }
+    jobFiles.push_back({name, GerberFileFunction(t, copperLayers), GerberFilePolarity(t, false)});
   }
-  std::string staging;
-  if (!stage(kGerberSetDrillFile, staging)) return result;
-  const TCamResult drill = WriteExcellonFile(board, TExcellonOptions{}, useOrigin, staging);
-  if (!drill.Ok) {
-    result.Error = NamingTarget(drill.Error, staging, paths.back());
-    return result;
+  for (const TSetDrillFile& drill : SetDrillFiles(board, options)) {
+    std::string staging;
+    if (!stage(drill.Name, staging)) return result;
+    const TCamResult r = WriteExcellonFile(board, drill.Options, options.UseOrigin, staging);
+    if (!r.Ok) {
+      result.Error = NamingTarget(r.Error, staging, paths.back());
+      return result;
+    }
+    jobFiles.push_back({drill.Name, drill.Options.FileFunction, ""});
+  }
+  if (options.X2.On) {
+    std::string staging;
+    if (!stage(kGerberSetJobFile, staging)) return result;
+    const std::string json =
+        GerberJobJson(board, options.X2, jobFiles, options.Rules != nullptr ? *options.Rules : TGerberJobRules{});
+    if (const IoError e = WriteFileReplacing(staging, json); !e.ok()) {
+      result.Error = NamingTarget(e.Describe(), staging, paths.back());
+      return result;
+    }
   }
   if (const IoError e = set.Commit(); !e.ok()) {
     result.Error = e.Describe();
@@ -335,6 +407,58 @@ TGerberSetResult ExportGerberSet(TPlatine& board, const std::string& folder, boo
   result.Ok = true;
   result.Written = std::move(paths);
   result.Stale = StaleSetFiles(folder, result.Written);
+  return result;
+}
+
+TGerberSetResult ExportGerberSetZip(TPlatine& board, const std::string& zipPath, const TGerberSetOptions& options) {
+  namespace fs = std::filesystem;
+  TGerberSetResult result;
+  // The set goes to a fresh folder first; the archive is made of its files.
+  std::error_code ec;
+  fs::path temp = fs::temp_directory_path(ec);
+  if (ec) temp = "/tmp";
+  std::string pattern = (temp / "corvane-set-XXXXXX").string();
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  if (::mkdtemp(name.data()) == nullptr) {
+    result.Error = "cannot create a temporary folder for \"" + zipPath + "\": " + std::strerror(errno);
+    return result;
+  }
+  const std::string folder = name.data();
+  struct TRemove {
+    std::string Folder;
+    ~TRemove() {
+      std::error_code ignored;
+      fs::remove_all(Folder, ignored);
+    }
+  } remove{folder};
+  const TGerberSetResult set = ExportGerberSet(board, folder, options);
+  if (!set.Ok) {
+    result.Error = set.Error;
+    return result;
+  }
+  std::vector<TZipEntry> entries;
+  for (const std::string& path : set.Written) {
+    TZipEntry entry;
+    entry.Name = fs::path(path).filename().string();
+    if (const IoError e = ReadFileBytes(path, entry.Bytes); !e.ok()) {
+      result.Error = e.Describe();
+      return result;
+    }
+    entries.push_back(std::move(entry));
+  }
+  std::string error;
+  const std::vector<uint8_t> bytes = ZipArchive(entries, ZipTimeNow(), error);
+  if (!error.empty()) {
+    result.Error = "\"" + zipPath + "\": " + error;
+    return result;
+  }
+  if (const IoError e = WriteFileReplacing(zipPath, std::span<const uint8_t>(bytes)); !e.ok()) {
+    result.Error = e.Describe();
+    return result;
+  }
+  result.Ok = true;
+  result.Written = {zipPath};
   return result;
 }
 

@@ -22,6 +22,14 @@ inline constexpr std::array<TGerberTarget, kGerberTargetCount> kGerberTargets{
     TGerberTarget::I1, TGerberTarget::I2,     TGerberTarget::O,      TGerberTarget::LStop1,
     TGerberTarget::LStop2, TGerberTarget::SMD1, TGerberTarget::SMD2};
 
+// Gerber X2 of one export: the attributes and the job file, and what they
+// say besides the board itself.
+struct TGerberX2 {
+  bool On = false;
+  std::string ProjectName;   // the project's file name without folder and extension
+  std::string CreationDate;  // ISO 8601 with offset (GerberCreationDate)
+};
+
 struct TGerberOptions {
   bool Mirror = false;   // "Mirror"
   bool Outline = false;  // "Board outline"
@@ -35,6 +43,7 @@ struct TGerberOptions {
   bool Others = true;    // "Others"
   double OthersOffset = 0.10;
   bool UseOrigin = false;  // "Use origin in CAM-export"
+  TGerberX2 X2;            // off: the classic file
 };
 
 // The board layer whose elements make up the target (1..7).
@@ -85,8 +94,12 @@ TCamResult PlotteGerberfile(TPlatine& board, TGerberTarget t, const TGerberOptio
                             const std::string& path, int language = 1);
 
 // The whole set of a board: every enabled target under its default name and
-// the drill file, in one folder.
+// the drill file, in one folder. With X2 a board with plated and unplated
+// holes gets one drill file of each, and the set gets the job file.
 inline constexpr const char* kGerberSetDrillFile = "Drill.drl";
+inline constexpr const char* kGerberSetPlatedDrillFile = "Drill-PTH.drl";
+inline constexpr const char* kGerberSetUnplatedDrillFile = "Drill-NPTH.drl";
+inline constexpr const char* kGerberSetJobFile = "Job.gbrjob";
 
 // Every name a set export may write: each target's default name in the three
 // languages and the drill file.
@@ -107,5 +120,20 @@ struct TGerberSetResult {
 // removed first. Files of the set that this run did not write are named in
 // Stale and left alone. The board must have at least one enabled target.
 TGerberSetResult ExportGerberSet(TPlatine& board, const std::string& folder, bool useOrigin, int language);
+
+struct TGerberJobRules;
+
+// What a set export writes besides the board.
+struct TGerberSetOptions {
+  bool UseOrigin = false;
+  int Language = 1;
+  TGerberX2 X2;                 // off: the classic files, one drill file, no job file
+  const TGerberJobRules* Rules = nullptr;  // the job's design rules; none: left out
+};
+TGerberSetResult ExportGerberSet(TPlatine& board, const std::string& folder, const TGerberSetOptions& options);
+
+// The same set as one zip archive at `zipPath`, written completely or not at
+// all; Written names the archive.
+TGerberSetResult ExportGerberSetZip(TPlatine& board, const std::string& zipPath, const TGerberSetOptions& options);
 
 }  // namespace corvane

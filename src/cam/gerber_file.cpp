@@ -45,15 +45,32 @@ std::string Coord(char a, int64_t x, char b, int64_t y, std::string_view tail) {
 
 }  // namespace
 
+namespace {
+
+// Integer digits of whole millimetres the largest coordinate (hundredths of
+// a millimetre) needs, at least `least`.
+int IntegerDigits(int64_t largest, int least) {
+  int digits = least;
+  uint64_t limit = 1;
+  for (int i = 0; i < least; ++i) limit *= 10;
+  for (uint64_t whole = (largest < 0 ? 0 - static_cast<uint64_t>(largest) : static_cast<uint64_t>(largest)) / 100;
+       whole >= limit; whole /= 10)
+    ++digits;
+  return digits;
+}
+
+}  // namespace
+
 std::string GerberFormatLine(int64_t largest) {
   // Coordinates are hundredths of a millimetre: two decimals, and as many
   // integer digits as the largest needs, at least three.
-  int digits = 3;
-  for (uint64_t whole = (largest < 0 ? 0 - static_cast<uint64_t>(largest) : static_cast<uint64_t>(largest)) / 100;
-       whole >= 1000; whole /= 10)
-    ++digits;
-  const std::string d = std::to_string(digits);
+  const std::string d = std::to_string(IntegerDigits(largest, 3));
   return "%FSLAX" + d + "2Y" + d + "2*%";
+}
+
+std::string GerberX2FormatLine(int64_t largest) {
+  const std::string d = std::to_string(IntegerDigits(largest, 4));
+  return "%FSLAX" + d + "6Y" + d + "6*%";
 }
 
 std::string GerberMillimetres(int64_t hundredths) {
@@ -92,6 +109,8 @@ bool TGerberFile::Start(std::string_view layerName) {
   bodyFailed_ = false;
   nextCode_ = 10;
   largest_ = 0;
+  scale_ = X2 ? 10000 : 1;
+  regionFunction_.clear();
   if (!out_.Open(Path)) {
     error_ = out_.Error();
     return false;
@@ -114,7 +133,14 @@ bool TGerberFile::Start(std::string_view layerName) {
     out_.Abandon();
     return false;
   }
-  header_ = {GerberFormatLine(0), "%MOMM*%", "%LN" + std::string(layerName) + "*%", "G71*", "G01*"};
+  if (X2) {
+    header_ = FileAttributes;
+    header_.push_back(GerberX2FormatLine(0));
+    header_.push_back("%MOMM*%");
+    header_.push_back("G01*");
+  } else {
+    header_ = {GerberFormatLine(0), "%MOMM*%", "%LN" + std::string(layerName) + "*%", "G71*", "G01*"};
+  }
   Body("%LPD*%");
   return true;
 }
@@ -144,14 +170,14 @@ void TGerberFile::MoveTo(int32_t x, int32_t y) {
   const int64_t outX = Mirror ? int64_t{MirrorWidth} - x : x;
   Seen(outX);
   Seen(y);
-  Body(Coord('X', outX, 'Y', y, "D02*"));
+  Body(Coord('X', outX * scale_, 'Y', int64_t{y} * scale_, "D02*"));
 }
 
 void TGerberFile::LineTo(int32_t x, int32_t y) {
   const int64_t outX = Mirror ? int64_t{MirrorWidth} - x : x;
   Seen(outX);
   Seen(y);
-  Body(Coord('X', outX, 'Y', y, "D01*"));
+  Body(Coord('X', outX * scale_, 'Y', int64_t{y} * scale_, "D01*"));
 }
 
 int32_t TGerberFile::FindBlende(uint8_t kind, int32_t hole, int32_t size) {
@@ -159,13 +185,13 @@ int32_t TGerberFile::FindBlende(uint8_t kind, int32_t hole, int32_t size) {
   // own size is written with a zero aperture.
   size = std::max(size, 0);
   for (const TBlende& b : blenden_)
-    if (b.Kind == kind && b.Hole == hole && b.Size == size) return b.Code;
-  blenden_.push_back({kind, nextCode_, hole, size});
+    if (b.Kind == kind && b.Hole == hole && b.Size == size && b.Function == function_) return b.Code;
+  blenden_.push_back({kind, nextCode_, hole, size, function_});
   return nextCode_++;
 }
 
 void TGerberFile::SelectBlende(int32_t code) {
-  std::string s = "G54D";
+  std::string s = X2 ? "D" : "G54D";
   AppendInt(s, code);
   s += '*';
   Body(s);
@@ -180,13 +206,21 @@ void TGerberFile::FlashRound(int32_t hole, int32_t size) {
 
 void TGerberFile::Flash() { Body("D03*"); }
 
-void TGerberFile::RegionStart() { Body("G36*"); }
+void TGerberFile::RegionStart() {
+  // A region has no aperture: it takes the aperture function in force when
+  // it starts.
+  if (X2 && !function_.empty() && function_ != regionFunction_) {
+    Body("%TA.AperFunction," + function_ + "*%");
+    regionFunction_ = function_;
+  }
+  Body("G36*");
+}
 void TGerberFile::RegionEnd() { Body("G37*"); }
 void TGerberFile::ClearPolarity() { Body("%LPC*%"); }
 void TGerberFile::DarkPolarity() { Body("%LPD*%"); }
 
 void TGerberFile::StartHoleLayer() {
-  Body("%LNAUGENFREISTANZEN*%");
+  if (!X2) Body("%LNAUGENFREISTANZEN*%");
   Body("%LPC*%");
 }
 
@@ -260,11 +294,17 @@ void TGerberFile::Arc(TIntPoint c, TIntPoint s, TIntPoint e, bool filled) {
   }
   for (int64_t v : {int64_t{s.x}, int64_t{s.y}, int64_t{e.x}, int64_t{e.y}, int64_t{c.x} - s.x, int64_t{c.y} - s.y})
     Seen(v);
-  std::string move = Coord('X', s.x, 'Y', s.y, "D02*");
-  move.insert(0, "G01");
-  std::string arc = Coord('X', e.x, 'Y', e.y, "");
-  arc.insert(0, "G03");
-  arc += Coord('I', int64_t{c.x} - s.x, 'J', int64_t{c.y} - s.y, "D01*");
+  const int64_t k = scale_;
+  std::string move = Coord('X', s.x * k, 'Y', s.y * k, "D02*");
+  std::string arc = Coord('X', e.x * k, 'Y', e.y * k, "");
+  arc += Coord('I', (int64_t{c.x} - s.x) * k, 'J', (int64_t{c.y} - s.y) * k, "D01*");
+  // X2 states the interpolation mode on its own line.
+  if (X2) {
+    arc.insert(0, "G03*\r\n");
+  } else {
+    move.insert(0, "G01");
+    arc.insert(0, "G03");
+  }
   Body("G75*");
   Body(move);
   Body(arc);
@@ -276,7 +316,7 @@ void TGerberFile::Arc(TIntPoint c, TIntPoint s, TIntPoint e, bool filled) {
     Body(arc);
     Body("G01*");
     Body("G37*");
-    Body(Coord('X', s.x, 'Y', s.y, "D01*"));
+    Body(Coord('X', s.x * k, 'Y', s.y * k, "D01*"));
   }
 }
 
@@ -403,25 +443,34 @@ bool TGerberFile::Finish() {
     return false;
   }
   // The format line declares the digits the coordinates written need.
-  header_.front() = GerberFormatLine(largest_);
+  header_[X2 ? FileAttributes.size() : 0] = X2 ? GerberX2FormatLine(largest_) : GerberFormatLine(largest_);
+  const char* circle = X2 ? "C," : "C, ";
+  const std::string* function = nullptr;
   for (const TBlende& b : blenden_) {
+    if (X2 && (function == nullptr || *function != b.Function)) {
+      function = &b.Function;
+      header_.push_back(b.Function.empty() ? "%TD*%" : "%TA.AperFunction," + b.Function + "*%");
+    }
     std::string s = "%ADD";
     AppendInt(s, b.Code);
-    s += "C, ";
+    s += circle;
     s += GerberMillimetres(b.Kind == 0 ? int64_t{b.Size} : int64_t{b.Size} * 2);
     s += "*%";
     header_.push_back(std::move(s));
   }
+  if (function != nullptr && !function->empty()) header_.push_back("%TD*%");
   // A file without any aperture (an empty layer, a mask of regions only)
   // still defines one, unused: readers take a file without definitions for
   // the old format that keeps its apertures in a separate list.
   if (blenden_.empty()) {
+    if (X2 && !function_.empty()) header_.push_back("%TA.AperFunction," + function_ + "*%");
     std::string s = "%ADD";
     AppendInt(s, nextCode_);
-    s += "C, ";
+    s += circle;
     s += GerberMillimetres(10);
     s += "*%";
     header_.push_back(std::move(s));
+    if (X2 && !function_.empty()) header_.push_back("%TD*%");
   }
   for (const std::string& line : header_) out_.Line(line);
   std::rewind(body_);

@@ -28,6 +28,7 @@ struct TBlende {
   int32_t Code = 0;
   int32_t Hole = 0;
   int32_t Size = 0;
+  std::string Function;  // X2 aperture function, empty without X2
 };
 
 class TGerberFile {
@@ -41,6 +42,11 @@ class TGerberFile {
   bool Mirror = false;
   int32_t MirrorWidth = 0;  // mirrored output X = MirrorWidth - X
   int32_t YOffset = 0;      // added to every Y taken from an element
+  // X2 output: the file attributes head the file, coordinates have six
+  // decimals, apertures carry their function, and the old statements
+  // (G54, %LN, G71, a G code with a D code) are left out.
+  bool X2 = false;
+  std::vector<std::string> FileAttributes;  // "%TF...*%" lines
 
   // Creates the output and the body file and writes the header; false (with
   // Error) when either cannot be created.
@@ -53,6 +59,8 @@ class TGerberFile {
   void FlashRound(int32_t hole, int32_t size);
   // Flashes the selected aperture at the current point.
   void Flash();
+  // X2: the function of the apertures selected from now on.
+  void SetApertureFunction(std::string function) { function_ = std::move(function); }
   void RegionStart();
   void RegionEnd();
   void ClearPolarity();
@@ -92,6 +100,9 @@ class TGerberFile {
   std::vector<TBlende> blenden_;
   int32_t nextCode_ = 10;
   int64_t largest_ = 0;  // the largest magnitude of a coordinate or arc offset written
+  int64_t scale_ = 1;    // output units per world unit: 1, or 10000 with X2
+  std::string function_;
+  std::string regionFunction_;  // the function the body's regions last got
   std::string error_;
 };
 
@@ -99,6 +110,9 @@ class TGerberFile {
 // magnitude is `largest`: "%FSLAX32Y32*%" up to 99999 (999.99 mm), one more
 // integer digit for each further decimal digit ("%FSLAX62Y62*%" for 100 m).
 std::string GerberFormatLine(int64_t largest);
+// The same with six decimals and at least four integer digits, as X2 files
+// have it: "%FSLAX46Y46*%" up to 9999.99 mm.
+std::string GerberX2FormatLine(int64_t largest);
 
 // The aperture size in millimetres with two decimals and "." ("0.25",
 // "-1.05"), independent of the locale.

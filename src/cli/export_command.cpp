@@ -19,6 +19,9 @@
 #include <vector>
 
 #include "cam/gerber_export.h"
+#include "cam/gerber_job.h"
+#include "cam/gerber_x2.h"
+#include "drc/drc_check.h"
 #include "cli/cli_options.h"
 #include "cli/cli_output.h"
 #include "cli/export_drill_commands.h"
@@ -65,11 +68,13 @@ const TExportCommand kExportCommands[] = {
     {"gerber", GerberCommand,
      "gerber FILE.lay --target C1|S1|C2|S2|I1|I2|O|LStop1|LStop2|SMD1|SMD2 -o OUT.gbr\n"
      "         [--mirror] [--outline] [--punch] [--mark] [--invert] [--pads MM] [--smd MM] [--others MM]\n"
-     "         [--origin] [--board N] [--lang N]"},
+     "         [--origin] [--x2|--no-x2] [--board N] [--lang N]"},
     {"gerber-all", GerberAllCommand,
-     "gerber-all FILE.lay -o DIR [--origin] [--board N] [--lang N]\n"
-     "         (every Gerber target that has elements under its default name, and Drill.drl; all\n"
-     "         files are replaced together or none; written and stale files are listed)"},
+     "gerber-all FILE.lay -o DIR|--zip OUT.zip [--origin] [--x2|--no-x2] [--board N] [--lang N]\n"
+     "         (every Gerber target that has elements under its default name, and Drill.drl; with X2\n"
+     "         (the default) Drill-PTH.drl and Drill-NPTH.drl where the board has plated and unplated\n"
+     "         holes, and Job.gbrjob; all files are replaced together or none; written and stale files\n"
+     "         are listed; --zip writes them as one zip archive instead)"},
     {"excellon", [](TExportRun& r) { return RunDrillCommand(r, ExcellonExportCommand); }, kExcellonUsage},
     {"drill-list", [](TExportRun& r) { return RunDrillCommand(r, DrillListCommand); }, kDrillListUsage},
     {"contour", [](TExportRun& r) { return RunDrillCommand(r, ContourExportCommand); }, kContourUsage},
@@ -83,7 +88,8 @@ int Usage() {
   std::fprintf(UsageStream(),
                "--board N: board index, 0 = first (default: the active board)\n"
                "N for --lang: 0 German, 1 English, 2 French (default: as the window: the language file, the choice in the options, the locale)\n"
-               "MM: millimetres with \".\" as decimal separator\n");
+               "MM: millimetres with \".\" as decimal separator\n"
+               "--x2 (default): Gerber X2 attributes and the job file; --no-x2: the classic files\n");
   return 2;
 }
 
@@ -98,6 +104,24 @@ bool UnknownOptions(const TExportRun& run) {
   const std::optional<std::string> unknown = LeftOverOption(run.Options);
   if (unknown) run.UsageError(*unknown);
   return unknown.has_value();
+}
+
+// --x2 / --no-x2 (the last one given wins; X2 is the default), with the
+// project's name and the time of the export.
+TGerberX2 TakeX2(TExportRun& run) {
+  TGerberX2 x2;
+  x2.On = true;
+  for (auto it = run.Options.begin(); it != run.Options.end();) {
+    if (*it == "--x2" || *it == "--no-x2") {
+      x2.On = *it == "--x2";
+      it = run.Options.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  x2.ProjectName = std::filesystem::path(run.File).stem().string();
+  x2.CreationDate = GerberCreationDate();
+  return x2;
 }
 
 int GerberCommand(TExportRun& run) {
@@ -115,6 +139,7 @@ int GerberCommand(TExportRun& run) {
   // Holes are marked inside punched pads only: without --punch there is nothing to mark.
   if (o.Mark && !o.Punch) return run.UsageError("--mark needs --punch");
   o.UseOrigin = TakeFlag(run.Options, "--origin");
+  o.X2 = TakeX2(run);
   ApplyGerberDialogRules(*target, o);  // the dialog's check states and SMD offset for the target
   struct TOffset {
     const char* Flag;
@@ -144,20 +169,36 @@ int GerberCommand(TExportRun& run) {
 }
 
 int GerberAllCommand(TExportRun& run) {
-  const bool useOrigin = TakeFlag(run.Options, "--origin");
+  TGerberSetOptions options;
+  options.UseOrigin = TakeFlag(run.Options, "--origin");
+  options.Language = run.Language;
+  options.X2 = TakeX2(run);
+  const TTakenValue zip = TakeValue(run.Options, "--zip");
+  if (zip.Missing) return run.UsageError("--zip needs a file name");
   if (UnknownOptions(run)) return 2;
-  if (run.Out.empty()) return run.UsageError("-o DIR is missing");
+  if (zip.Value && !run.Out.empty()) return run.UsageError("-o DIR and --zip OUT.zip exclude each other");
+  if (!zip.Value && run.Out.empty()) return run.UsageError("-o DIR or --zip OUT.zip is missing");
   bool any = false;
   for (TGerberTarget t : kGerberTargets) any = any || GerberTargetEnabled(*run.Board, t);
   if (!any) return run.Fail(run.File + ": the board has no elements");
-  // A folder that is not there yet is made, with its parents.
-  std::error_code ec;
-  if (!std::filesystem::is_directory(run.Out, ec)) {
-    std::filesystem::create_directories(run.Out, ec);
-    if (ec || !std::filesystem::is_directory(run.Out, ec))
-      return run.Fail("cannot create the folder " + run.Out + (ec ? ": " + ec.message() : std::string()));
+  // The job file states the rules the check uses by default.
+  const TDrcRules drc = DefaultDrcRules();
+  const TGerberJobRules rules{drc.IsOn(TDrcRule::Copper), drc.LimitOf(TDrcRule::Copper),
+                              drc.IsOn(TDrcRule::TrackMin), drc.LimitOf(TDrcRule::TrackMin)};
+  options.Rules = &rules;
+  TGerberSetResult r;
+  if (zip.Value) {
+    r = ExportGerberSetZip(*run.Board, *zip.Value, options);
+  } else {
+    // A folder that is not there yet is made, with its parents.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(run.Out, ec)) {
+      std::filesystem::create_directories(run.Out, ec);
+      if (ec || !std::filesystem::is_directory(run.Out, ec))
+        return run.Fail("cannot create the folder " + run.Out + (ec ? ": " + ec.message() : std::string()));
+    }
+    r = ExportGerberSet(*run.Board, run.Out, options);
   }
-  const TGerberSetResult r = ExportGerberSet(*run.Board, run.Out, useOrigin, run.Language);
   for (const std::string& file : r.Leftovers) std::printf("removed unfinished: %s\n", file.c_str());
   if (!r.Ok) return run.Fail(r.Error);
   for (const std::string& file : r.Written) std::printf("written: %s\n", file.c_str());

@@ -51,6 +51,7 @@ void VisitKeys(TSettings& s, Visitor&& v) {
   v.Bool(kOptionen, "HPGLSonderFaktor", o.HPGLSonderFaktor);
   v.Bool(kOptionen, "AutoMasseDunkel", o.AutoMasseDunkel);
   v.Bool(kOptionen, "CAM_Nullpunkt", o.CAM_Nullpunkt);
+  v.Bool(kOptionen, "GerberX2", o.GerberX2);
   v.Bool(kOptionen, "AutoUpdate", o.AutoUpdate);
   v.String(kOptionen, "Hotkeys", o.Hotkeys,
            [](const std::string& text) { return text.size() == kHotkeyStringLength; });

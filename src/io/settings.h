@@ -71,6 +71,7 @@ struct TOptionSettings {
   bool HPGLSonderFaktor = false;   // HPGL scaling 0.3937 instead of 0.4
   bool AutoMasseDunkel = true;     // ground plane drawn darkened
   bool CAM_Nullpunkt = false;      // coordinate origin in CAM output
+  bool GerberX2 = true;            // Gerber X2 attributes and the job file
   bool AutoUpdate = false;
   std::string Hotkeys = kDefaultHotkeyString;  // 14 characters, "_" for none
   bool Transparent = false;

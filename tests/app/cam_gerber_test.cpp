@@ -95,6 +95,9 @@ class CamGerberTest : public test_support::WindowTest {
     ASSERT_FALSE(HasFatalFailure());
     commands_ = window_->findChild<CamCommands*>();
     ASSERT_NE(commands_, nullptr);
+    // The classic files, compared byte for byte with the writer's; the X2
+    // tests switch it on.
+    window_->MutableSettings().Optionen.GerberX2 = false;
     // Each showing of the dialog takes the next step; none left is a fault.
     commands_->SetDialogRunner([this](QDialog& d) {
       ++shown_;
@@ -132,6 +135,7 @@ class CamGerberTest : public test_support::WindowTest {
   static int Close(GerberDialog& d) { return Press(d, d.CloseButton); }
   static int Export(GerberDialog& d) { return Press(d, d.ExportButton); }
   static int ExportAll(GerberDialog& d) { return Press(d, d.ExportAllButton); }
+  static int ExportZip(GerberDialog& d) { return Press(d, d.ExportZipButton); }
   // The names of the files in a folder of the test's.
   QStringList FilesIn(const QString& folder) const {
     return QDir(folder_.path() + "/" + folder).entryList(QDir::Files, QDir::Name);
@@ -411,6 +415,39 @@ TEST_F(CamGerberTest, CancelAndAFailedWriteReturnToTheDialog) {
 }
 
 // "Export all…" writes the set of `corvane-cli export gerber-all` into the
+
+// X2 follows the setting, shown in the dialog; the dialog's box changes the
+// setting. "Export all…" then writes the job file; "Export all as zip…"
+// writes the set as one archive under the name chosen.
+TEST_F(CamGerberTest, X2FollowsTheSettingAndTheZipHoldsTheSet) {
+  Add(Track(lyC1));
+  window_->MutableSettings().Optionen.GerberX2 = true;
+  ASSERT_TRUE(QDir(folder_.path()).mkdir("set"));
+  const QString zip = folder_.path() + "/board.zip";
+  asker_->Files = {folder_.path() + "/set", zip};
+  RunCommand({[](GerberDialog& d) {
+                EXPECT_TRUE(d.GerberX2->isChecked());
+                EXPECT_TRUE(d.ExportZipButton->isEnabled());
+                return ExportAll(d);
+              },
+              [](GerberDialog& d) {
+                d.GerberX2->setChecked(false);
+                return ExportZip(d);
+              },
+              Close});
+  EXPECT_EQ(FilesIn("set"), (QStringList{"Copper1.gbr", "Drill.drl", "Job.gbrjob"}));
+  EXPECT_TRUE(FileBytes(folder_.path() + "/set/Copper1.gbr").startsWith("%TF.GenerationSoftware,"));
+  ASSERT_EQ(asker_->Requests.size(), 2u);
+  EXPECT_EQ(asker_->Requests[1].Kind, FakeAsker::Chooser::ProposedSave);
+  EXPECT_TRUE(asker_->Requests[1].Proposed.endsWith(".zip")) << asker_->Requests[1].Proposed.toStdString();
+  const QByteArray archive = FileBytes(zip);
+  EXPECT_TRUE(archive.startsWith("PK\x03\x04"));
+  EXPECT_TRUE(archive.contains("Copper1.gbr"));
+  EXPECT_FALSE(archive.contains("Job.gbrjob"));  // X2 was switched off for it
+  EXPECT_FALSE(archive.contains("%TF."));
+  EXPECT_FALSE(window_->Settings().Optionen.GerberX2);
+}
+
 // folder picked, lists the files and returns to the dialog.
 TEST_F(CamGerberTest, ExportAllWritesTheWholeSetIntoThePickedFolder) {
   Add(Track(lyC1));

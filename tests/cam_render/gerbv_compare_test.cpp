@@ -95,9 +95,18 @@ struct TCompare {
   std::string Error;
 };
 
+// The message of this gerbv for an attribute command (%TF, %TA, %TD), which
+// it predates: it skips the command, as a reader without attributes must.
+bool UnknownAttributeCommand(const std::string& line) {
+  for (const char* command : {"%TF%", "%TA%", "%TD%"})
+    if (line.find(std::string("Unknown RS-274X extension found ") + command) != std::string::npos) return true;
+  return false;
+}
+
 // Renders a file with gerbv into a picture of the board's size at kDpi, the
-// output origin at the lower-left corner. A null image with `error` set on failure.
-QImage GerbvPicture(const TPlatine& board, const fs::path& file, std::string& error) {
+// output origin at the lower-left corner. A null image with `error` set on
+// failure. `attributes`: the file carries attribute commands.
+QImage GerbvPicture(const TPlatine& board, const fs::path& file, std::string& error, bool attributes = false) {
   const TPictureSize size = PicturePixels(board.Kopf.Breite, board.Kopf.Hoehe, kDpi);
   const fs::path png = fs::path(file).replace_extension(".png");
   char window[64];
@@ -118,7 +127,7 @@ QImage GerbvPicture(const TPlatine& board, const fs::path& file, std::string& er
   for (std::string line; std::getline(in, line);) {
     const bool warning = line.find("WARNING") != std::string::npos || line.find("CRITICAL") != std::string::npos ||
                          line.find("ERROR") != std::string::npos;
-    if (warning) {
+    if (warning && !(attributes && UnknownAttributeCommand(line))) {
       error = "gerbv: " + line + " (" + command + ")";
       return {};
     }
@@ -426,6 +435,51 @@ TEST_F(GerbvCompare, EmptyLayerIsAValidFile) {
       for (int x = 0; x < picture.width(); ++x) dark += qGray(picture.pixel(x, y)) < 128 ? 1 : 0;
     EXPECT_EQ(dark, 0) << GerberTargetName(t);
   }
+}
+
+// The X2 file of every target draws exactly the pixels of the classic file:
+// the attributes, the six decimals and the current syntax change nothing
+// gerbv sees, and nothing but the attribute commands it does not know makes
+// it complain.
+TEST_F(GerbvCompare, X2FilesDrawWhatTheClassicFilesDraw) {
+  TProject project;
+  TLoadOptions options;
+  options.Language = 1;
+  ASSERT_TRUE(LoadLayout(CORVANE_SOURCE_DIR "/examples/demo.lay", project, options).ok());
+  TPlatine stress = StressBoard();
+  int compared = 0;
+  for (TPlatine* board : {&stress, &project.Boards()[0]}) {
+    for (TGerberTarget t : kGerberTargets) {
+      if (!GerberTargetEnabled(*board, t)) continue;
+      QImage pictures[2];
+      for (int x2 = 0; x2 < 2; ++x2) {
+        TGerberOptions o;
+        ApplyGerberDialogRules(t, o);
+        o.Punch = IsCopperTarget(t);
+        o.X2.On = x2 == 1;
+        o.X2.ProjectName = "demo, \"one\"*";
+        o.X2.CreationDate = "2026-12-14T06:40:14+00:00";
+        const fs::path gbr = dir_ / (std::string(GerberTargetName(t)) + (x2 ? "_x2" : "") + ".gbr");
+        const TCamResult r = PlotteGerberfile(*board, t, o, gbr.string(), 1);
+        ASSERT_TRUE(r.Ok) << r.Error;
+        std::string error;
+        pictures[x2] = GerbvPicture(*board, gbr, error, x2 == 1);
+        ASSERT_FALSE(pictures[x2].isNull()) << GerberTargetName(t) << (x2 ? " X2" : "") << ": " << error;
+      }
+      ASSERT_EQ(pictures[0].size(), pictures[1].size());
+      int64_t differ = 0, dark = 0;
+      for (int y = 0; y < pictures[0].height(); ++y)
+        for (int x = 0; x < pictures[0].width(); ++x) {
+          const bool a = qGray(pictures[0].pixel(x, y)) < 128, b = qGray(pictures[1].pixel(x, y)) < 128;
+          differ += a != b;
+          dark += a;
+        }
+      EXPECT_EQ(differ, 0) << GerberTargetName(t);
+      EXPECT_GT(dark, 0) << GerberTargetName(t);
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 10);
 }
 
 struct TReadHole {

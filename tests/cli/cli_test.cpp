@@ -254,9 +254,9 @@ TEST_F(Cli, HelpPrintsTheUsageOnStandardOutput) {
 
 TEST_F(Cli, OptionsMayStandBeforeTheProjectFile) {
   const std::string demo = std::string(CORVANE_SOURCE_DIR) + "/examples/demo.lay";
-  const Outcome before = Run("export gerber --target C2 --lang 1 " + demo + " -o " + Path("before.gbr"));
+  const Outcome before = Run("export gerber --target C2 --no-x2 --lang 1 " + demo + " -o " + Path("before.gbr"));
   ASSERT_EQ(before.status, 0) << before.err;
-  const Outcome after = Run("export gerber " + demo + " --target C2 --lang 1 -o " + Path("after.gbr"));
+  const Outcome after = Run("export gerber " + demo + " --target C2 --lang 1 --no-x2 -o " + Path("after.gbr"));
   ASSERT_EQ(after.status, 0) << after.err;
   EXPECT_EQ(Slurp(Path("before.gbr")), Slurp(Path("after.gbr")));
   EXPECT_FALSE(Slurp(Path("before.gbr")).empty());

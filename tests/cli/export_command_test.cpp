@@ -63,7 +63,7 @@ class ExportCli : public ::testing::Test {
 };
 
 TEST_F(ExportCli, GerberAllWritesEveryEnabledTargetAndTheDrillFile) {
-  const Outcome r = Run("gerber-all " + kDemo + " -o " + Path("out") + " --lang 0");
+  const Outcome r = Run("gerber-all " + kDemo + " -o " + Path("out") + " --lang 0 --no-x2");
   ASSERT_EQ(r.status, 0) << r.err;
   // The demo has no element on S2 and no SMD pads.
   const std::set<std::string> files = Files("out");
@@ -78,13 +78,43 @@ TEST_F(ExportCli, GerberAllWritesEveryEnabledTargetAndTheDrillFile) {
   EXPECT_EQ(copper.rfind("%FSLAX32Y32*%\r\n%MOMM*%\r\n%LNKUPFERSEITE2*%\r\nG71*\r\nG01*\r\n", 0), 0u);
   EXPECT_NE(copper.find("\r\nM02*\r\n"), std::string::npos);
   // One target on its own gives the same file.
-  const Outcome one = Run("gerber " + kDemo + " --target C2 --lang 0 -o " + Path("c2.gbr"));
+  const Outcome one = Run("gerber " + kDemo + " --target C2 --lang 0 --no-x2 -o " + Path("c2.gbr"));
   ASSERT_EQ(one.status, 0) << one.err;
   EXPECT_EQ(Text("c2.gbr"), copper);
 }
 
+// X2 is the default: attributes in every Gerber file, the job file in the
+// set; the single export carries them too. The zip archive holds the set.
+TEST_F(ExportCli, GerberAllWritesX2WithAJobFileByDefaultAndAsOneZip) {
+  const Outcome r = Run("gerber-all " + kDemo + " -o " + Path("out") + " --lang 1");
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::set<std::string> files = Files("out");
+  EXPECT_EQ(files.count("Job.gbrjob"), 1u);
+  const std::string copper = Text("out/Copper2.gbr");
+  EXPECT_EQ(copper.rfind("%TF.GenerationSoftware,Corvane,Corvane,", 0), 0u) << copper.substr(0, 80);
+  EXPECT_NE(copper.find("%TF.FileFunction,Copper,L2,Bot*%\r\n"), std::string::npos);
+  EXPECT_NE(copper.find("%TF.ProjectId,demo,"), std::string::npos);
+  const Outcome one = Run("gerber " + kDemo + " --target C2 -o " + Path("c2.gbr"));
+  ASSERT_EQ(one.status, 0) << one.err;
+  EXPECT_NE(Text("c2.gbr").find("%FSLAX46Y46*%"), std::string::npos);
+
+  const Outcome zip = Run("gerber-all " + kDemo + " --zip " + Path("set.zip"));
+  ASSERT_EQ(zip.status, 0) << zip.err;
+  EXPECT_EQ(zip.out, "written: " + Path("set.zip") + "\n");
+  const std::string archive = Text("set.zip");
+  EXPECT_EQ(archive.rfind("PK\x03\x04", 0), 0u);
+  for (const std::string& name : files) EXPECT_NE(archive.find(name), std::string::npos) << name;
+
+  for (const std::string& bad : {"gerber-all " + kDemo + " --zip " + Path("a.zip") + " -o " + Path("out"),
+                                 "gerber-all " + kDemo, "gerber-all " + kDemo + " --zip"}) {
+    const Outcome u = Run(bad);
+    EXPECT_EQ(u.status, 2) << bad;
+  }
+  EXPECT_FALSE(fs::exists(dir_ / "a.zip"));
+}
+
 TEST_F(ExportCli, GerberAllMakesAMissingFolderWithItsParents) {
-  const Outcome r = Run("gerber-all " + kDemo + " -o " + Path("new/set") + " --lang 1");
+  const Outcome r = Run("gerber-all " + kDemo + " -o " + Path("new/set") + " --lang 1 --no-x2");
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("written: " + Path("new/set/Copper1.gbr") + "\n"), std::string::npos) << r.out;
   const std::set<std::string> files = Files("new/set");
@@ -104,7 +134,7 @@ std::vector<std::string> WrittenFiles(const std::string& out) {
 TEST_F(ExportCli, GerberAllListsWrittenFilesAndStaleOnesOfTheSet) {
   std::ofstream(dir_ / "out" / "Outline.gbr") << "from an English export";
   std::ofstream(dir_ / "out" / "notes.txt") << "mine";
-  const Outcome r = Run("gerber-all " + kDemo + " -o " + Path("out") + " --lang 0");
+  const Outcome r = Run("gerber-all " + kDemo + " -o " + Path("out") + " --lang 0 --no-x2");
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<std::string> written = WrittenFiles(r.out);
   EXPECT_EQ(written.front(), Path("out/Kupfer1.gbr"));

@@ -48,6 +48,7 @@ const std::vector<KeyText> kEveryKey = {
     {"Optionen", "HPGLSonderFaktor", "1"},
     {"Optionen", "AutoMasseDunkel", "0"},
     {"Optionen", "CAM_Nullpunkt", "1"},
+    {"Optionen", "GerberX2", "0"},
     {"Optionen", "AutoUpdate", "1"},
     {"Optionen", "Hotkeys", "Z_PSRFNTCAXMVO"},
     {"Optionen", "Transparent", "1"},
@@ -119,6 +120,7 @@ TEST(Settings, DefaultsOfEveryKey) {
   EXPECT_FALSE(o.HPGLSonderFaktor);
   EXPECT_TRUE(o.AutoMasseDunkel);
   EXPECT_FALSE(o.CAM_Nullpunkt);
+  EXPECT_TRUE(o.GerberX2);
   EXPECT_FALSE(o.AutoUpdate);
   EXPECT_EQ(o.Hotkeys, "ZLPSRFNTCAXMVO");
   EXPECT_FALSE(o.Transparent);
@@ -167,6 +169,7 @@ TEST(Settings, EveryKeyIsReadIntoItsField) {
   EXPECT_TRUE(o.HPGLSonderFaktor);
   EXPECT_FALSE(o.AutoMasseDunkel);
   EXPECT_TRUE(o.CAM_Nullpunkt);
+  EXPECT_FALSE(o.GerberX2);
   EXPECT_TRUE(o.AutoUpdate);
   EXPECT_EQ(o.Hotkeys, "Z_PSRFNTCAXMVO");
   EXPECT_TRUE(o.Transparent);
