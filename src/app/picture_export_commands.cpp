@@ -1,4 +1,3 @@
-#include "app/dialog_folder.h"
 #include "app/picture_export_commands.h"
 
 #include <QAction>
@@ -8,24 +7,13 @@
 
 #include "app/bitmap_export_dialog.h"
 #include "app/board_display.h"
+#include "app/busy_cursor.h"
+#include "app/dialog_folder.h"
 #include "app/main_window.h"
 #include "app/message_box.h"
 #include "app/photo_view_window.h"
 
 namespace corvane {
-
-namespace {
-
-// The wait cursor while a picture is drawn and written.
-class TBusyCursor {
- public:
-  TBusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TBusyCursor() { QApplication::restoreOverrideCursor(); }
-  TBusyCursor(const TBusyCursor&) = delete;
-  TBusyCursor& operator=(const TBusyCursor&) = delete;
-};
-
-}  // namespace
 
 PictureExportCommands::PictureExportCommands(MainWindow& window) : QObject(&window), window_(window) {
   const struct {

@@ -8,6 +8,7 @@
 #include <QMenu>
 
 #include "app/autosave_dialog.h"
+#include "app/busy_cursor.h"
 #include "app/dialog_folder.h"
 #include "app/main_window.h"
 #include "core/project.h"
@@ -20,15 +21,6 @@ namespace corvane {
 namespace {
 QString OpenFilter() { return MainWindow::tr("Layout files (*.lay)|*.LAY|All files (*.*)|*.*"); }
 QString SaveFilter() { return MainWindow::tr("Layout files (*.lay)|*.LAY|All Files (*.*)|*.*"); }
-
-// The busy cursor for the lifetime of the object.
-class BusyCursor {
- public:
-  BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-  BusyCursor(const BusyCursor&) = delete;
-  BusyCursor& operator=(const BusyCursor&) = delete;
-};
 }  // namespace
 
 ProjectFiles::ProjectFiles(MainWindow& window) : QObject(&window), window_(window) {
@@ -109,7 +101,7 @@ bool ProjectFiles::Open(const QString& path, bool fromRecent) {
   TProject opened;
   TLoadResult result;
   {
-    BusyCursor busy;
+    TBusyCursor busy;
     result = LoadLayout(file, opened, load);
   }
   if (!result.ok()) {
@@ -187,7 +179,7 @@ void ProjectFiles::ImportBoards() {
   load.FontTexts = &fontTexts;
   TLoadResult result;
   {
-    BusyCursor busy;
+    TBusyCursor busy;
     result = LoadLayout(file, window_.Project(), load);
   }
   if (result.ok()) RememberFolder(path);
@@ -243,7 +235,7 @@ bool ProjectFiles::SaveTo(const QString& path) {
   bool declined = false;
   for (;;) {
     {
-      BusyCursor busy;
+      TBusyCursor busy;
       error = SaveLayout(path.toStdString(), window_.Project(), save);
     }
     // A read-only file is replaced only when the user says so.
@@ -290,7 +282,7 @@ void ProjectFiles::RunAutoBackup() {
   const QString before = window_.HelpLine();
   window_.ShowHelpLine(AutosaveHint(), true);
   {
-    BusyCursor busy;
+    TBusyCursor busy;
     TSaveOptions save;
     save.AutoBackup = true;
     // A failed backup keeps the project as it is; the next tick tries again.
