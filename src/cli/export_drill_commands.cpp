@@ -115,7 +115,8 @@ std::optional<std::string> TakeMillingFile(std::vector<std::string>& options, TM
   } values[] = {{"--depth", kGcodeCutDepthRange, g.CutDepth},   {"--step-down", kGcodeStepDownRange, g.StepDown},
                 {"--spot-depth", kGcodeSpotDepthRange, g.SpotDepth},
                 {"--safe", kGcodeSafeHeightRange, g.SafeHeight}, {"--feed", kGcodeFeedRange, g.CutFeed},
-                {"--plunge", kGcodeFeedRange, g.PlungeFeed},     {"--spindle", kGcodeSpindleRange, spindle}};
+                {"--plunge", kGcodeFeedRange, g.PlungeFeed},     {"--spindle", kGcodeSpindleRange, spindle},
+                {"--tool-diameter", kGcodeToolDiameterRange, g.ToolDiameter}};
   for (const auto& v : values) {
     bool given = false;
     if (auto e = TakeNumber(options, v.Flag, v.Range, v.Value, &given)) return e;

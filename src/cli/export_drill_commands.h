@@ -47,6 +47,7 @@ inline constexpr const char* kIsolationUsage =
     "         (defaults: layer C1, --ref BL, --drills none; drill files beside OUT, named in the --lang\n"
     "         language)\n"
     "  G-CODE VALUES: [--depth MM] [--step-down MM] [--spot-depth MM] [--safe MM] [--feed MM/MIN]\n"
-    "         [--plunge MM/MIN] [--spindle RPM]";
+    "         [--plunge MM/MIN] [--spindle RPM] [--tool-diameter MM] (isolation: the first pass keeps half\n"
+    "         of it off the copper, default 0.2)";
 
 }  // namespace corvane

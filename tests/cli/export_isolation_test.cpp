@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,19 @@ TEST_F(IsolationCli, GcodeFilesWithDrillFilesBeside) {
     return n;
   };
   EXPECT_GT(plunges(nc), plunges(Text(Out("one.nc"))));
+  // A wider tool moves the first pass further off the copper: by half the
+  // difference of the diameters (0.6 - 0.2) / 2 at the leftmost cut.
+  ASSERT_EQ(Run("isolation " + Path("board.lay") + " --gcode grbl --tool-diameter 0.6 -o " + Out("wide.nc")).status, 0);
+  const auto leftmost = [](const std::string& s) {
+    double x = 1e9;
+    std::istringstream lines(s);
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t at = line.find(" X");
+      if (line.rfind("G1 ", 0) == 0 && at != std::string::npos) x = std::min(x, std::stod(line.substr(at + 2)));
+    }
+    return x;
+  };
+  EXPECT_NEAR(leftmost(Text(Out("one.nc"))) - leftmost(Text(Out("wide.nc"))), 0.2, 0.002);
 }
 
 TEST_F(IsolationCli, GroundPlaneWarnsNothingToMillFails) {
@@ -175,6 +189,8 @@ TEST_F(IsolationCli, BadOptionsAreUsageErrors) {
       {"--gcode grbl --factor 0.4", "--factor applies to HPGL"},
       {"--gcode grbl --depth 6", "--depth 6"},
       {"--gcode grbl --spindle 100.5", "--spindle"},
+      {"--gcode grbl --tool-diameter 11", "--tool-diameter 11"},
+      {"--tool-diameter 0.3", "--tool-diameter applies to G-code files only"},
       {"--gcode grbl --feed x", "--feed x"},
       {"--factor 0.5", "--factor 0.5"},
       {"--frobnicate", "--frobnicate"},
