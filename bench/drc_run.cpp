@@ -7,7 +7,8 @@
 // plane decides the net); the demo
 // project; the demo tiled 20 x 20 and 40 x 40 on top of itself, where every
 // copy meets every other and the findings run into the millions; and the
-// plain list-order loops against the engine on a part of the board.
+// plain list-order loops against the engine on a part of the board; a
+// complete run on the dense random board of 10,000 to 100,000 elements.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "bench/bench_board.h"
+#include "bench/dense_board.h"
 #include "bench/qt_bench_main.h"
 #include "core/element_ops.h"
 #include "core/project.h"
@@ -92,6 +94,34 @@ void BM_BoundedRun100k(benchmark::State& st) {
   st.counters["limit_reached"] = stopped ? 1 : 0;
 }
 BENCHMARK(BM_BoundedRun100k)->Unit(benchmark::kMillisecond);
+
+// The dense random board of N elements (ground plane on C2, copper in large
+// connected clusters): a complete run with every rule on, no limits. Goal at
+// 100,000 elements: under 2 s, under 15 times the run of 10,000.
+void BM_CompleteRunDense(benchmark::State& st) {
+  TPlatine board = bench::MakeDenseBoard(static_cast<std::size_t>(st.range(0)));
+  const TLayerState state = bench::DensePlanes();
+  TElementIndex index;
+  index.Query(board.Elemente, DrcBoardWindow(board));
+  const drc::TDrcLimits unlimited{SIZE_MAX, SIZE_MAX};
+  std::size_t found = 0;
+  for (auto _ : st) {
+    bool cancelled = false;
+    TDrcStop stopped = TDrcStop::None;
+    const std::vector<drc::TFound> r = drc::RunDrcFound(board, state, DefaultDrcRules(), DrcBoardWindow(board),
+                                                        nullptr, &index, cancelled, stopped, unlimited);
+    found = r.size();
+    benchmark::DoNotOptimize(r.data());
+  }
+  st.counters["violations"] = static_cast<double>(found);
+}
+BENCHMARK(BM_CompleteRunDense)
+    ->Arg(10'000)
+    ->Arg(20'000)
+    ->Arg(40'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Cell k of the board's grid: its centre.
 TFloatPoint Cell(int k) {

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_board.h"
+#include "bench/dense_board.h"
 #include "cam/isolation_outlines.h"
 #include "core/board.h"
 #include "geom/element_create.h"
@@ -90,6 +91,19 @@ void BM_IsolationDenseLayer(benchmark::State& state) {
   Run(state, board, static_cast<int32_t>(state.range(0)));
 }
 BENCHMARK(BM_IsolationDenseLayer)->Arg(0)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// C1 of the dense random board of N elements. Goal at 100,000: under 5 s.
+void BM_IsolationDenseRandomC1(benchmark::State& state) {
+  const TPlatine board = bench::MakeDenseBoard(static_cast<std::size_t>(state.range(0)));
+  Run(state, board, 0);
+}
+BENCHMARK(BM_IsolationDenseRandomC1)
+    ->Arg(10'000)
+    ->Arg(20'000)
+    ->Arg(40'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace corvane

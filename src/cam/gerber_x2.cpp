@@ -14,7 +14,7 @@ std::string GerberCreationDate() {
   const std::time_t now = std::time(nullptr);
   std::tm utc{};
   gmtime_r(&now, &utc);
-  char buf[40];
+  char buf[96];
   std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d+00:00", utc.tm_year + 1900, utc.tm_mon + 1,
                 utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
   return buf;
@@ -45,12 +45,12 @@ std::string GerberProjectGuid(std::string_view projectName) {
   }
   bytes[6] = static_cast<uint8_t>((bytes[6] & 0x0f) | 0x50);
   bytes[8] = static_cast<uint8_t>((bytes[8] & 0x3f) | 0x80);
+  static constexpr char kHex[] = "0123456789abcdef";
   std::string s;
-  char hex[3];
   for (int i = 0; i < 16; ++i) {
     if (i == 4 || i == 6 || i == 8 || i == 10) s += '-';
-    std::snprintf(hex, sizeof hex, "%02x", bytes[i]);
-    s += hex;
+    s += kHex[bytes[i] >> 4];
+    s += kHex[bytes[i] & 15];
   }
   return s;
 }

@@ -2,7 +2,10 @@
 // nets must not overlap; and elements in a ground plane need at least the
 // clearance d to it.
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <iterator>
 #include <new>
 
 #include "core/element_fields.h"
@@ -141,19 +144,41 @@ bool RunClearance(TDrcContext& ctx, TDrcProgress* progress, TElementIndex* index
   if (!ctx.Rules.IsOn(TDrcRule::Copper) || ctx.Full()) return true;
   ClearTransient(ctx.List);
   TClearance check(ctx, true);
-  TDrcGrid grid;
+  // The candidates in one grid per copper layer and one for the through
+  // pads: an element meets the elements of its own layer and the through
+  // pads, a through pad those of every layer (SameLayer of copper elements).
+  constexpr std::size_t kThroughGrid = std::size(kCopperLayers);
+  std::array<TDrcGrid, kThroughGrid + 1> grids;
+  auto gridOf = [&](const TObjekt& e) -> std::size_t {
+    if (IsThroughPad(e)) return kThroughGrid;
+    return static_cast<std::size_t>(std::find(std::begin(kCopperLayers), std::end(kCopperLayers), e.Layer) -
+                                    std::begin(kCopperLayers));
+  };
   for (std::size_t i = 0; i < ctx.Size(); ++i)
-    if (check.Candidate(i)) grid.Add(static_cast<uint32_t>(i), check.Grown(i));
-  grid.Build();
+    if (check.Candidate(i)) grids[gridOf(ctx.At(i))].Add(static_cast<uint32_t>(i), check.Grown(i));
+  for (TDrcGrid& g : grids) g.Build();
   TElementIndex ownIndex;
   TRunNets nets(ctx.Board, ctx.State, index ? *index : ownIndex, &ctx.Budget);
+  std::vector<uint32_t> later, merged;
   const bool done = ForEachElement(ctx, progress, [&](std::size_t i) {
     if (!check.Candidate(i) || !RectsMeet(check.Grown(i), ctx.Window)) return;
-    const TObjekt& a = ctx.At(i);
-    const std::vector<uint32_t>& near = grid.Query(check.Grown(i));
-    if (!ctx.Visit(near.size())) return;
-    for (uint32_t j : near) {
-      if (j <= i || !SameLayer(a, ctx.At(j))) continue;
+    const std::size_t own = gridOf(ctx.At(i));
+    // The later elements of a compatible layer whose grown bounds meet i's,
+    // ascending: the pairs in the order of the list loops.
+    later.clear();
+    for (std::size_t g = 0; g < grids.size(); ++g) {
+      if (own != kThroughGrid && g != own && g != kThroughGrid) continue;
+      const std::size_t from = later.size();
+      grids[g].QueryAfter(check.Grown(i), static_cast<uint32_t>(i), later);
+      if (from > 0) {
+        merged.resize(later.size());
+        std::merge(later.begin(), later.begin() + static_cast<std::ptrdiff_t>(from),
+                   later.begin() + static_cast<std::ptrdiff_t>(from), later.end(), merged.begin());
+        later.swap(merged);
+      }
+    }
+    if (!ctx.Visit(later.size())) return;
+    for (uint32_t j : later) {
       check.Pair(i, j, nets, out);
       if (ctx.Full()) return;
     }

@@ -117,6 +117,8 @@ class TDrcBudget {
   }
   bool Spent() const { return spent_; }
   std::size_t Used() const { return used_; }
+  // What may still be spent before the budget is over.
+  std::size_t Left() const { return used_ >= limit_ ? 0 : limit_ - used_; }
 
  private:
   std::size_t limit_;

@@ -20,6 +20,8 @@ class TDrcGrid {
   const std::vector<uint32_t>& Query(const TIntRect& r);
   // The same items in no particular order, without the sort.
   const std::vector<uint32_t>& QueryAnyOrder(const TIntRect& r);
+  // Only the items greater than `after`, ascending, appended to `out`.
+  void QueryAfter(const TIntRect& r, uint32_t after, std::vector<uint32_t>& out);
 
  private:
   struct TItem {
@@ -35,6 +37,7 @@ class TDrcGrid {
   std::vector<uint32_t> cellStart_;  // columns * rows + 1 offsets into cellItems_
   std::vector<uint32_t> cellItems_;  // positions in items_
   std::vector<uint32_t> large_;      // items spanning many cells, tested on every query
+  bool ascending_ = false;           // items were added in ascending order
   std::vector<uint32_t> seen_;
   uint32_t stamp_ = 0;
   std::vector<uint32_t> result_;

@@ -58,7 +58,8 @@ bool TouchClosure(TFloodSession& session, Near near, TDrcBudget* budget, std::si
 }  // namespace
 
 TRunNets::TRunNets(const TPlatine& board, const TLayerState& state, TElementIndex& index, TDrcBudget* budget)
-    : session_(board, state, index),
+    : board_(board),
+      session_(board, state, index),
       state_(state),
       budget_(budget),
       netOf_(board.Elemente.size(), -1),
@@ -87,11 +88,23 @@ const std::vector<uint32_t>& TRunNets::Near(std::size_t e) {
   return near_.QueryAnyOrder(NormaliseRect(ElementBounds(list[e], state_, true)));
 }
 
+const TCopperNets* TRunNets::Labels() {
+  if (!labelsTried_) {
+    labelsTried_ = true;
+    const std::size_t left = budget_ ? budget_->Left() : SIZE_MAX;
+    labels_ = std::make_unique<TCopperNets>(board_, state_, left);
+    if (!labels_->Complete()) labels_.reset();
+  }
+  return labels_.get();
+}
+
 bool TRunNets::KnownSame(std::size_t a, std::size_t b) {
+  if (const TCopperNets* labels = Labels()) return labels->Same(a, b);
   return (netOf_[a] >= 0 && netOf_[a] == netOf_[b]) || Joined(a) == Joined(b);
 }
 
 bool TRunNets::Same(std::size_t a, std::size_t b) {
+  if (const TCopperNets* labels = Labels()) return labels->Same(a, b);
   if (netOf_[a] >= 0) return netOf_[a] == netOf_[b];
   if (netOf_[b] >= 0) return false;
   const std::size_t ja = Joined(a), jb = Joined(b);

@@ -14,6 +14,7 @@
 #include "core/layers.h"
 #include "drc/drc_grid.h"
 #include "geom/element_index.h"
+#include "route/connectivity.h"
 #include "route/flood.h"
 
 namespace corvane::drc {
@@ -31,11 +32,16 @@ class TDrcNets {
   virtual bool KnownSame(std::size_t a, std::size_t b) = 0;
 };
 
-// A complete run: each net is found once and its number shared by every
-// member; one flood session, so a ground-plane mask is built at most once per
-// layer. A net is first searched through touching copper alone, which is the
-// whole net unless it meets a plane; only then the flood with the plane
-// masks runs. Nets are the connected sets of the flood's relation, which is
+// A complete run: on the first question every element of the board is
+// labelled with its net at once (TCopperNets), and each answer compares two
+// labels, so that a pair of one net is known before any shape is made.
+// When the labelling would look at more pairs than the budget leaves
+// (thousands of elements on top of each other), the nets are searched one
+// by one as they are asked about instead: each net is found once and its
+// number shared by every member; one flood session, so a ground-plane mask
+// is built at most once per layer. A net is first searched through touching
+// copper alone, which is the whole net unless it meets a plane; only then
+// the flood with the plane masks runs. Nets are the connected sets of the flood's relation, which is
 // symmetric: an element outside a known net is never reached from it, so the
 // run needs no skip of elements whose net is known. Pairs found touching are
 // joined as they are asked about, so that many elements on top of each other
@@ -47,12 +53,18 @@ class TRunNets : public TDrcNets {
   bool KnownSame(std::size_t a, std::size_t b) override;
 
  private:
+  // The labels of the whole board, or null when they could not be made
+  // within the budget.
+  const TCopperNets* Labels();
   // The representative of the set of elements known to touch a's.
   std::size_t Joined(std::size_t a);
   // The elements whose bounds with spokes meet e's, in no particular order
   // (a net is a set); from a grid of list positions built on first need.
   const std::vector<uint32_t>& Near(std::size_t e);
 
+  const TPlatine& board_;
+  std::unique_ptr<TCopperNets> labels_;
+  bool labelsTried_ = false;
   TFloodSession session_;
   const TLayerState& state_;
   TDrcBudget* budget_;

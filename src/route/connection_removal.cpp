@@ -1,31 +1,25 @@
 #include "route/connection_removal.h"
 
-#include "route/flood.h"
+#include "route/connectivity.h"
 
 namespace corvane {
 
-TConnectionRemoval PlanConnectionRemoval(const TPlatine& board, const TLayerState& planes, TElementIndex& index) {
+TConnectionRemoval PlanConnectionRemoval(const TPlatine& board, const TLayerState& planes, TElementIndex&) {
+  return PlanConnectionRemoval(board, TCopperNets(board, planes));
+}
+
+TConnectionRemoval PlanConnectionRemoval(const TPlatine& board, const TCopperNets& nets) {
   TConnectionRemoval out;
   const ElementList& list = board.Elemente;
-  TFloodSession session(board, planes, index);
-  // Pads of one connected set share one flood: the set does not depend on
-  // where the flood starts.
-  std::vector<int32_t> setOf(list.size(), -1);
-  std::vector<std::vector<uint8_t>> sets;
+  // Nets made for another list answer nothing: every connection stays.
+  const bool labelled = nets.Complete() && nets.size() == list.size();
   for (std::size_t i = 0; i < list.size(); ++i) {
     const TObjekt& pad = list[i];
     if (!IsAnyPad(pad) || pad.Luftlinien.empty()) continue;
-    if (setOf[i] < 0) {
-      sets.push_back(session.FloodFrom(i));
-      const int32_t id = static_cast<int32_t>(sets.size() - 1);
-      for (std::size_t k = 0; k < list.size(); ++k)
-        if (sets.back()[k]) setOf[k] = id;
-    }
-    const std::vector<uint8_t>& reached = sets[static_cast<std::size_t>(setOf[i])];
     std::vector<ObjRef> kept;
     for (ObjRef ref : pad.Luftlinien) {
       const long j = list.IndexOf(ref);
-      if (j >= 0 && reached[static_cast<std::size_t>(j)]) {
+      if (labelled && j >= 0 && nets.Same(i, static_cast<std::size_t>(j))) {
         ++out.Removed;
       } else {
         ++out.Remaining;

@@ -20,9 +20,15 @@ struct TConnectionRemoval {
   std::vector<std::pair<std::size_t, std::vector<ObjRef>>> Lists;
 };
 
-// Every pad or SMD pad with connections, in list order, floods; the entries
-// of its list that the flood reaches are removed, the others stay (a partner
-// not on the board stays). One flood session serves the whole run.
+class TCopperNets;
+
+// Every pad or SMD pad with connections, in list order: the entries of its
+// list that a flood from it reaches are removed, the others stay (a partner
+// not on the board stays). The board is labelled with its nets once, and an
+// entry goes when both ends carry the same net.
 TConnectionRemoval PlanConnectionRemoval(const TPlatine& board, const TLayerState& planes, TElementIndex& index);
+// The same with the board's nets already labelled (made for this list as it
+// is; otherwise nothing is removed).
+TConnectionRemoval PlanConnectionRemoval(const TPlatine& board, const TCopperNets& nets);
 
 }  // namespace corvane

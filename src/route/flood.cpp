@@ -248,6 +248,11 @@ const TIntRect& TFloodSession::Bounds(std::size_t e) {
   return bounds_[e];
 }
 
+void TFloodSession::Forget(std::size_t e) {
+  regions_[0][e].reset();
+  regions_[1][e].reset();
+}
+
 bool TFloodSession::Skipped(std::size_t c) const {
   const TObjekt& e = list_[c];
   return e.Sperrflaeche != 0 || (skipDrcHits_ && !e.DrcTreffer.empty());
@@ -370,8 +375,7 @@ std::vector<uint8_t> TFloodSession::FloodFrom(std::size_t start) {
     }
     // A reached element is never a candidate again: its regions go while
     // they are still in the cache, not all at once at the end.
-    regions_[0][e].reset();
-    regions_[1][e].reset();
+    Forget(e);
   }
   return reached;
 }

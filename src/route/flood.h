@@ -102,6 +102,13 @@ class TFloodSession {
   // Both in the same white area of layer's mask (reference points).
   bool SamePlaneArea(int layer, std::size_t e, std::size_t c);
   bool Skipped(std::size_t c) const;
+  // The area label of e's reference point in layer's mask (0: none); builds
+  // the mask on first need.
+  int32_t PlaneLabel(int layer, std::size_t e);
+  // The bounds of e with the spokes of a thermal pad, as the step takes them.
+  const TIntRect& Bounds(std::size_t e);
+  // Drops e's cached outline regions (they are made again when asked for).
+  void Forget(std::size_t e);
   // How many masks were built so far (each layer at most once).
   int MaskBuilds() const { return maskBuilds_; }
   const ElementList& List() const { return list_; }
@@ -112,7 +119,6 @@ class TFloodSession {
   bool RegionsMeet(std::size_t e, std::size_t c);
   bool SpokesFor(const TObjekt& e, const TObjekt& partner) const;
   TPlaneMask& Mask(int layer);
-  int32_t PlaneLabel(int layer, std::size_t e);
 
   const TPlatine& board_;
   const ElementList& list_;
@@ -120,7 +126,6 @@ class TFloodSession {
   TElementIndex& index_;
   bool skipDrcHits_ = false;
   int maskBuilds_ = 0;
-  const TIntRect& Bounds(std::size_t e);
   // Bounds with every thermal pad's spokes, computed on first need.
   std::vector<TIntRect> bounds_;
   std::vector<uint8_t> boundsKnown_;

@@ -12,6 +12,7 @@
 #include "drc_test_util.h"
 #include "geom/element_index.h"
 #include "literal_drc.h"
+#include "route/connectivity.h"
 
 namespace corvane {
 namespace {
@@ -103,6 +104,40 @@ TEST(DrcOracle, RunEqualsTheListOrderLoopsOnRandomBoards) {
   EXPECT_GT(distances, 200);
   EXPECT_GT(planeDistances, 20);
   EXPECT_GT(findings, 2000);
+}
+
+// Crowded boards where copper forms large nets, with planes on: the nets
+// labelled once per run give the same findings as the search per pair.
+TEST(DrcOracle, RunEqualsTheListOrderLoopsOnDenseBoards) {
+  int distances = 0;
+  std::size_t largestNet = 0;
+  for (uint32_t seed = 3000; seed < 3012; ++seed) {
+    TRandomBoard gen(seed);
+    TPlatine board = gen.DenseBoard(gen.Int(150, 220));
+    TLayerState state = gen.State();
+    state.MasseAn[static_cast<std::size_t>(lyC1 - 1)] = seed % 2;
+    TDrcRules rules = gen.Rules();
+    rules.SetLimit(TDrcRule::Copper, gen.Int(10, 40));
+    bool literalCancelled = true, cancelled = true;
+    TDrcStop stopped = TDrcStop::Findings;
+    const std::vector<TFound> expected =
+        test::LiteralDrc(board, state, rules, DrcBoardWindow(board), nullptr, literalCancelled);
+    TElementIndex index;
+    const std::vector<TFound> got =
+        drc::RunDrcFound(board, state, rules, DrcBoardWindow(board), nullptr, &index, cancelled, stopped);
+    ASSERT_FALSE(cancelled);
+    ASSERT_EQ(stopped, TDrcStop::None);
+    ASSERT_TRUE(SameFindings(expected, got)) << "seed " << seed << "\nexpected:\n"
+                                             << Describe(expected) << "got:\n"
+                                             << Describe(got);
+    for (const TFound& f : got) distances += f.Violation.Finding == TDrcFinding::Distance;
+    const TCopperNets nets(board, state);
+    std::vector<std::size_t> sizes(board.Elemente.size(), 0);
+    for (std::size_t i = 0; i < board.Elemente.size(); ++i)
+      largestNet = std::max(largestNet, ++sizes[static_cast<std::size_t>(nets.Net(i))]);
+  }
+  EXPECT_GT(distances, 100);
+  EXPECT_GT(largestNet, 40u) << "the boards must form large nets";
 }
 
 TEST(DrcOracle, CancelStopsBothAfterTheSameElementWithTheSameFindings) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/board.h"
+#include "core/element_ops.h"
 #include "core/layers.h"
 #include "drc/drc_check.h"
 #include "drc/drc_detail.h"
@@ -138,6 +139,22 @@ class TRandomBoard {
     for (std::size_t k = 0; k + 1 < pads.size(); k += 3) {
       pads[k]->Luftlinien.push_back(pads[k + 1]->Id());
       pads[k + 1]->Luftlinien.push_back(pads[k]->Id());
+    }
+    return board;
+  }
+
+  // `count` elements on the same area as Board(), every tenth with copies on
+  // top of it: copper overlaps into large clusters of one net, and
+  // pairs of one net meet pair after pair.
+  TPlatine DenseBoard(int count) {
+    TPlatine board = DrcBoard();
+    for (int k = 0; k < count; ++k) {
+      board.Elemente.Add(Element());
+      if (Chance(10)) {
+        TObjekt copy;
+        CopyElement(board.Elemente.back(), copy);
+        board.Elemente.Add(std::move(copy));
+      }
     }
     return board;
   }
