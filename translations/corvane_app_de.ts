@@ -422,6 +422,10 @@
         <translation>&amp;Verbindungen (Gummibänder) entfernen</translation>
     </message>
     <message>
+        <source>Route &amp;all</source>
+        <translation>&amp;Alles routen</translation>
+    </message>
+    <message>
         <location filename="../src/app/main_window_menus.cpp" line="159"/>
         <source>Delete elements outside the board</source>
         <translation>Elemente außerhalb der Platine löschen</translation>

@@ -422,6 +422,10 @@
         <translation>&amp;Retirer les connexions (élastiques)</translation>
     </message>
     <message>
+        <source>Route &amp;all</source>
+        <translation>&amp;Tout router</translation>
+    </message>
+    <message>
         <location filename="../src/app/main_window_menus.cpp" line="159"/>
         <source>Delete elements outside the board</source>
         <translation>Supprimer les éléments hors de la carte</translation>

@@ -35,5 +35,33 @@
         <source>Autoroute resolved</source>
         <translation>Autoroute aufgelöst</translation>
     </message>
+    <message>
+        <source>Both copper layers</source>
+        <translation>Beide Kupferlagen</translation>
+    </message>
+    <message>
+        <source>New vias</source>
+        <translation>Neue Durchkontaktierungen</translation>
+    </message>
+    <message>
+        <source>Via:</source>
+        <translation>Durchkontaktierung:</translation>
+    </message>
+    <message>
+        <source>Drill:</source>
+        <translation>Bohrung:</translation>
+    </message>
+    <message>
+        <source>Route all</source>
+        <translation>Alles routen</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 connections routed</source>
+        <translation>%1 von %2 Verbindungen geroutet</translation>
+    </message>
 </context>
 </TS>

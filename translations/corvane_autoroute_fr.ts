@@ -35,5 +35,33 @@
         <source>Autoroute resolved</source>
         <translation>Autoroute annulé</translation>
     </message>
+    <message>
+        <source>Both copper layers</source>
+        <translation>Les deux couches de cuivre</translation>
+    </message>
+    <message>
+        <source>New vias</source>
+        <translation>Nouveaux vias</translation>
+    </message>
+    <message>
+        <source>Via:</source>
+        <translation>Via :</translation>
+    </message>
+    <message>
+        <source>Drill:</source>
+        <translation>Perçage :</translation>
+    </message>
+    <message>
+        <source>Route all</source>
+        <translation>Tout router</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>%1 of %2 connections routed</source>
+        <translation>%1 connexions sur %2 routées</translation>
+    </message>
 </context>
 </TS>

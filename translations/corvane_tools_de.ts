@@ -17,5 +17,27 @@
         <source>Layout-text</source>
         <translation>Layout-Text</translation>
     </message>
+    <message>
+        <source>Route all</source>
+        <translation>Alles routen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 connections routed.
+%3 vias, %4 passes.</source>
+        <translation>%1 von %2 Verbindungen geroutet.
+%3 Durchkontaktierungen, %4 Durchgänge.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 connections routed.
+%3 vias, %4 passes.
+Not routed (pad centres in mm):%5</source>
+        <translation>%1 von %2 Verbindungen geroutet.
+%3 Durchkontaktierungen, %4 Durchgänge.
+Nicht geroutet (Padmitten in mm):%5</translation>
+    </message>
 </context>
 </TS>

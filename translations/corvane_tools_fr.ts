@@ -17,5 +17,27 @@
         <source>Layout-text</source>
         <translation>Texte du circuit</translation>
     </message>
+    <message>
+        <source>Route all</source>
+        <translation>Tout router</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>%1 of %2 connections routed.
+%3 vias, %4 passes.</source>
+        <translation>%1 connexions sur %2 routées.
+%3 vias, %4 passes.</translation>
+    </message>
+    <message>
+        <source>%1 of %2 connections routed.
+%3 vias, %4 passes.
+Not routed (pad centres in mm):%5</source>
+        <translation>%1 connexions sur %2 routées.
+%3 vias, %4 passes.
+Non routées (centres des pastilles en mm) :%5</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -11,12 +12,17 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QProgressDialog>
+#include <QStatusBar>
+#include <QMainWindow>
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTransform>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "app/autorouter_window.h"
 #include "app/drawing_area.h"
 #include "app/font_text_dialog.h"
 #include "app/text_dialog.h"
@@ -316,6 +322,44 @@ void EditorController::ConfinePointer(bool on) {
 void EditorController::RouteStatusChanged(const std::string& status, const std::optional<TIntRect>& window) {
   area_.SetRouteWindow(window);
   emit RouteStatusReported(status);
+  // Route all's result goes to the main window's status line as well.
+  if (const std::optional<QString> routed = AutorouterWindow::RoutedText(status))
+    if (auto* main = qobject_cast<QMainWindow*>(area_.window())) main->statusBar()->showMessage(*routed);
+}
+
+void EditorController::BeginProgress(const std::string& caption, int steps) {
+  progress_ = std::make_unique<QProgressDialog>(
+      QCoreApplication::translate("EditorMessages", caption.c_str()),
+      QCoreApplication::translate("EditorMessages", "Cancel"), 0, std::max(steps, 1), area_.window());
+  progress_->setWindowModality(Qt::WindowModal);
+  progress_->setMinimumDuration(500);
+  progress_->setValue(0);
+}
+
+bool EditorController::StepProgress(int done, int steps) {
+  if (!progress_) return true;
+  if (progress_->maximum() != std::max(steps, 1)) progress_->setMaximum(std::max(steps, 1));
+  progress_->setValue(std::clamp(done, 0, progress_->maximum()));
+  // Until the window-modal dialog shows, no click or key may reach the editor
+  // in the middle of its command.
+  QCoreApplication::processEvents(progress_->isVisible() ? QEventLoop::AllEvents
+                                                         : QEventLoop::ExcludeUserInputEvents);
+  return !progress_->wasCanceled();
+}
+
+void EditorController::EndProgress() { progress_.reset(); }
+
+TRouteAllSettings EditorController::RouteAllSettings() {
+  TRouteAllSettings s;
+  s.Width = editor_->RouteWidth();
+  s.Distance = editor_->RouteDistance();
+  if (const auto* router = area_.window()->findChild<AutorouterWindow*>(QString(), Qt::FindDirectChildrenOnly)) {
+    s.BothLayers = router->BothLayers();
+    s.Vias = router->Vias();
+    s.ViaOuter = router->ViaOuter();
+    s.ViaDrill = router->ViaDrill();
+  }
+  return s;
 }
 
 void EditorController::SetBusy(bool busy) {

@@ -24,6 +24,7 @@
 class QAction;
 class QDialog;
 class QLabel;
+class QProgressDialog;
 class QMenu;
 
 namespace corvane {
@@ -87,6 +88,14 @@ class EditorController : public QObject, public TEditorHost {
   void RouteStatusChanged(const std::string& status, const std::optional<TIntRect>& window) override;
   // The wait cursor over the whole application while the editor is busy.
   void SetBusy(bool busy) override;
+  // Route all's progress: a window-modal progress dialog with Cancel, shown
+  // after half a second.
+  void BeginProgress(const std::string& caption, int steps) override;
+  bool StepProgress(int done, int steps) override;
+  void EndProgress() override;
+  QProgressDialog* ProgressDialog() const { return progress_.get(); }
+  // Route all's settings: the autorouter window's (a child of the main window).
+  TRouteAllSettings RouteAllSettings() override;
   // Shows a warning box (translated text and caption); tests record it instead.
   using TWarningRunner = std::function<void(const QString& text, const QString& caption)>;
   void SetWarningRunner(TWarningRunner runner) { warningRunner_ = std::move(runner); }
@@ -136,6 +145,7 @@ class EditorController : public QObject, public TEditorHost {
   TDialogRunner dialogRunner_;
   TTileParams tileValues_;
   QLabel* nameTip_ = nullptr;
+  std::unique_ptr<QProgressDialog> progress_;
   QTimer autoScroll_;
   std::array<QCursor, 7> cursors_;
   TCursorKind cursor_ = TCursorKind::Arrow;

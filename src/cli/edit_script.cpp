@@ -55,6 +55,8 @@ constexpr TSizeName kSizes[] = {
     {"clearance", TScriptSetting::Clearance, 0.0, 5.0, "0..5 mm"},
     {"route-width", TScriptSetting::RouteWidth, 0.1, 9.9, "0.1..9.9 mm"},
     {"route-distance", TScriptSetting::RouteDistance, 0.1, 9.9, "0.1..9.9 mm"},
+    {"route-via-outer", TScriptSetting::RouteViaOuter, 0.1, 9.9, "0.1..9.9 mm"},
+    {"route-via-drill", TScriptSetting::RouteViaDrill, 0.1, 9.9, "0.1..9.9 mm"},
 };
 
 constexpr double kMinGridMm = 0.001;
@@ -298,6 +300,18 @@ bool ParseSet(TLineReader& r, TScriptAction& a) {
     if (!r.Whole(n, 0, bend ? kBendModeCount - 1 : 1, set, missing)) return false;
     a.Number = n;
     a.On = n == 1;
+  } else if (name == "route-vias") {
+    a.Setting = TScriptSetting::RouteVias;
+    if (!r.Whole(n, 0, 1, set, missing)) return false;
+    a.Number = n;
+    a.On = n == 1;
+  } else if (name == "route-layers") {
+    a.Setting = TScriptSetting::RouteLayers;
+    std::string_view layers;
+    if (!r.Next(layers, "set route-layers needs active or both")) return false;
+    if (layers != "active" && layers != "both")
+      return r.Fail("set route-layers: active or both expected, not " + Quoted(layers));
+    a.On = layers == "both";
   } else if (name == "rotation") {
     a.Setting = TScriptSetting::Rotation;
     if (!r.Number(a.Number, missing)) return false;

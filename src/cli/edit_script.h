@@ -63,6 +63,10 @@ enum class TScriptSetting : uint8_t {
   RouteWidth,     // mm 0.1..9.9, the autorouter's track width
   RouteDistance,  // mm 0.1..9.9, the autorouter's clearance
   Drc,            // a rule of the check while drawing (Name): on, off or a limit
+  RouteLayers,    // Route all: On for both copper layers, else the active one
+  RouteVias,      // Route all: On when new vias may be set
+  RouteViaOuter,  // mm 0.1..9.9, the diameter of Route all's vias
+  RouteViaDrill,  // mm 0.1..9.9, their drill
 };
 
 // Shape: answer polygon|spiral|wizard KEY=VALUE... (ShapeDialog, ShapeValues).

@@ -91,6 +91,9 @@ class TScriptHost : public TEditorHost {
   }
   // The editor whose layer and sizes new special forms take.
   void SetEditor(const TEditor* editor) { editor_ = editor; }
+  // The settings of Route all, as the set lines leave them.
+  TRouteAllSettings& RouteAll() { return routeAll_; }
+  TRouteAllSettings RouteAllSettings() override { return routeAll_; }
   void SetLine(int line) { line_ = line; }
   const std::optional<TScriptStop>& Stop() const { return stop_; }
   // The first answer that nothing asked for.
@@ -273,6 +276,7 @@ class TScriptHost : public TEditorHost {
   std::optional<TScriptStop> stop_;
   TTileParams tile_;
   const TEditor* editor_ = nullptr;
+  TRouteAllSettings routeAll_;
   TSpecialFormParams form_;
   TFootprintParams wizard_ = DefaultFootprint();
   int line_ = 0;
@@ -553,8 +557,18 @@ class TScriptRunner::TSession {
       case TScriptSetting::SmdWidth: s.SmdWidth = world; break;
       case TScriptSetting::SmdHeight: s.SmdHeight = world; break;
       case TScriptSetting::Clearance: editor_.Clearance() = world; break;
-      case TScriptSetting::RouteWidth: editor_.RouteWidth() = world; break;
-      case TScriptSetting::RouteDistance: editor_.RouteDistance() = world; break;
+      case TScriptSetting::RouteWidth:
+        editor_.RouteWidth() = world;
+        host_.RouteAll().Width = world;
+        break;
+      case TScriptSetting::RouteDistance:
+        editor_.RouteDistance() = world;
+        host_.RouteAll().Distance = world;
+        break;
+      case TScriptSetting::RouteLayers: host_.RouteAll().BothLayers = a.On; break;
+      case TScriptSetting::RouteVias: host_.RouteAll().Vias = a.On; break;
+      case TScriptSetting::RouteViaOuter: host_.RouteAll().ViaOuter = world; break;
+      case TScriptSetting::RouteViaDrill: host_.RouteAll().ViaDrill = world; break;
       case TScriptSetting::PadShape: s.PadShape = static_cast<uint8_t>(layer); break;
       case TScriptSetting::ThroughPad: editor_.ThroughPad() = a.On; break;
       case TScriptSetting::Bend:

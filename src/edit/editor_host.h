@@ -4,6 +4,7 @@
 // double click, the name tooltip and the pointer confinement. Every answer
 // comes back as a value; the defaults answer as a user who cancels.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,18 @@ namespace corvane {
 struct TFootprintWizardAnswer {
   TFootprintParams Params;
   bool Ok = false;
+};
+
+// What "Route all" takes from the autorouter window (or the script standing
+// in for it): track width and distance, both copper layers or the active one,
+// whether new vias may be set and their size (diameters), in world units.
+struct TRouteAllSettings {
+  int32_t Width = 40;
+  int32_t Distance = 20;
+  bool BothLayers = false;
+  bool Vias = true;
+  int32_t ViaOuter = 100;
+  int32_t ViaDrill = 50;
 };
 
 class TEditorHost {
@@ -82,6 +95,22 @@ class TEditorHost {
   // Long work within one event starts (true) or ends (false); the window
   // shows the busy cursor in between. Calls come in pairs.
   virtual void SetBusy(bool busy) { (void)busy; }
+  // A long run with a progress indication and a way to cancel it: Begin
+  // (English caption, number of steps), Step after each step (false once the
+  // user cancelled; the run then stops and changes nothing), End. Calls come
+  // in that order; without a window nothing is shown and nothing cancels.
+  virtual void BeginProgress(const std::string& caption, int steps) {
+    (void)caption;
+    (void)steps;
+  }
+  virtual bool StepProgress(int done, int steps) {
+    (void)done;
+    (void)steps;
+    return true;
+  }
+  virtual void EndProgress() {}
+  // The settings of "Route all".
+  virtual TRouteAllSettings RouteAllSettings() { return {}; }
   // A file a command reads or writes failed (the command line stops on it).
   virtual void FileFailed(const IoError& error) { (void)error; }
   // Shows or hides the properties panel (the element menu's "Properties").
@@ -125,6 +154,20 @@ class TBusyScope {
   ~TBusyScope() { host_.SetBusy(false); }
   TBusyScope(const TBusyScope&) = delete;
   TBusyScope& operator=(const TBusyScope&) = delete;
+
+ private:
+  TEditorHost& host_;
+};
+
+// A progress indication of the host while it lives.
+class TProgressScope {
+ public:
+  TProgressScope(TEditorHost& host, const std::string& caption, int steps) : host_(host) {
+    host_.BeginProgress(caption, steps);
+  }
+  ~TProgressScope() { host_.EndProgress(); }
+  TProgressScope(const TProgressScope&) = delete;
+  TProgressScope& operator=(const TProgressScope&) = delete;
 
  private:
   TEditorHost& host_;

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -133,6 +136,44 @@ TEST_F(AutorouterWindowTest, FieldsFollowTheUnitWhileShown) {
   EXPECT_EQ(router->DistanceField()->MIL(), mil);
 }
 
+// "Route all" with both layers: two crossing SMD connections whose ends reach
+// the board's edges are routed through two vias of the window's size; the
+// status lines of the window and of the main window say so.
+TEST_F(AutorouterWindowTest, RouteAllButtonRoutesWithTheWindowsLayersAndVias) {
+  OpenWindow(1);
+  const float w = static_cast<float>(window_->Project().ActiveBoard().Kopf.Breite);
+  const float h = static_cast<float>(window_->Project().ActiveBoard().Kopf.Hoehe);
+  const uint8_t layer = static_cast<uint8_t>(window_->Project().View.AktiverLayer == lyC1 ? lyC1 : lyC2);
+  List().Add(CreateSmdPad({4040, -120}, 100, 100, layer));
+  List().Add(CreateSmdPad({4040, -(h - 120)}, 100, 100, layer));
+  List().Add(CreateSmdPad({120, -2440}, 100, 100, layer));
+  List().Add(CreateSmdPad({w - 120, -2440}, 100, 100, layer));
+  for (std::size_t k : {0u, 2u}) {
+    List()[k].Luftlinien.push_back(List()[k + 1].Id());
+    List()[k + 1].Luftlinien.push_back(List()[k].Id());
+  }
+  window_->Editing().SetDialogRunner([](QDialog&) { return 0; });
+  window_->SetMode(ToolMode::Autoroute);
+  QApplication::processEvents();
+  AutorouterWindow* router = window_->AutoRouter();
+  ASSERT_TRUE(router->isVisible());
+  EXPECT_FALSE(router->ViasBox()->isEnabled()) << "vias only with both layers";
+  router->BothLayersBox()->setChecked(true);
+  EXPECT_TRUE(router->ViasBox()->isEnabled());
+  router->ViaOuterField()->SetValue(1.2);
+  router->RouteAllButton()->click();
+  QApplication::processEvents();
+  int vias = 0;
+  for (const TObjekt& e : List())
+    if (e.Typ == otLoetauge) {
+      ++vias;
+      EXPECT_FLOAT_EQ(e.Mass1, 60.0f);
+    }
+  EXPECT_EQ(vias, 2);
+  EXPECT_EQ(router->StatusText(), " 2 of 2 connections routed");
+  EXPECT_EQ(window_->statusBar()->currentMessage(), "2 of 2 connections routed");
+}
+
 class AutorouteTranslationFile : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(AutorouteTranslationFile, IsComplete) {
@@ -140,7 +181,7 @@ TEST_P(AutorouteTranslationFile, IsComplete) {
   const auto entries =
       test_support::ReadTsFile(QStringLiteral(CORVANE_SOURCE_DIR "/translations/") + GetParam(), problem);
   ASSERT_TRUE(problem.isEmpty()) << problem.toStdString();
-  EXPECT_EQ(entries.size(), 8u);
+  EXPECT_EQ(entries.size(), 15u);
   for (const test_support::TsEntry& e : entries) EXPECT_EQ(e.Context, "corvane::AutorouterWindow");
   EXPECT_EQ(test_support::TsEntryFaults(entries), std::vector<std::string>{});
 }

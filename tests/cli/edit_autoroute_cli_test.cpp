@@ -105,5 +105,61 @@ TEST_F(EditAutoroute, RouteSizesOutsideTheFieldsRangeStopTheScript) {
   }
 }
 
+
+// Two SMD connections on C1 that cross and reach the board's edges: one layer
+// (or both layers without vias) routes one of them; both layers with vias
+// route the other through two vias, each run one undo step.
+TEST_F(EditAutoroute, RouteAllUsesTheLayersAndViasSet) {
+  TProject p = test_support::BlankBoard(0.1, 0, 0);
+  ElementList& list = p.ActiveElements();
+  list.Add(CreateSmdPad({5000, -120}, 100, 100, lyC1));
+  list.Add(CreateSmdPad({5000, -4840}, 100, 100, lyC1));
+  list.Add(CreateSmdPad({120, -2440}, 100, 100, lyC1));
+  list.Add(CreateSmdPad({9880, -2440}, 100, 100, lyC1));
+  for (std::size_t k : {0u, 2u}) {
+    list[k].Luftlinien.push_back(list[k + 1].Id());
+    list[k + 1].Luftlinien.push_back(list[k].Id());
+  }
+  p.StoreViewState();
+  WriteBoard(p);
+  const std::string script =
+      "set route-layers both\n"
+      "set route-vias 0\n"
+      "do route-all\n"
+      "print selection\n"
+      "set route-vias 1\n"
+      "set route-via-outer 0.8\n"
+      "do route-all\n"
+      "print undo\n";
+  const test_support::CliOutcome r = Run(script, "--lang 1 -o " + Path("all.lay"));
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "1 of 2 connections routed. 0 vias, 2 passes. Not routed (pad centres in mm): 1.20/24.40 - 98.80/24.40\n"
+            "2 3\n"
+            "1 of 1 connections routed. 2 vias, 1 passes.\n"
+            "2 0\n");
+  const ElementList after = Saved("all.lay");
+  int vias = 0, onC2 = 0;
+  for (const TObjekt& e : after) {
+    if (e.Typ == otLoetauge) {
+      ++vias;
+      EXPECT_EQ(e.Durchkontaktiert, 1);
+      EXPECT_FLOAT_EQ(e.Mass1, 40.0f);
+    }
+    if (e.Typ == otLeiterbahn && e.Layer == lyC2) ++onC2;
+  }
+  EXPECT_EQ(vias, 2);
+  EXPECT_EQ(onC2, 1);
+  for (std::size_t k = 0; k < 4; ++k) EXPECT_TRUE(after[k].Luftlinien.empty()) << k;
+}
+
+TEST_F(EditAutoroute, RouteAllSettingsAreChecked) {
+  for (const char* line : {"set route-layers sideways\n", "set route-vias 2\n", "set route-via-drill 0\n"}) {
+    const test_support::CliOutcome r = Run(line);
+    EXPECT_EQ(r.status, 2) << line;
+    EXPECT_NE(r.err.find("route-"), std::string::npos) << r.err;
+  }
+}
+
 }  // namespace
 }  // namespace corvane

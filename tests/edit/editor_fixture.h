@@ -58,6 +58,13 @@ class TRecordingHost : public TEditorHost {
     ++specialFormDialogs;
     return specialForm;
   }
+  TRouteAllSettings RouteAllSettings() override { return routeAll; }
+  void BeginProgress(const std::string& caption, int) override { progress.push_back(caption); }
+  bool StepProgress(int, int) override { return ++progressSteps != cancelAtStep; }
+  void EndProgress() override { progress.push_back("end"); }
+  void RouteStatusChanged(const std::string& status, const std::optional<TIntRect>&) override {
+    routeStatus = status;
+  }
 
   std::vector<std::vector<TMenuItem>> menus;
   std::vector<std::string> menuAnswers;
@@ -75,6 +82,11 @@ class TRecordingHost : public TEditorHost {
   bool confined = false;
   std::optional<std::vector<TObjekt>> specialForm;  // the shape the dialog answers; none: Cancel
   int specialFormDialogs = 0;
+  TRouteAllSettings routeAll;
+  std::vector<std::string> progress;  // progress captions begun, "end" for each end
+  int progressSteps = 0;
+  int cancelAtStep = -1;  // the step whose report the user cancels
+  std::string routeStatus;
 };
 
 struct TMods {

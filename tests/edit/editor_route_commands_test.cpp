@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/element_ops.h"
+#include "drc/drc_check.h"
 #include "editor_fixture.h"
 
 namespace corvane::test {
@@ -131,6 +133,113 @@ TEST_F(RouteCommands, RightButtonReturnsFromTestAndAutorouteToEdit) {
     EXPECT_EQ(editor->Mode(), ToolMode::Edit);
     EXPECT_EQ(List()[a].Markiert, 0) << "the test result goes with the mode";
   }
+}
+
+
+// Route all on a board whose two SMD connections on C2 cross and reach the
+// board's edges (no way around): one layer routes one of them, both layers
+// with vias route both.
+class RouteAllCommand : public RouteCommands {
+ protected:
+  void SetUp() override {
+    project.View.AktiverLayer = lyC2;
+    top = AddSmd(8040, -120);
+    bottom = AddSmd(8040, -9880);
+    left = AddSmd(120, -5000);
+    right = AddSmd(15880, -5000);
+    Connect(top, bottom);
+    Connect(left, right);
+    AddTrack({{3000, -3000}, {3000, -7000}}, 50, lyC1);  // foreign copper on C1
+  }
+  std::size_t AddSmd(float x, float y) {
+    List().Add(CreateSmdPad({x, y}, 100, 100, lyC2));
+    return List().size() - 1;
+  }
+  // The copper clearance of the check with the router's distance.
+  std::vector<TDrcViolation> Violations() {
+    TDrcRules rules = DefaultDrcRules();
+    rules.On.fill(false);
+    rules.Set(TDrcRule::Copper, true);
+    rules.SetLimit(TDrcRule::Copper, host.routeAll.Distance);
+    return RunDrc(Board(), project.LayerState(), rules, DrcBoardWindow(Board())).Violations;
+  }
+  std::size_t CountOf(uint8_t typ) {
+    std::size_t n = 0;
+    for (const TObjekt& e : List()) n += e.Typ == typ ? 1 : 0;
+    return n;
+  }
+
+  std::size_t top = 0, bottom = 0, left = 0, right = 0;
+};
+
+TEST_F(RouteAllCommand, BothLayersRouteEverythingCleanInOneUndoStep) {
+  host.routeAll.BothLayers = true;
+  const std::size_t before = List().size();
+  ASSERT_TRUE(editor->CommandEnabled("route-all"));
+  editor->Command("route-all");
+  EXPECT_EQ(host.routeStatus, "2 of 2 connections routed");
+  ASSERT_EQ(host.informations.size(), 1u);
+  EXPECT_EQ(host.informations[0].first, "2 of 2 connections routed.\n2 vias, 1 passes.");
+  EXPECT_EQ(host.progress, (std::vector<std::string>{"Route all", "end"}));
+  EXPECT_EQ(host.busy, (std::vector<bool>{true, false}));
+  EXPECT_TRUE(Partners(top).empty());
+  EXPECT_TRUE(Partners(left).empty());
+  EXPECT_EQ(CountOf(otLoetauge), 2u);  // the vias
+  for (const TObjekt& e : List()) {
+    if (e.Typ == otLoetauge) {
+      EXPECT_TRUE(IsThroughPad(e));
+    }
+    if (e.Typ == otLeiterbahn && e.Autoroute) {
+      EXPECT_TRUE(e.RouteStart == Id(top) || e.RouteStart == Id(left));
+    }
+  }
+  EXPECT_TRUE(Selected().empty());
+  EXPECT_EQ(Board().Undo.size(), 1u);
+  EXPECT_TRUE(Violations().empty());
+
+  editor->Command("undo");
+  EXPECT_EQ(List().size(), before);
+  EXPECT_EQ(Partners(top), (std::vector<ObjRef>{Id(bottom)}));
+  EXPECT_EQ(Partners(right), (std::vector<ObjRef>{Id(left)}));
+  EXPECT_EQ(CountOf(otLoetauge), 0u);
+}
+
+TEST_F(RouteAllCommand, OneLayerLeavesTheCrossingOneSelectedAndListed) {
+  editor->Command("route-all");
+  EXPECT_EQ(host.routeStatus, "1 of 2 connections routed");
+  ASSERT_EQ(host.informations.size(), 1u);
+  EXPECT_EQ(host.informations[0].first,
+            "1 of 2 connections routed.\n0 vias, 2 passes.\nNot routed (pad centres in mm):\n1.20/50.00 - 158.80/50.00");
+  EXPECT_EQ(Selected(), (std::vector<std::size_t>{left, right}));
+  EXPECT_EQ(Partners(left), (std::vector<ObjRef>{Id(right)}));
+  EXPECT_TRUE(Partners(top).empty());
+  for (const TObjekt& e : List()) {
+    if (e.Typ == otLeiterbahn && e.Autoroute) {
+      EXPECT_EQ(e.Layer, lyC2);
+    }
+  }
+  EXPECT_TRUE(Violations().empty());
+}
+
+TEST_F(RouteAllCommand, CancelLeavesTheBoardAsItWas) {
+  host.routeAll.BothLayers = true;
+  host.cancelAtStep = 2;
+  const std::size_t before = List().size();
+  editor->Command("route-all");
+  EXPECT_EQ(List().size(), before);
+  EXPECT_EQ(Partners(top), (std::vector<ObjRef>{Id(bottom)}));
+  EXPECT_TRUE(Board().Undo.empty());
+  EXPECT_TRUE(host.informations.empty());
+  EXPECT_EQ(host.progress, (std::vector<std::string>{"Route all", "end"}));
+}
+
+TEST_F(RouteAllCommand, SelectedPadsLimitTheRunToTheirConnections) {
+  host.routeAll.BothLayers = true;
+  List()[left].Markiert = List()[right].Markiert = 1;
+  editor->Command("route-all");
+  EXPECT_EQ(host.routeStatus, "1 of 1 connections routed");
+  EXPECT_TRUE(Partners(left).empty());
+  EXPECT_EQ(Partners(top), (std::vector<ObjRef>{Id(bottom)}));
 }
 
 }  // namespace
