@@ -15,6 +15,8 @@
 #include <random>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "core/board.h"
 #include "core/element_list.h"
 #include "core/element_ops.h"
@@ -114,6 +116,13 @@ inline TLayerState DensePlanes() {
   state.MasseAn[lyC2 - 1] = 1;
   state.AktiverLayer = lyC1;
   return state;
+}
+
+// The sizes every dense-board benchmark runs at, once each: the growth from
+// 10,000 to 100,000 elements is what they show.
+inline void DenseSizes(benchmark::internal::Benchmark* b) {
+  for (int64_t n : {10'000, 20'000, 40'000, 100'000}) b->Arg(n);
+  b->Unit(benchmark::kMillisecond)->Iterations(1);
 }
 
 }  // namespace corvane::bench

@@ -115,13 +115,7 @@ void BM_CompleteRunDense(benchmark::State& st) {
   }
   st.counters["violations"] = static_cast<double>(found);
 }
-BENCHMARK(BM_CompleteRunDense)
-    ->Arg(10'000)
-    ->Arg(20'000)
-    ->Arg(40'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_CompleteRunDense)->Apply(bench::DenseSizes);
 
 // Cell k of the board's grid: its centre.
 TFloatPoint Cell(int k) {

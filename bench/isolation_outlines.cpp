@@ -97,13 +97,7 @@ void BM_IsolationDenseRandomC1(benchmark::State& state) {
   const TPlatine board = bench::MakeDenseBoard(static_cast<std::size_t>(state.range(0)));
   Run(state, board, 0);
 }
-BENCHMARK(BM_IsolationDenseRandomC1)
-    ->Arg(10'000)
-    ->Arg(20'000)
-    ->Arg(40'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_IsolationDenseRandomC1)->Apply(bench::DenseSizes);
 
 }  // namespace
 }  // namespace corvane

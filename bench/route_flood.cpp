@@ -97,13 +97,7 @@ void BM_RemoveConnectionsDense(benchmark::State& state) {
   state.counters["removed"] = removed;
   state.counters["remaining"] = remaining;
 }
-BENCHMARK(BM_RemoveConnectionsDense)
-    ->Arg(10'000)
-    ->Arg(20'000)
-    ->Arg(40'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_RemoveConnectionsDense)->Apply(bench::DenseSizes);
 
 // The nets of the whole dense board at once (what a run of the design rule
 // check, Remove connections and the first Test click build).
@@ -120,13 +114,7 @@ void BM_CopperNetsDense(benchmark::State& state) {
   state.counters["region_tests"] = static_cast<double>(tests);
   state.counters["visits"] = static_cast<double>(visits);
 }
-BENCHMARK(BM_CopperNetsDense)
-    ->Arg(10'000)
-    ->Arg(20'000)
-    ->Arg(40'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+BENCHMARK(BM_CopperNetsDense)->Apply(bench::DenseSizes);
 
 // A Test click on the dense board as the Test tool does it, from the first
 // track on C1 (in the large cluster): the first click labels the board's
