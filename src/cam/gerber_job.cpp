@@ -1,35 +1,23 @@
 #include "cam/gerber_job.h"
 
-#include <cstdio>
+#include <string_view>
 
 #include "cam/gerber_file.h"
 #include "cam/gerber_x2.h"
 #include "core/version.h"
+#include "io/project_json.h"
 
 namespace corvane {
 
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (ch) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      default:
-        if (c < 0x20 || c == 0x7f) {
-          char buf[8];
-          std::snprintf(buf, sizeof buf, "\\u%04x", c);
-          out += buf;
-        } else {
-          out += ch;
-        }
-    }
-  }
-  return out + "\"";
+namespace {
+
+std::string JsonString(std::string_view text) {
+  std::string out;
+  AppendJsonUtf8String(out, text);
+  return out;
 }
+
+}  // namespace
 
 std::string GerberJobJson(const TPlatine& board, const TGerberX2& x2, const std::vector<TGerberJobFile>& files,
                           const TGerberJobRules& rules) {

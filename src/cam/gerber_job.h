@@ -34,7 +34,4 @@ inline constexpr double kGerberJobBoardThickness = 1.6;
 std::string GerberJobJson(const TPlatine& board, const TGerberX2& x2, const std::vector<TGerberJobFile>& files,
                           const TGerberJobRules& rules);
 
-// A JSON string literal with its quotes.
-std::string JsonString(const std::string& text);
-
 }  // namespace corvane

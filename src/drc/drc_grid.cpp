@@ -87,37 +87,32 @@ const std::vector<uint32_t>& TDrcGrid::Query(const TIntRect& r) {
   return result_;
 }
 
-const std::vector<uint32_t>& TDrcGrid::QueryAnyOrder(const TIntRect& r) {
-  result_.clear();
-  if (items_.empty()) return result_;
+void TDrcGrid::NextStamp() {
   if (++stamp_ == 0) {
     std::fill(seen_.begin(), seen_.end(), 0);
     stamp_ = 1;
   }
+}
+
+const std::vector<uint32_t>& TDrcGrid::QueryAnyOrder(const TIntRect& r) {
+  result_.clear();
+  if (items_.empty()) return result_;
+  NextStamp();
   auto take = [&](uint32_t k) {
     if (seen_[k] == stamp_) return;
     seen_[k] = stamp_;
     if (RectsMeet(items_[k].rect, r)) result_.push_back(items_[k].item);
   };
-  const int64_t right = int64_t{left_} + int64_t{columns_} * cell_, bottom = int64_t{top_} + int64_t{rows_} * cell_;
-  if (r.right >= left_ && r.left < right && r.bottom >= top_ && r.top < bottom) {
-    const int32_t c0 = Column(r.left), c1 = Column(r.right), r0 = Row(r.top), r1 = Row(r.bottom);
-    for (int32_t y = r0; y <= r1; ++y)
-      for (int32_t x = c0; x <= c1; ++x) {
-        const std::size_t c = static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(x);
-        for (uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) take(cellItems_[k]);
-      }
-  }
+  VisitCells(r, [&](const uint32_t* begin, const uint32_t* end) {
+    for (const uint32_t* k = begin; k != end; ++k) take(*k);
+  });
   for (uint32_t k : large_) take(k);
   return result_;
 }
 
 void TDrcGrid::QueryAfter(const TIntRect& r, uint32_t after, std::vector<uint32_t>& out) {
   if (items_.empty()) return;
-  if (++stamp_ == 0) {
-    std::fill(seen_.begin(), seen_.end(), 0);
-    stamp_ = 1;
-  }
+  NextStamp();
   const std::size_t start = out.size();
   auto take = [&](uint32_t k) {
     if (seen_[k] == stamp_) return;
@@ -126,20 +121,11 @@ void TDrcGrid::QueryAfter(const TIntRect& r, uint32_t after, std::vector<uint32_
   };
   // With the items in ascending order, each cell's list is too: the ones up
   // to `after` are skipped by a search.
-  const auto firstAfter = [&](const uint32_t* begin, const uint32_t* end) {
-    if (!ascending_) return begin;
-    return std::partition_point(begin, end, [&](uint32_t k) { return items_[k].item <= after; });
-  };
-  const int64_t right = int64_t{left_} + int64_t{columns_} * cell_, bottom = int64_t{top_} + int64_t{rows_} * cell_;
-  if (r.right >= left_ && r.left < right && r.bottom >= top_ && r.top < bottom) {
-    const int32_t c0 = Column(r.left), c1 = Column(r.right), r0 = Row(r.top), r1 = Row(r.bottom);
-    for (int32_t y = r0; y <= r1; ++y)
-      for (int32_t x = c0; x <= c1; ++x) {
-        const std::size_t c = static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(x);
-        const uint32_t* end = cellItems_.data() + cellStart_[c + 1];
-        for (const uint32_t* k = firstAfter(cellItems_.data() + cellStart_[c], end); k != end; ++k) take(*k);
-      }
-  }
+  VisitCells(r, [&](const uint32_t* begin, const uint32_t* end) {
+    if (ascending_)
+      begin = std::partition_point(begin, end, [&](uint32_t k) { return items_[k].item <= after; });
+    for (const uint32_t* k = begin; k != end; ++k) take(*k);
+  });
   for (uint32_t k : large_) take(k);
   std::sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end());
 }

@@ -30,6 +30,20 @@ class TDrcGrid {
   };
   int32_t Column(int64_t x) const;
   int32_t Row(int64_t y) const;
+  // A new mark for the items seen by one query.
+  void NextStamp();
+  // Calls visit(begin, end) with the item list of every cell r meets.
+  template <typename Visit>
+  void VisitCells(const TIntRect& r, Visit&& visit) const {
+    const int64_t right = int64_t{left_} + int64_t{columns_} * cell_, bottom = int64_t{top_} + int64_t{rows_} * cell_;
+    if (!(r.right >= left_ && r.left < right && r.bottom >= top_ && r.top < bottom)) return;
+    const int32_t c0 = Column(r.left), c1 = Column(r.right), r0 = Row(r.top), r1 = Row(r.bottom);
+    for (int32_t y = r0; y <= r1; ++y)
+      for (int32_t x = c0; x <= c1; ++x) {
+        const std::size_t c = static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(x);
+        visit(cellItems_.data() + cellStart_[c], cellItems_.data() + cellStart_[c + 1]);
+      }
+  }
 
   std::vector<TItem> items_;
   int64_t left_ = 0, top_ = 0, cell_ = 1;

@@ -93,9 +93,11 @@ void AppendBoardJson(std::string& out, const TPlatine& b) {
 
 }  // namespace
 
-void AppendJsonString(std::string& out, const std::string& cp1252) {
+void AppendJsonString(std::string& out, const std::string& cp1252) { AppendJsonUtf8String(out, Cp1252ToUtf8(cp1252)); }
+
+void AppendJsonUtf8String(std::string& out, std::string_view utf8) {
   out += '"';
-  for (char ch : Cp1252ToUtf8(cp1252)) {
+  for (char ch : utf8) {
     const auto c = static_cast<unsigned char>(ch);
     if (c == '"' || c == '\\') {
       out += '\\';

@@ -5,6 +5,7 @@
 // single-precision value.
 
 #include <string>
+#include <string_view>
 
 #include "core/element_list.h"
 #include "core/project.h"
@@ -21,6 +22,8 @@ std::string ProjectToJson(const TProject& project, int version);
 
 // Helpers for other JSON writers.
 void AppendJsonString(std::string& out, const std::string& cp1252);
+// The same for text that is UTF-8 already.
+void AppendJsonUtf8String(std::string& out, std::string_view utf8);
 void AppendJsonFloat(std::string& out, float v);
 void AppendJsonDouble(std::string& out, double v);
 

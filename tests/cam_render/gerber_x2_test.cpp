@@ -12,14 +12,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cam/gerber_export.h"
@@ -120,10 +121,9 @@ TX2File ReadX2(const fs::path& file) {
   std::string function;
   int current = -1;
   double x = 0, y = 0;  // the current point, mm
-  const std::regex aperture(R"(%ADD(\d+)C,[0-9.]+\*%)");
-  const std::regex coordinate(R"(X(-?\d+)Y(-?\d+)(?:I-?\d+J-?\d+)?D0([123])\*)");
-  const std::regex select(R"(D(\d+)\*)");
-  std::smatch m;
+  auto digits = [](const std::string& t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
   for (const std::string& line : f.Lines) {
     if (line.rfind("%TF.", 0) == 0) {
       const std::string body = line.substr(3, line.size() - 5);
@@ -133,20 +133,23 @@ TX2File ReadX2(const fs::path& file) {
       function = line.substr(17, line.size() - 19);
     } else if (line == "%TD*%") {
       function.clear();
-    } else if (std::regex_match(line, m, aperture)) {
-      f.ApertureFunction[std::stoi(m[1])] = function;
+    } else if (line.rfind("%ADD", 0) == 0 && line.find("C,") != std::string::npos) {
+      f.ApertureFunction[std::stoi(line.substr(4))] = function;
     } else if (line == "D03*") {
       f.Flashes.push_back({x, y, f.ApertureFunction.count(current) ? f.ApertureFunction[current] : ""});
-    } else if (std::regex_match(line, m, select)) {
-      current = std::stoi(m[1]);
+    } else if (line.size() > 2 && line[0] == 'D' && line.back() == '*' && digits(line.substr(1, line.size() - 2))) {
+      current = std::stoi(line.substr(1));
     } else if (line == "G36*") {
       f.RegionFunctions.insert(function);
-    } else if (std::regex_match(line, m, coordinate)) {
-      x = std::stod(m[1]) / 1e6;
-      y = std::stod(m[2]) / 1e6;
+    } else if (line.rfind('X', 0) == 0 && line.find('Y') != std::string::npos && line.size() > 4 &&
+               line.compare(line.size() - 4, 2, "D0") == 0) {
+      // X...Y...[I...J...]D0n*
+      x = std::stod(line.substr(1)) / 1e6;
+      y = std::stod(line.substr(line.find('Y') + 1)) / 1e6;
+      const char d = line[line.size() - 2];
       const std::string of = f.ApertureFunction.count(current) ? f.ApertureFunction[current] : "";
-      if (m[3] == "3") f.Flashes.push_back({x, y, of});
-      if (m[3] == "1") f.DrawFunctions.insert(of);
+      if (d == '3') f.Flashes.push_back({x, y, of});
+      if (d == '1') f.DrawFunctions.insert(of);
     }
   }
   return f;
@@ -177,7 +180,12 @@ TEST_F(GerberX2, EveryFileNamesItsLayerAndEveryApertureItsFunction) {
       {TGerberTarget::LStop1, "Soldermask,Top", "Negative"}, {TGerberTarget::LStop2, "Soldermask,Bot", "Negative"},
       {TGerberTarget::SMD1, "Paste,Top", "Positive"},
   };
-  const std::regex combined(R"(^G0[123][XYIJ].*)");
+  // A G code with coordinates on the same line.
+  auto combined = [](const std::string& line) {
+    return line.size() > 3 && line.compare(0, 2, "G0") == 0 &&
+           std::string_view("123").find(line[2]) != std::string_view::npos &&
+           std::string_view("XYIJ").find(line[3]) != std::string_view::npos;
+  };
   for (const auto& e : expected) {
     SCOPED_TRACE(GerberTargetName(e.Target));
     ASSERT_TRUE(GerberTargetEnabled(board, e.Target));
@@ -201,7 +209,7 @@ TEST_F(GerberX2, EveryFileNamesItsLayerAndEveryApertureItsFunction) {
       EXPECT_NE(line.rfind("%LN", 0), 0u) << line;
       EXPECT_NE(line, "G71*");
       EXPECT_EQ(line.find("C, "), std::string::npos) << line;
-      EXPECT_FALSE(std::regex_match(line, combined)) << line;
+      EXPECT_FALSE(combined(line)) << line;
     }
     // Every aperture has a function fitting the layer.
     for (const auto& [code, function] : f.ApertureFunction) {
